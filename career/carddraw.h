@@ -1,0 +1,4 @@
+// The card-draw side game offered now and then in the lobby.
+#pragma once
+
+void cardDrawGame();

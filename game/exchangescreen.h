@@ -1,0 +1,4 @@
+// The player's card exchange screen.
+#pragma once
+
+void exchangeScreen();

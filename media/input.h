@@ -1,0 +1,15 @@
+// Mouse and keyboard input: the click wait every screen uses, and the millisecond pause.
+#pragma once
+#include <cstdint>
+
+extern int16_t mouseX;            // 0..319 (the driver's column div 2)
+extern int16_t mouseY;            // 0..199
+extern int16_t mouseButtonState;  // 1 left, 2 right, 4 middle, of the click that ended waitClick
+
+void mouseReset();
+void mouseShow();
+void mouseHide();
+int mousePoll();
+int mouseButtons();
+int waitClick();
+void pause(int ms);

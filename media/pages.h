@@ -1,0 +1,28 @@
+// Pages, blits, palette and the screen transitions: everything the game shows is composed here.
+#pragma once
+#include <cstdint>
+
+constexpr int PageSize = 64000;
+// Page 0 is the screen; 1..5 are the off-screen pages (5 composes and holds compressed data).
+extern uint8_t Pages[6][PageSize];
+// The current palette: 256 entries of red, green, blue, each 0..63.
+extern uint8_t PaletteBuffer[768];
+
+// Any number other than 1..5 means the screen.
+uint8_t* pageData(int page);
+
+void setVideoMode(int mode);  // 0x13 opens the game screen, 3 returns to text mode
+void copyPage(int src, int dst);
+void copyPageFast(int src, int dst);
+void grabScreen(int page);
+void showPage(int page);
+void blitRect(int src, int sx, int sy, int w, int h, int dst, int dx, int dy);
+void blitRectTransparent(int src, int sx, int sy, int w, int h, int dst, int dx, int dy);
+void clearPage(int colour, int page);
+void waitRetrace();
+void applyPalette();
+void fadeOutPalette(int stepDelay);
+void dissolveToScreen(int page);
+void boxWipeInColour(int colour, int stepDelay);
+void boxWipeInPage(int stepDelay);
+void boxWipeOutPage(int stepDelay);

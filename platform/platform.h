@@ -1,0 +1,133 @@
+// The one interface through which the game sees the machine: clock, random numbers, display, mouse, keyboard, files, console.
+//
+// Nothing outside platform/ talks to SDL, the clock, files or the OS. Two backends stand behind this
+// interface: "sdl" (the real game in a window) and "headless" (tests and scripted runs: a virtual
+// clock, queued input, a readable screen). Each function says who calls it and when.
+#pragma once
+#include <cstdint>
+
+// ---------------------------------------------------------------------------------------------
+// Start and stop
+
+enum BackendKind : int { BackendHeadless = 0, BackendSdl = 1 };
+
+// Presentation options; they may come from the command line, game behaviour never does.
+struct PlatformOptions {
+    int backend = BackendHeadless;
+    bool fullscreen = false;   // start in borderless fullscreen
+    bool aspect = true;        // 4:3 aspect correction, as a VGA monitor showed the 320x200 mode
+    int scale = 0;             // window scale; 0 = the largest integer multiple that fits
+    const char* script = nullptr;   // headless: input script to play (see headless.h)
+    const char* dataDir = nullptr;  // where data files are looked for when not in the current folder
+};
+
+// Called once by main() before anything else. Returns false (with a message on stderr) when the
+// backend cannot start.
+bool platformStart(const PlatformOptions& options);
+
+// Called by main() on every way out: closes the window, ends the process with this status.
+[[noreturn]] void platformExit(int status);
+
+// Registered by main(): run when the player closes the window or a headless script is used up.
+// It takes the game through its normal exit (the farewell) and then calls platformExit; if no
+// handler is set the platform calls platformExit(0) itself.
+void platformOnEnd(void (*handler)());
+
+// ---------------------------------------------------------------------------------------------
+// Clock
+
+// Milliseconds since start (virtual in headless). Used for the random seed and for pacing.
+uint32_t clockMs();
+
+// pause(): waits ms milliseconds. The sdl backend keeps the window alive meanwhile and shows
+// what page 0 holds; headless advances its virtual clock at once.
+void clockSleep(uint32_t ms);
+
+// Wall-clock time of day in milliseconds, used once at start-up to seed the random generator.
+uint32_t clockTimeOfDay();
+
+// ---------------------------------------------------------------------------------------------
+// Random numbers: the 15-bit generator every draw of the game uses
+
+// Called once at start-up with the time of day (or the script's seed).
+void randomSeed(uint32_t seed);
+// A random number r in 0..32767.
+int randomNext();
+// A value in 0..n-1, always r * n div 32768 in 32-bit arithmetic; every draw of the game uses it.
+int randomBelow(int n);
+
+// Test hook: the next draws return these r values in order (each 0..32767) before the generator
+// is used again. randomFedLeft() tells how many are still queued; randomFedOverrun() how many
+// draws were made past the fed values since the last randomFeed.
+void randomFeed(const int* values, int count);
+int randomFedLeft();
+int randomFedOverrun();
+
+// ---------------------------------------------------------------------------------------------
+// Display: page 0 is the 320x200 screen held by the media layer; the platform shows it.
+
+constexpr int ScreenW = 320;
+constexpr int ScreenH = 200;
+
+// setVideoMode(0x13): the media layer hands over the screen buffer (64,000 bytes) once; the
+// window opens. Mode 3 (text) closes it again at the exit.
+void displayOpen(const uint8_t* screen);
+void displayClose();
+// applyPalette / fadeOutPalette: 256 entries of red, green, blue, 6-bit components.
+void displaySetPalette(const uint8_t* palette6);
+// Something has been written to page 0; it reaches the window within a display frame.
+void displayScreenChanged();
+// One full-screen frame of an animation (a slide, a dissolve step, a wipe ring) is complete:
+// show it, paced at the 70 Hz of the VGA display unless fast mode is on.
+void displayFrame();
+// waitRetrace(): wait for the next display frame.
+void displayWaitRetrace();
+// Fast mode: long runs of screens nobody needs to see (the new-career simulation) are neither
+// paced nor necessarily shown. The game turns it on and off around such runs.
+void displayFastMode(bool on);
+bool displayIsFast();
+
+// ---------------------------------------------------------------------------------------------
+// Mouse: the driver's view. Columns 0..639 and rows 0..199 across the 320x200 picture.
+
+void mouseDriverReset();
+void mouseDriverShow();
+void mouseDriverHide();
+bool mouseDriverVisible();
+// Function 3 of the driver: position and the buttons held down (1 left, 2 right, 4 middle).
+void mouseDriverRead(int* column, int* row, int* buttons);
+
+// What the game is waiting for when it blocks on input.
+enum InputWant : int { WantClick = 1, WantKey = 2 };
+// Blocks until the mouse or keyboard state changes (or timeoutMs passes; 0 = no time-out).
+// waitClick and inputText call it instead of polling. Headless: applies the next scripted event;
+// an event that does not fit `want` stops the run with status 2; an empty script ends the game.
+void inputWait(int want, uint32_t timeoutMs);
+
+// Keyboard: PC codes. Letters, digits, space, Backspace 8, Enter 13, Escape 27; extended keys
+// arrive as 0 followed by the scan code (Delete 0x53).
+bool keyWaiting();
+int keyRead();
+
+// ---------------------------------------------------------------------------------------------
+// Files: names exactly as the game writes them, relative to the current folder.
+
+// Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font) that are not
+// in the current folder are looked for in the data folder as well (dataFallback true).
+long fileLength(const char* name, bool dataFallback);
+// Reads up to count bytes from offset; returns the number read, or -1 if it cannot be opened.
+long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count);
+// Writes the whole file safely: a temporary file in the same folder, checked, closed, then
+// renamed over the target. Returns false (and leaves any old file as it was) on failure.
+bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
+// Directory search of the current folder for a DOS-style pattern such as "*.PGA" (case-blind),
+// ordinary files only; names of at most maxLen-1 characters. Returns the number stored.
+int fileList(const char* pattern, char (*names)[21], int maxNames);
+
+// ---------------------------------------------------------------------------------------------
+// Console: the text screen of the start-up messages and the farewell.
+
+// Prints text (code page 437 bytes) at a column and row (both from 1) of the 80x25 text screen.
+void consolePrintAt(int column, int row, const char* text);
+// Waits for any key on the text screen (start-up errors of the card store).
+void consoleWaitKey();

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the game with its artwork and starts it. Options after the script go to the program
+# (for example --fullscreen, --scale 3, --no-aspect).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)"
+exec build/poker "$@"

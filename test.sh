@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
+# runs all tests under CTest, then builds the fuzz targets with clang and runs each one briefly.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh clang libclang-rt-14-dev
+jobs=$(nproc)
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \
+    -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+  targets=$(for src in fuzz/*.cpp; do basename "$src" .cpp; done)
+  cmake --build build-fuzz -j"$jobs" --target $targets
+  for src in fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    echo "fuzzing $name for ${FUZZ_SECONDS:-10} s"
+    mkdir -p "build-fuzz/corpus-$name"
+    build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 "build-fuzz/corpus-$name" 2>&1 | tail -n 2
+  done
+fi
