@@ -7,7 +7,8 @@ scripts/deps.sh clang libclang-rt-14-dev
 jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+# Serial: several tests work with files of the current folder.
+ctest --test-dir build-test --output-on-failure
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \
     -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
