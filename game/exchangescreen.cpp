@@ -1,0 +1,4 @@
+// The player's exchange screen: marking cards to throw away and drawing their replacements.
+#include "game/exchangescreen.h"
+
+void exchangeScreen() {}  // TODO
