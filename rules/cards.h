@@ -9,8 +9,17 @@ struct CardInfo {
     uint8_t rank;     // 2..14, 15 for the extra pictures, 0 for the backs
     uint8_t suit;     // 1 clubs, 2 spades, 3 hearts, 4 diamonds; 0 extras; 5 backs
 };
-extern const CardInfo CardTable[57];
+constexpr int CardCodeCount = 57;
+extern const CardInfo CardTable[CardCodeCount];
 
+// The table entry of a card code; a byte beyond the table (a damaged hand) reads as the empty slot.
+inline const CardInfo& cardInfo(int code) {
+    return CardTable[code >= 0 && code < CardCodeCount ? code : CardCodeCount - 1];
+}
+
+// Fills deck with a fresh permutation of 0..51 (deckPos is left alone).
 void shuffleDeck();
+// deckPos = 0, then five deck cards to each seat in play, seat 0, 1, 2 in turn.
 void dealHands();
+// Orders the seat's five slots by rank, then suit, ascending.
 void sortHand(int seat);
