@@ -1,5 +1,75 @@
 // The main menu and the statistics screen.
 #include "career/menus.h"
 
-int mainMenu() { return 0; }  // TODO
-void showStatistics() {}  // TODO
+#include "game/record.h"
+#include "media/input.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "media/text.h"
+
+namespace {
+
+constexpr int RightButton = 2;
+constexpr int32_t HiddenGift = 50000;
+
+bool inside(int x0, int x1, int y0, int y1) {
+    return mouseX >= x0 && mouseX <= x1 && mouseY >= y0 && mouseY <= y1;
+}
+
+// A statistics item: shadow one pixel right and down in colour 0, then the item in its colour.
+void statText(const char* text, int x, int y, int colour) {
+    drawText(5, text, x + 1, y + 1, 0, -1);
+    drawText(5, text, x, y, colour, -1);
+}
+void statNumber(int32_t value, int xRight, int y, int colour) {
+    drawNumberRight(5, value, xRight + 1, y + 1, 0, -1);
+    drawNumberRight(5, value, xRight, y, colour, -1);
+}
+
+}  // namespace
+
+int mainMenu() {
+    loadPicture(5, 4, "POK92.RPK", 0);
+    for (;;) {
+        mouseHide();
+        showPage(4);
+        mouseShow();
+        waitClick();
+        if (mouseButtonState == RightButton) {
+            if (mouseX == 0 && mouseY == 0 && game.hiddenMode == 1) game.seatMoney[0] += HiddenGift;
+            return 0;
+        }
+        if (inside(113, 186, 118, 135)) return 10;  // restart the career
+        if (mouseY >= 145 && mouseY <= 171) {
+            if (mouseX >= 25 && mouseX <= 63) return 2;    // load
+            if (mouseX >= 67 && mouseX <= 99) return 3;    // save
+            if (mouseX >= 106 && mouseX <= 189) return 4;  // ranking
+            if (mouseX >= 193 && mouseX <= 232) return 5;  // statistics
+            if (mouseX >= 236 && mouseX <= 268) return 1;  // quit
+        }
+    }
+}
+
+const char* trendSign(int32_t money, int32_t capital) {
+    if (money > capital) return "+";
+    if (money < capital) return "-";
+    return ".";
+}
+
+void showStatistics() {
+    mouseHide();
+    boxWipeInColour(0, 5);
+    loadPicture(5, 4, "POK95.RPK", 0);
+    copyPage(4, 5);
+    for (int c = 0; c < CharacterCount; ++c) {
+        int y = 36 + 11 * c;
+        statText(characterName[c], 20, y, 255);
+        statNumber(game.capital[c], 140, y, 4);
+        statNumber(game.characterMoney[c], 240, y, 12);
+        statText(trendSign(game.characterMoney[c], game.capital[c]), 250, y, 255);
+        statNumber(game.handsWon[c], 300, y, 40);
+    }
+    mouseHide();
+    boxWipeInPage(3);
+    waitClick();
+}

@@ -3,3 +3,8 @@
 
 void setUpNewCareer();
 void playSimulatedHand();
+
+// Counted by playSimulatedHand since program start: hands started, and hands that passed the
+// entry test (at least two seats with 3500) and were dealt.
+extern long simulatedHandsStarted;
+extern long simulatedHandsDealt;
