@@ -1,5 +1,141 @@
 // Cheating with Ellie at the table, and her screen in the lobby.
 #include "career/ellie.h"
 
-int cheatWithEllie() { return 0; }  // TODO
-void showCaughtCount() {}
+#include "game/record.h"
+#include "game/table.h"
+#include "media/input.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "media/text.h"
+#include "platform/platform.h"
+#include "rules/cards.h"
+#include "rules/evaluate.h"
+
+namespace {
+
+// What Ellie talks about to keep the watcher busy.
+const char* const Topics[8] = {
+    "UEBERS WETTER ...",
+    "UEBERS KINDERKRIEGEN ...",
+    "UEBER IHR SEXLEBEN ...",
+    "UEBER DIE TRINKS ...",
+    "UEBER ROTE SCHUHE ANSICH ...",
+    "UEBER PLEITEN ALS SOLCHE ...",
+    "UEBER BRAVADORISMUS IM GANZEN ...",
+    "UEBER IHR NEUES BUCH ...",
+};
+
+bool cheatingBarredHere() { return game.currentBar == 2 || game.currentBar == 4 || game.currentBar == 5; }
+
+void drawSwapScreen(int e, int p) {
+    copyPage(4, 5);
+    if (game.ellieCards[e] != EmptySlot) drawCardCode(game.ellieCards[e], 5, 61, 123);
+    if (game.hand[0][p] != EmptySlot) drawCardCode(game.hand[0][p], 5, 172, 123);
+    drawNumberRight(5, e + 1, 58, 123, 255, -1);
+    drawNumberRight(5, p + 1, 169, 123, 255, -1);
+    mouseHide();
+    showPage(5);
+}
+
+// The watch phase: returns 1 when the watcher sees everything, 0 when Ellie distracts him.
+int watch(int r1) {
+    int watcher;
+    if (r1 > 400)
+        watcher = game.inPlay[1] == 1 ? 1 : 2;
+    else
+        watcher = game.inPlay[2] == 1 ? 2 : 1;
+    pastePortrait(game.seatPortraitX[watcher], game.seatPortraitY[watcher], 0, 50, 20);
+    char line[TextLen];
+    copyText(line, TextLen, game.seatName[watcher]);
+    appendText(line, TextLen, " BEOBACHTET EUCH");
+    typeTextShadow(line, 90, 310, 40, 255, -1);
+    int r2 = randomBelow(500);
+    if (r2 <= 250) {
+        waitClick();
+        return 1;
+    }
+    copyText(line, TextLen, "ELLIE SPRICHT MIT ");
+    appendText(line, TextLen, game.seatName[watcher]);
+    typeTextShadow(line, 90, 310, 50, 10, -1);
+    typeTextShadow(Topics[randomBelow(8)], 90, 310, 60, 10, -1);
+    typeTextShadow("DAS LENKT AB !!!", 90, 310, 70, 35, -1);
+    return 0;
+}
+
+}  // namespace
+
+int cheatWithEllie() {
+    loadPicture(5, 4, "POK14.RPK", 0);
+    int e = 0;
+    int p = 0;
+    int caught = 0;
+    int changed = 0;
+    int r1 = randomBelow(500);
+    drawSwapScreen(e, p);
+    if (r1 > 150) caught = watch(r1);
+    if (!caught) {
+        for (;;) {
+            mouseShow();
+            waitClick();
+            if (mouseButtonState == 2) break;
+            if (mouseY >= 124 && mouseY <= 138) {
+                if (mouseX >= 235 && mouseX <= 249) {
+                    p = p == 4 ? 0 : p + 1;
+                } else if (mouseX >= 253 && mouseX <= 266) {
+                    p = p == 0 ? 4 : p - 1;
+                } else if (mouseX >= 123 && mouseX <= 138) {
+                    e = e == 4 ? 0 : e + 1;
+                } else if (mouseX >= 142 && mouseX <= 158) {
+                    e = e == 0 ? 4 : e - 1;
+                } else {
+                    break;  // the exit spot, or anywhere else on the row
+                }
+                drawSwapScreen(e, p);
+                continue;
+            }
+            if (mouseY >= 179 && mouseX >= 123 && mouseX <= 169) {
+                uint8_t card = game.ellieCards[e];
+                game.ellieCards[e] = game.hand[0][p];
+                game.hand[0][p] = card;
+                changed = 1;
+            }
+            break;
+        }
+    }
+    if (caught) {
+        ++game.caughtCount;
+        mouseHide();
+        showPage(5);
+        typeTextShadow("VERDAMMT ERWISCHT ...", 10, 310, 60, 255, -1);
+        typeTextShadow(game.caughtCount < 3 ? "DU MUSST PASSEN DAS BIEGTS WIEDER HIN"
+                                            : "WIR SIND ENTGUELTIG AUS DEM SPIEL !!!",
+                       10, 310, 70, 40, -1);
+        waitClick();
+        changed = 1;
+    }
+    sortHand(0);
+    evaluateHand(0);
+    if (changed) game.cheatBarred = 1;
+    drawTable();
+    return caught;
+}
+
+void showCaughtCount() {
+    loadPicture(5, 4, "POK15.RPK", 0);
+    copyPage(4, 5);
+    for (int i = 0; i < 5; ++i)
+        if (game.ellieCards[i] != EmptySlot) drawCardCode(game.ellieCards[i], 5, 2 + 64 * i, 6);
+    mouseHide();
+    boxWipeInPage(5);
+    char line[TextLen];
+    copyText(line, TextLen, "MAN HAT UNS ");
+    appendNumber(line, TextLen, game.caughtCount);
+    appendText(line, TextLen, " MAL ERWISCHT !!!");
+    typeTextShadow(line, 10, 310, 172, 255, -1);
+    if (cheatingBarredHere()) {
+        typeTextShadow("KEINE CHANCE HIER WAS ZU DREHEN !", 10, 310, 181, 255, -1);
+        typeTextShadow("LASS UNS HIER POKERN DAS VERBESSERT UNSEREN RUF!", 10, 310, 190, 255, -1);
+    }
+    waitClick();
+    boxWipeInColour(0, 5);
+}

@@ -6,3 +6,19 @@ int runGame();
 // The farewell and the release of the card store; safe to call from any screen (window closed,
 // script used up). Ends the process.
 [[noreturn]] void exitGame();
+
+// The states of the career's outer loop.
+enum FrameStep : int { StepSeatTable = 0, StepLobbyPass = 1, StepCareerRestart = 2, StepBailOut = 3, StepExit = 4 };
+
+// Start-up from the seed to the career choice; returns the first step (StepExit without a card store).
+int startUp();
+// Seats the current bar's two characters at the table.
+void seatTable();
+// Reads the career back from its file and puts the player back at the start.
+void careerRestart();
+// One lobby pass: its career events, the lobby screen and its clicks. Returns the next step.
+int lobbyPass();
+// The player is broke: a bail-out story and fresh money, or the lost career. Returns the next step.
+int bailOut();
+// Runs the outer loop from the given step until it reaches StepExit.
+void runCareer(int step);

@@ -5,3 +5,5 @@ void playHand();
 void computerRaiseTurn(int seat);
 void computerFinalTurn(int seat);
 void playerRaiseTurn();
+// 1 when the last playHand went on to the showdown, 0 when it stopped before (no ante, all pushed).
+int handReachedEnd();

@@ -1,4 +1,38 @@
 // A computer seat's card exchange at the table: the gaps, the announcement and the new cards.
 #include "rules/exchange.h"
 
-void exchangeComputerCards(int) {}  // TODO
+#include "game/record.h"
+#include "game/table.h"
+#include "media/input.h"
+#include "media/text.h"
+#include "rules/cards.h"
+
+void exchangeComputerCards(int seat) {
+    if (seat < 0 || seat >= SeatCount) return;
+    int n = 0;
+    for (int i = 0; i < 5; ++i) n += game.keepFlags[seat][i] == 0;
+    if (n == 0) {
+        drawTable();
+        return;
+    }
+    game.seatAction[seat] = ActExchanges;
+    for (int i = 0; i < 5; ++i)
+        if (game.keepFlags[seat][i] == 0) game.hand[seat][i] = EmptySlot;
+    drawTable();
+    copyText(TextBuffer, TextLen, game.seatName[seat]);
+    appendText(TextBuffer, TextLen, " TAUSCHT ");
+    appendNumber(TextBuffer, TextLen, n);
+    appendText(TextBuffer, TextLen, " KARTEN  ");
+    typeTextShadow(TextBuffer, 10, 300, 83, 255, -1);
+    if (game.inPlay[0] == 1)
+        waitClick();
+    else
+        pause(game.actionDelay);
+    for (int i = 0; i < 5; ++i) {
+        if (game.keepFlags[seat][i] != 0) continue;
+        if (game.deckPos >= 52) break;  // never in a real hand: at most 30 cards leave the deck
+        game.hand[seat][i] = game.deck[game.deckPos++];
+    }
+    sortHand(seat);
+    drawTable();
+}
