@@ -1,0 +1,226 @@
+// The new career: fortunes, the simulated hands' entry rule and draws, ranking, bar seating, the file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "career/careerfile.h"
+#include "game/record.h"
+#include "platform/platform.h"
+#include "rules/simulate.h"
+
+namespace {
+
+// Runs a test in a fresh folder of its own, so POKER.BRV lands there.
+class NewCareer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        home = cwd;
+        char tmpl[] = "/tmp/newcareer_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        folder = tmpl;
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+    void TearDown() override {
+        std::remove("POKER.BRV");
+        ASSERT_EQ(chdir(home.c_str()), 0);
+        rmdir(folder.c_str());
+    }
+    std::string home, folder;
+};
+
+// What start-up has done when it calls the set-up.
+void startUp(const char* name) {
+    resetGameRecord();
+    copyText(playerName, PlayerNameLen, name);
+    copyText(game.startName, NameLen, name);
+    for (int i = 0; i < 5; ++i) game.ellieCards[i] = static_cast<uint8_t>(1 + 7 * i);
+    game.capital[0] = 800;
+    game.characterMoney[0] = 800;
+    game.currentBar = 0;
+}
+
+std::vector<uint8_t> readFile(const char* name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(name, "rb");
+    if (!f) return bytes;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return bytes;
+}
+
+// The r that makes the shuffle take card code j next (no rejection when j is still free).
+int shuffleValueFor(int code) { return (code * 32768 + 51) / 52; }
+
+// Deck order: three hands without a pair, a card of 10 or higher, three of a suit or three in a
+// row (each evaluation of such a hand draws exactly four numbers), then the other cards ascending.
+std::vector<int> deckWithThreeNoPairHands() {
+    std::vector<int> deck = {0, 5, 14, 19, 24, 1, 10, 15, 20, 25, 6, 11, 16, 21, 30};
+    for (int c = 0; c < 52; ++c) {
+        bool used = false;
+        for (int d : deck) used = used || d == c;
+        if (!used) deck.push_back(c);
+    }
+    return deck;
+}
+
+}  // namespace
+
+TEST_F(NewCareer, SetUpFromFixedRandomNumbers) {
+    startUp("ANNA");
+    randomSeed(4711);
+    // The twelve bonus draws first: 32767 always wins the bonus while w > 201, 0 never does.
+    const int bonusDraws[12] = {32767, 0, 32767, 0, 32767, 32767, 32767, 32767, 32767, 0, 0, 0};
+    randomFeed(bonusDraws, 12);
+    long startedBefore = simulatedHandsStarted;
+
+    setUpNewCareer();
+
+    EXPECT_EQ(simulatedHandsStarted - startedBefore, 855);
+    const int32_t base[13] = {800, 4000, 8100, 12650, 17650, 23100, 29000, 35350, 42150, 49400, 57100, 65250, 73850};
+    const bool bonus[13] = {false, true, false, true, false, true, true, true, false, false, false, false, false};
+    for (int c = 0; c < CharacterCount; ++c) EXPECT_EQ(game.capital[c], base[c] + (bonus[c] ? 5000 : 0)) << c;
+
+    // Nobody below 800 after the top-up; the player untouched by the simulation.
+    for (int c = 1; c < CharacterCount; ++c) EXPECT_GE(game.characterMoney[c], 800) << c;
+    EXPECT_EQ(game.characterMoney[0], 800);
+    EXPECT_EQ(game.seatMoney[0], 800);
+    EXPECT_STREQ(game.seatName[0], "ANNA");
+    EXPECT_EQ(game.seated, 0);
+
+    // Ranking ascending, ties with the lower character in the better place, everybody once.
+    const RankingTable& rk = game.ranking;
+    EXPECT_STREQ(rk.name[0], "---------");
+    EXPECT_EQ(rk.money[0], -1);
+    bool seen[13] = {};
+    for (int r = 1; r < RankingRows; ++r) {
+        int ch = rk.character[r];
+        ASSERT_LT(ch, CharacterCount);
+        EXPECT_FALSE(seen[ch]);
+        seen[ch] = true;
+        EXPECT_EQ(rk.money[r], game.characterMoney[ch]);
+        EXPECT_EQ(rk.handsWon[r], game.handsWon[ch]);
+        EXPECT_STREQ(rk.name[r], characterName[ch]);
+        if (r + 1 < RankingRows) {
+            EXPECT_LE(rk.money[r], rk.money[r + 1]);
+            if (rk.money[r] == rk.money[r + 1]) {
+                EXPECT_GT(rk.character[r], rk.character[r + 1]);
+            }
+        }
+    }
+    // Bars seated by wealth from rows 2b + 2 and 2b + 3.
+    for (int b = 0; b < BarCount; ++b) {
+        EXPECT_EQ(game.barOpponents[b][0], rk.character[2 * b + 2]) << b;
+        EXPECT_EQ(game.barOpponents[b][1], rk.character[2 * b + 3]) << b;
+    }
+    long won = 0;
+    for (int c = 0; c < CharacterCount; ++c) won += game.handsWon[c];
+    EXPECT_GT(won, 0);
+    EXPECT_LE(won, 855);
+    EXPECT_EQ(game.handsWon[0], 0);
+
+    // The restart point: 660 bytes of exactly this career.
+    std::vector<uint8_t> file = readFile("POKER.BRV");
+    ASSERT_EQ(file.size(), static_cast<size_t>(CareerFileSize));
+    EXPECT_EQ(file[407] | (file[408] << 8), 500);
+    EXPECT_EQ(file[541], 0);
+    std::vector<uint8_t> memory(CareerFileSize);
+    encodeCareer(memory.data());
+    EXPECT_EQ(file, memory);
+}
+
+TEST_F(NewCareer, SameRandomNumbersGiveTheSameCareer) {
+    std::vector<uint8_t> first, second;
+    for (std::vector<uint8_t>* out : {&first, &second}) {
+        startUp("BEN");
+        randomSeed(99);
+        setUpNewCareer();
+        *out = readFile("POKER.BRV");
+    }
+    ASSERT_EQ(first.size(), static_cast<size_t>(CareerFileSize));
+    EXPECT_EQ(first, second);
+}
+
+TEST(SimulatedHand, FewerThanTwoSeatsWithThreeThousandFiveHundredPlayNoHand) {
+    const int32_t cases[][3] = {
+        {3499, 3499, 3499}, {3500, 3499, 0}, {0, 0, 100000}, {0, 0, 0},
+    };
+    for (const auto& money : cases) {
+        SCOPED_TRACE(testing::Message() << money[0] << " " << money[1] << " " << money[2]);
+        resetGameRecord();
+        game.ante = 100;
+        game.stakeUnit = 80;
+        game.betLimit = 600;
+        game.pot = 250;
+        game.opener = 2;
+        for (int s = 0; s < SeatCount; ++s) game.seatMoney[s] = money[s];
+        const int spare = 1234;
+        randomFeed(&spare, 1);
+        long started = simulatedHandsStarted, dealt = simulatedHandsDealt;
+        playSimulatedHand();
+        EXPECT_EQ(simulatedHandsStarted, started + 1);
+        EXPECT_EQ(simulatedHandsDealt, dealt);
+        EXPECT_EQ(randomFedLeft(), 1);  // not even a shuffle
+        EXPECT_EQ(game.pot, 250);
+        EXPECT_EQ(game.opener, 2);
+        for (int s = 0; s < SeatCount; ++s) EXPECT_EQ(game.seatMoney[s], money[s]);
+    }
+}
+
+TEST(SimulatedHand, EverybodyPushingLeavesTheAntesInThePot) {
+    // Three seats, and two seats with the middle one short: every seat in play pushes (no pair,
+    // q below 50), the hand ends without a showdown and the antes wait for the next hand.
+    // Draws after the shuffle: four per evaluation of a no-pair hand (after the deal and before
+    // each opening decision, for all three seats; the idle seat holds a pair and draws nothing),
+    // then p, q, m per decision, seat 1 in bar 0 drawing its q twice.
+    struct Case {
+        int32_t money[3];
+        int drawsAfterShuffle;
+    } cases[] = {
+        {{5000, 6000, 7000}, 12 + 3 * 12 + (3 + 4 + 3)},
+        {{3500, 3499, 9000}, 8 + 2 * 8 + (3 + 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawsAfterShuffle);
+        resetGameRecord();
+        game.currentBar = 0;
+        game.stakeUnit = 80;
+        game.ante = 100;
+        game.betLimit = 600;
+        game.pot = 40;
+        game.opener = 0;
+        for (int s = 0; s < SeatCount; ++s) game.seatMoney[s] = c.money[s];
+        const uint8_t oldCards[5] = {4, 7, 40, 44, 48};  // a pair of threes from an earlier hand
+        std::memcpy(game.hand[1], oldCards, 5);
+        std::vector<int> draws;
+        for (int code : deckWithThreeNoPairHands()) draws.push_back(shuffleValueFor(code));
+        for (int i = 0; i < c.drawsAfterShuffle; ++i) draws.push_back(0);
+        randomFeed(draws.data(), static_cast<int>(draws.size()));
+
+        playSimulatedHand();
+
+        EXPECT_EQ(randomFedLeft(), 0);
+        EXPECT_EQ(randomFedOverrun(), 0);
+        int inPlay = 0;
+        for (int s = 0; s < SeatCount; ++s) {
+            bool playing = c.money[s] >= 3500;
+            inPlay += playing;
+            EXPECT_EQ(game.seatMoney[s], c.money[s] - (playing ? 100 : 0)) << s;
+            EXPECT_EQ(game.seatAction[s], playing ? ActPushes : ActNone) << s;
+            EXPECT_EQ(game.checked[s], 1) << s;
+        }
+        EXPECT_EQ(game.pot, 40 + 100 * inPlay);
+        EXPECT_EQ(game.opener, 0);  // three pushes, or two and the skipped seat, come round again
+        if (inPlay == 2) {
+            EXPECT_EQ(std::memcmp(game.hand[1], oldCards, 5), 0);  // an idle seat keeps its cards
+        }
+        for (int c2 = 0; c2 < CharacterCount; ++c2) EXPECT_EQ(game.handsWon[c2], 0);
+    }
+}
