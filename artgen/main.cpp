@@ -1,0 +1,30 @@
+// The artwork generator: draws every registered picture, card file and the font into one folder.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "artgen/art.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen <data folder>\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    std::set<std::string> seen;
+    int failed = 0;
+    for (const ArtEntry& e : artEntries()) {
+        if (!seen.insert(e.name).second) {
+            std::fprintf(stderr, "artgen: %s is drawn twice\n", e.name.c_str());
+            ++failed;
+            continue;
+        }
+        if (!produceEntry(e, folder)) ++failed;
+    }
+    if (failed) {
+        std::fprintf(stderr, "artgen: %d file(s) failed\n", failed);
+        return 1;
+    }
+    std::printf("artgen: %zu files written to %s\n", seen.size(), folder.c_str());
+    return 0;
+}
