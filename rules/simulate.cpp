@@ -180,27 +180,13 @@ void playSimulatedHand() {
     game.opener = static_cast<uint8_t>(nextSeat(game.opener));
 }
 
-void setUpNewCareer() {
-    mouseHide();
-    boxWipeInColour(0, 5);
-
-    // Fortunes: each character richer than the one before, the poorer seven with a chance of a bonus.
-    int32_t fortune = 4000;
-    int32_t bonusRange = 340;
-    for (int i = 1; i < CharacterCount; ++i) {
-        game.characterMoney[i] = fortune;
-        fortune += 3650 + 450 * i;
-        if (randomBelow(bonusRange) > 200) game.characterMoney[i] += 5000;
-        bonusRange -= 20;
-        game.capital[i] = game.characterMoney[i];
-    }
-
+void playSimulatedGroups() {
+    // Ten overlapping groups of three at rising stakes; pot and opener run on across them.
     game.stakeUnit = 80;
     game.ante = 100;
     game.betLimit = 600;
     game.cardBack = 1;
 
-    // Ten overlapping groups of three at rising stakes; pot and opener run on across them.
     displayFastMode(true);
     int hands = 30;
     for (int g = 0; g < GroupCount; ++g) {
@@ -223,6 +209,24 @@ void setUpNewCareer() {
         hands += 6 + (2 * g + 1);
     }
     displayFastMode(false);
+}
+
+void setUpNewCareer() {
+    mouseHide();
+    boxWipeInColour(0, 5);
+
+    // Fortunes: each character richer than the one before, the poorer seven with a chance of a bonus.
+    int32_t fortune = 4000;
+    int32_t bonusRange = 340;
+    for (int i = 1; i < CharacterCount; ++i) {
+        game.characterMoney[i] = fortune;
+        fortune += 3650 + 450 * i;
+        if (randomBelow(bonusRange) > 200) game.characterMoney[i] += 5000;
+        bonusRange -= 20;
+        game.capital[i] = game.characterMoney[i];
+    }
+
+    playSimulatedGroups();
 
     for (int i = 1; i < CharacterCount; ++i)
         if (game.characterMoney[i] < 800) game.characterMoney[i] += 800 + randomBelow(400);
