@@ -1,0 +1,276 @@
+// The table picture behind every hand ("POK2.RPK") and the sheet of table elements ("POK3.RPK").
+#include <cmath>
+#include <cstring>
+
+#include "artgen/screen_common.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The table
+
+// A small Ellie in the corner, looking up from behind the table edge.
+void drawEllieCorner(Canvas& c) {
+    // a dark doorway behind her so the figure stands out from the felt
+    fillRect(c, 295, 160, 25, 40, rc(RampWood, 1));
+    gradientV(c, 296, 161, 24, 39, RampPurple, 1.0, 3.5);
+    drawEllie(c, 296, 161, 24, 39);
+    hLine(c, 295, 319, 160, rc(RampGold, 8));
+    vLine(c, 295, 160, 199, rc(RampGold, 6));
+}
+
+// A seat box: wooden panel with the portrait place, a dark name/money field and a label place.
+void drawSeatBox(Canvas& c, int x0, int x1, int fieldX0, int fieldX1) {
+    fillWood(c, x0, 0, x1, 93, 3.0, 7.5, x0 + 3);
+    // portrait place, 50 x 52, one pixel inside the panel
+    int px = x0 == 0 ? 1 : 269;
+    fillRect(c, px, 1, 50, 52, rc(RampBlue, 2));
+    hLine(c, px - 1, px + 50, 0, rc(RampGold, 11));
+    vLine(c, px - 1, 0, 53, rc(RampGold, 11));
+    hLine(c, px - 1, px + 50, 53, rc(RampGold, 5));
+    vLine(c, px + 50, 0, 53, rc(RampGold, 5));
+    hLine(c, x0, x1, 54, rc(RampWood, 1));
+    // name and money field
+    textField(c, fieldX0, 57, fieldX1, 79, RampBlue, 0.5);
+    // the label place under it: a brass rail the plates hang on
+    fillRect(c, x0, 80, x1, 1, rc(RampGold, 6));
+    hLine(c, x0, x1, 80, rc(RampGold, 9));
+    hLine(c, x0, x1, 93, rc(RampWood, 1));
+}
+
+void drawTablePicture(Canvas& c) {
+    // felt over the whole table, the lamp above the middle, a second glow over the player's cards
+    fillFelt(c, 0, 0, 319, 199, 160, 70, 190, 9.5, 3.0);
+    lightPool(c, 0, 110, 319, 199, 104, 156, 150, 60, 1.5);
+    // a printed line on the felt round the middle, like a casino table
+    for (int a = 0; a < 720; ++a) {
+        double t = a * 3.14159265 / 360.0;
+        int x = 160 + int(std::lround(std::cos(t) * 100));
+        int y = 50 + int(std::lround(std::sin(t) * 38));
+        if (y > 88 || y < 2) continue;
+        int col = getPixel(c, x, y);
+        int lv = rampLevelOf(col, RampFelt);
+        if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
+    }
+    // the two opponents' boxes
+    drawSeatBox(c, 0, 51, 3, 49);
+    drawSeatBox(c, 268, 319, 271, 317);
+    // the wooden rail across the table with the buttons on it
+    fillWood(c, 0, 94, 319, 117, 4.0, 8.5, 5);
+    hLine(c, 0, 319, 93, rc(RampWood, 1));
+    hLine(c, 0, 319, 94, rc(RampWood, 11));
+    hLine(c, 0, 319, 116, rc(RampWood, 2));
+    hLine(c, 0, 319, 117, rc(RampWood, 0));
+    // button beds: slightly darker grooves where the three buttons lie
+    for (int i = 0; i < 3; ++i) {
+        int bx = 2 + 79 * i;
+        fillRect(c, bx, 95, 78, 21, rc(RampWood, 2));
+        frameRect(c, bx - 1, 95, 80, 21, rc(RampWood, 1));
+        hLine(c, bx - 1, bx + 78, 116, rc(RampWood, 9));
+    }
+    // brass studs along the rest of the rail
+    for (int x = 246; x < 320; x += 12) {
+        fillCircle(c, x, 105, 2, rc(RampGold, 7));
+        putPixel(c, x - 1, 104, rc(RampGold, 13));
+    }
+    // the pot, bet and limit box
+    fillWood(c, 199, 121, 318, 155, 3.0, 6.0, 9);
+    bevelFrame(c, 199, 121, 318, 155, RampWood, true, 1);
+    textField(c, 201, 123, 256, 153, RampFelt, 0.3);
+    textField(c, 259, 123, 316, 153, RampFelt, 0.3);
+    screenText(c, ScreenSmall, "EINSATZ", 203, 134, rc(RampGold, 10), 16);
+    screenText(c, ScreenSmall, "LIMIT", 203, 144, rc(RampGold, 10), 16);
+    screenText(c, ScreenSmall, "POT", 272, 125, rc(RampGold, 12), 16);
+    hLine(c, 203, 254, 130, rc(RampFelt, 3));
+    hLine(c, 203, 254, 140, rc(RampFelt, 3));
+    // a few chips of the pot under its number
+    drawChipStack(c, 278, 152, 5, 3, RampRed, 9);
+    drawChipStack(c, 292, 152, 5, 5, RampBlue, 10);
+    drawChipStack(c, 305, 152, 5, 2, RampGold, 10);
+    // the player's plate: name and money
+    fillWood(c, 215, 176, 294, 199, 3.0, 6.0, 13);
+    hLine(c, 215, 294, 176, rc(RampWood, 10));
+    vLine(c, 215, 176, 199, rc(RampWood, 9));
+    textField(c, 217, 178, 292, 199, RampBlue, 0.5);
+    drawEllieCorner(c);
+    // a faint shadow line where the felt meets the rail and the boxes
+    hLine(c, 52, 267, 0, rc(RampFelt, 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The element sheet
+
+const ButtonStyle BetStyle = {RampRed, 8.0, ColWhite, 16};
+const ButtonStyle PushStyle = {RampBlue, 9.0, ColWhite, 16};
+const ButtonStyle PassStyle = {RampSteel, 8.0, ColWhite, 16};
+const ButtonStyle CallStyle = {RampFelt, 9.0, ColWhite, 16};
+const ButtonStyle SwapStyle = {RampCopper, 8.0, ColWhite, 16};
+const ButtonStyle KeepStyle = {RampWood, 8.0, ColWhite, 16};
+
+void actionButton(Canvas& c, int x, int y, const ButtonStyle& s, const char* label) {
+    drawButton(c, x, y, x + 77, y + 20, s, label);
+}
+
+// The dealer button: a white disc with a "G" (the dealer, der Geber) on a small shadow.
+void drawOpenerMarker(Canvas& c, int x, int y) {
+    fillCircle(c, x + 7, y + 8, 6, 16);
+    fillEllipse(c, x + 7, y + 11, 6, 5, rc(RampCard, 4));
+    shadedEllipse(c, x + 6, y + 9, 6, 6, RampCard, 9.0, 15.0);
+    drawCircle(c, x + 6, y + 9, 4, rc(RampCard, 8));
+    screenText(c, ScreenMid, "G", x + 4, y + 6, ColInk);
+}
+
+// The outline that marks the chosen chip on the chip row.
+void drawChipMarker(Canvas& c, int x, int y) {
+    frameRoundRect(c, x, y, 21, 18, 3, ColHueYellow);
+    frameRoundRect(c, x + 1, y + 1, 19, 16, 3, rc(RampGold, 14));
+    // little corner ticks
+    putPixel(c, x + 10, y, ColBrightWhite);
+    putPixel(c, x + 10, y + 17, ColBrightWhite);
+}
+
+// A chip seen at a slant, 22 x 19, with its value on the face.
+void drawValueChip(Canvas& c, int x, int y, int ramp, int level, const char* value) {
+    int cx = x + 10, cy = y + 8;
+    fillEllipse(c, cx + 1, cy + 4, 10, 7, 16);
+    for (int t = 3; t >= 1; --t) fillEllipse(c, cx, cy + t, 10, 7, rc(ramp, level - 5));
+    // white stripes on the edge
+    for (int k = -8; k <= 8; k += 4) vLine(c, cx + k, cy + 5, cy + 9, rc(RampCard, 13));
+    shadedEllipse(c, cx, cy, 10, 7, ramp, level - 3, level + 3);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * 3.14159265 / 4.0;
+        putPixel(c, cx + int(std::lround(std::cos(a) * 9)), cy + int(std::lround(std::sin(a) * 6)),
+                 rc(RampCard, 14));
+    }
+    fillEllipse(c, cx, cy, 6, 4, rc(RampCard, 13));
+    drawEllipse(c, cx, cy, 6, 4, rc(ramp, level - 2));
+    screenTextCentred(c, ScreenSmall, value, cx + 1, cy - 2, rc(ramp, 2));
+}
+
+// Ellie crossed out: a red ring and bar, open in the middle so her figure shows through.
+void drawEllieBarred(Canvas& c, int x, int y) {
+    int cx = x + 12, cy = y + 15;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            double d = std::sqrt(double(dx * dx + dy * dy));
+            if (d <= 12.4 && d >= 9.5) putPixel(c, cx + dx, cy + dy, d > 11.6 ? rc(RampRed, 4) : ColHueRed);
+        }
+    for (int t = -9; t <= 9; ++t)
+        for (int w = -1; w <= 1; ++w) putPixel(c, cx + t + w, cy - t, w == 1 ? rc(RampRed, 5) : ColHueRed);
+    // the word on a plate underneath
+    fillRoundRect(c, x, y + 29, 25, 10, 2, rc(RampRed, 3));
+    fillRect(c, x + 1, y + 30, 23, 8, rc(RampRed, 7));
+    screenTextCentred(c, ScreenSmall, "TABU", x + 12, y + 32, ColBrightWhite, rc(RampRed, 2));
+}
+
+// "PLEITE": a grey plate with an empty purse; its last row stays free (the chip row's first row).
+void drawBrokeSign(Canvas& c, int x, int y) {
+    fillRoundRect(c, x, y, 30, 28, 3, rc(RampSteel, 1));
+    fillRoundRect(c, x + 1, y + 1, 28, 26, 3, rc(RampSteel, 9));
+    gradientV(c, x + 2, y + 2, 26, 24, RampSteel, 11.0, 7.0);
+    // the purse, turned out
+    fillEllipse(c, x + 15, y + 9, 7, 5, rc(RampWood, 6));
+    shadedEllipse(c, x + 15, y + 9, 6, 4, RampWood, 4.0, 10.0);
+    hLine(c, x + 10, x + 20, y + 5, rc(RampGold, 9));
+    fillRect(c, x + 13, y + 14, 1, 2, rc(RampSteel, 3));  // a moth's trail
+    putPixel(c, x + 18, y + 15, rc(RampSteel, 3));
+    fillRect(c, x + 2, y + 18, 26, 8, rc(RampRed, 6));
+    screenTextCentred(c, ScreenSmall, "PLEITE", x + 15, y + 19, ColBrightWhite, rc(RampRed, 1));
+}
+
+// The row of fourteen chips the player picks a bet from, and its "OK" field.
+void drawChipRow(Canvas& c, int y) {
+    // row 0 stays colour 0: it is also the broke sign's (transparent) last row
+    fillWood(c, 0, y + 1, 319, y + 21, 2.0, 5.0, 17);
+    hLine(c, 0, 319, y + 1, rc(RampWood, 9));
+    hLine(c, 0, 319, y + 21, rc(RampWood, 0));
+    static const int Ramps[14] = {RampRed, RampRed, RampRed, RampRed, RampBlue, RampBlue, RampBlue,
+                                  RampBlue, RampFelt, RampFelt, RampFelt, RampGold, RampGold,
+                                  RampGold};
+    for (int b = 0; b < 14; ++b) {
+        int x = 21 * b;
+        fillRect(c, x + 1, y + 2, 19, 18, rc(RampWood, 1));
+        drawChipTop(c, x + 10, y + 10, 8, Ramps[b], Ramps[b] == RampGold ? 10 : 9);
+        fillCircle(c, x + 10, y + 10, 5, rc(RampCard, 14));
+        char num[4];
+        num[0] = char(b + 1 >= 10 ? '1' : '0' + b + 1);
+        num[1] = b + 1 >= 10 ? char('0' + (b + 1) % 10) : 0;
+        num[2] = 0;
+        screenTextCentred(c, ScreenSmall, num, x + 10 + (b + 1 >= 10 ? 1 : 0), y + 8, ColInk);
+    }
+    // the gap, then the confirm field
+    fillRect(c, 294, y + 1, 7, 21, rc(RampWood, 1));
+    drawButton(c, 301, y + 2, 319, y + 19, {RampFelt, 9.0, ColWhite, 16}, "OK");
+}
+
+// The plate under an opponent: what the seat did last.
+void seatPlate(Canvas& c, int x, int y, const char* label, int textColour) {
+    fillRect(c, x, y, 49, 12, rc(RampGold, 6));
+    hLine(c, x, x + 48, y, rc(RampGold, 12));
+    hLine(c, x, x + 48, y + 11, rc(RampGold, 3));
+    vLine(c, x + 48, y, y + 11, rc(RampGold, 3));
+    gradientV(c, x + 1, y + 1, 47, 10, RampWood, 2.0, 0.5);
+    if (label && *label) screenTextCentred(c, ScreenMid, label, x + 25, y + 4, textColour, -1);
+}
+
+// The speech bubble: mid blue-grey so that black and shadowed white text both read.
+void drawSpeechBubble(Canvas& c, int x, int y) {
+    // the tail, below the text towards the middle of the table
+    int tail[] = {x + 112, y + 50, x + 134, y + 50, x + 108, y + 59};
+    fillPolygon(c, tail, 3, rc(RampSteel, 1));
+    int tailIn[] = {x + 114, y + 50, x + 131, y + 50, x + 110, y + 57};
+    fillPolygon(c, tailIn, 3, rc(RampSteel, 9));
+    fillRoundRect(c, x, y, 183, 55, 8, rc(RampSteel, 1));
+    fillRoundRect(c, x + 1, y + 1, 181, 53, 7, rc(RampSteel, 9));
+    // a soft highlight along the top, the body flat where the texts go
+    fillShaded(c, x + 2, y + 2, 179, 51, RampSteel, [&](int px, int py) {
+        if (getPixel(c, px, py) != rc(RampSteel, 9)) return -1.0;
+        double t = double(py - y) / 53.0;
+        return t < 0.15 ? 10.6 - t * 10.0 : 9.0;
+    });
+    hLine(c, x + 8, x + 174, y + 2, rc(RampSteel, 12));
+    // the speaker's portrait place with a dark frame
+    frameRect(c, x + 1, y + 1, 52, 54, rc(RampSteel, 3));
+    fillRect(c, x + 2, y + 2, 50, 52, rc(RampSteel, 4));
+    // re-open the tail joint
+    hLine(c, x + 114, x + 131, y + 54, rc(RampSteel, 9));
+}
+
+void drawElementSheet(Canvas& c) {
+    clearCanvas(c, 0);
+    actionButton(c, 0, 44, BetStyle, "BIETEN");
+    actionButton(c, 0, 65, PushStyle, "SCHIEBEN");
+    actionButton(c, 0, 87, PassStyle, "PASSEN");
+    actionButton(c, 0, 109, BetStyle, "ERHÖHEN");
+    actionButton(c, 0, 131, CallStyle, "SEHEN");
+    actionButton(c, 0, 153, SwapStyle, "TAUSCHEN");
+    actionButton(c, 79, 153, CallStyle, "MITGEHEN");
+    drawInactiveButton(c, 79, 109, 156, 129, "---");
+    actionButton(c, 79, 131, KeepStyle, "BEHALTEN");
+    drawOpenerMarker(c, 123, 0);
+    drawChipMarker(c, 100, 0);
+    drawSpeechBubble(c, 137, 0);
+    drawEllieBarred(c, 214, 70);
+    drawValueChip(c, 80, 89, RampRed, 9, "5");
+    drawValueChip(c, 102, 89, RampBlue, 10, "10");
+    drawValueChip(c, 124, 89, RampFelt, 10, "20");
+    drawValueChip(c, 146, 89, RampPurple, 10, "30");
+    drawValueChip(c, 168, 89, RampGold, 9, "50");
+    drawBrokeSign(c, 238, 150);
+    drawChipRow(c, 178);
+    int plain = rc(RampCard, 14), warm = rc(RampGold, 14), cold = rc(RampRed, 13);
+    seatPlate(c, 159, 110, "", plain);
+    seatPlate(c, 159, 123, "BIETET", warm);
+    seatPlate(c, 159, 136, "GEHT MIT", plain);
+    seatPlate(c, 209, 110, "ERHÖHT", warm);
+    seatPlate(c, 209, 123, "TAUSCHT", plain);
+    seatPlate(c, 209, 136, "PASST", cold);
+    seatPlate(c, 260, 110, "SCHIEBT", plain);
+    seatPlate(c, 260, 136, "RAUS", cold);
+    seatPlate(c, 260, 123, "WILL~SEHEN", warm);
+}
+
+}  // namespace
+
+ART_PICTURE("POK2.RPK", drawTablePicture);
+ART_PICTURE("POK3.RPK", drawElementSheet);
