@@ -1,6 +1,11 @@
-// The card store: the nineteen card-image files in memory, the manager checks and card drawing.
+// The card store: the nineteen card-image files held in memory, their start-up checks and drawing.
 #include "media/cardstore.h"
+
+#include <cstdio>
+
 #include "media/ems.h"
+#include "media/pages.h"
+#include "platform/platform.h"
 
 const EmsManager EmsAlwaysReady = {true, 0x40, 32, 32, true, true, 0, 0};
 EmsManager emsManager = EmsAlwaysReady;
@@ -10,9 +15,111 @@ const char* const CardFileName[CardFileCount] = {
     "7PHKA.PEM", "8KPH.PEM", "8KA9KP.PEM", "9HKA10K.PEM", "10PHKA.PEM", "BKPH.PEM", "BKADKP.PEM",
     "DHKAKOK.PEM", "KOPHKA.PEM", "ASSKPH.PEM", "ASSKAJ12.PEM", "J3R12.PEM"};
 
-int emsInit() { return 1; }  // TODO
-void emsMap(int, int) {}  // TODO
-int emsRelease() { return 0; }  // TODO
-bool emsReady() { return true; }  // TODO
-void loadCardFile(int, int, const char*) {}  // TODO
-void drawCardImage(int, int, int, int, int, int) {}  // TODO
+namespace {
+
+constexpr int StorePageBytes = 16384;
+constexpr int PhysicalPages = 4;
+
+// The thirty logical pages, and how many bytes of each a card file filled.
+uint8_t CardStore[CardStorePages][StorePageBytes];
+long storedBytes[CardStorePages];
+// The logical page each physical page of the frame shows.
+int mapped[PhysicalPages];
+bool storeReady = false;
+
+// Waits for a key on the text screen after a start-up message.
+void reportAndWait(int row, const char* text) {
+    consolePrintAt(1, row, text);
+    consoleWaitKey();
+}
+
+}  // namespace
+
+int emsInit() {
+    char line[64];
+    if (!emsManager.present) {
+        consolePrintAt(1, 2, "EMS-TREIBER NICHT GEFUNDEN");
+        return 0;
+    }
+    if (emsManager.version == 0) {
+        reportAndWait(3, "EMS-VERSION FEHLER AUFGETRETEN");
+        return 0;
+    }
+    if (emsManager.totalPages < CardStorePages) {
+        std::snprintf(line, sizeof line, "EMS-SEITEN zuwenig oder FEHLER %5d", emsManager.totalPages);
+        reportAndWait(4, line);
+        return 0;
+    }
+    if (emsManager.freePages < CardStorePages) {
+        std::snprintf(line, sizeof line, "EMS-SEITEN zuwenig FREI oder FEHLER %5d",
+                      emsManager.freePages);
+        reportAndWait(4, line);
+        return 0;
+    }
+    if (!emsManager.frameOk) {
+        reportAndWait(5, "EMS-PAGEFRAME FEHLER");
+        return 0;
+    }
+    if (!emsManager.allocateOk) {
+        reportAndWait(5, "EMS-ALLOC-FEHLER");
+        return 0;
+    }
+    storeReady = true;
+    return 1;
+}
+
+void emsMap(int logical, int physical) {
+    // A page outside the store or the frame is refused like any failed mapping.
+    if (emsManager.mapStatus != 0 || logical < 0 || logical >= CardStorePages || physical < 0 ||
+        physical >= PhysicalPages) {
+        consolePrintAt(1, 1, "EMS-MAP-FEHLER");
+        consoleWaitKey();
+        platformExit(1);
+    }
+    mapped[physical] = logical;
+}
+
+int emsRelease() {
+    const int status = emsManager.releaseStatus;
+    if (status == 0) storeReady = false;
+    return status;
+}
+
+bool emsReady() { return storeReady; }
+
+void loadCardFile(int logical, int physical, const char* fileName) {
+    emsMap(logical, physical);
+    const int page = mapped[physical];
+    const long got = fileReadAt(fileName, true, 0, CardStore[page], CardFileLimit);
+    if (got >= 0) storedBytes[page] = got;
+}
+
+void drawCardImage(int file, int physical, int index, int page, int x, int y) {
+    emsMap(file, physical);
+    const int logical = mapped[physical];
+    const uint8_t* data = CardStore[logical];
+    long limit = storedBytes[logical];
+    if (limit > CardFileLimit) limit = CardFileLimit;
+
+    // Everything the table points to must lie within what the file filled.
+    if (index < 0 || 2L * index + 2 > limit) return;
+    const long offset = data[2 * index] | (data[2 * index + 1] << 8);
+    if (offset + 2 > limit) return;
+    const int w = static_cast<int8_t>(data[offset]);
+    const int h = static_cast<int8_t>(data[offset + 1]);
+    if (w < 1 || h < 1) return;
+    if (offset + 2 + static_cast<long>(w) * h > limit) return;
+
+    uint8_t* d = pageData(page);
+    const uint8_t* pixels = data + offset + 2;
+    for (int r = 0; r < h; ++r) {
+        const int py = y + r;
+        if (py < 0 || py >= ScreenH) continue;
+        for (int c = 0; c < w; ++c) {
+            const int px = x + c;
+            const uint8_t v = pixels[r * w + c];
+            if (v != 0 && px >= 0 && px < ScreenW) d[py * ScreenW + px] = v;
+        }
+    }
+    if (d == Pages[0]) displayScreenChanged();
+}

@@ -1,23 +1,176 @@
-// Pages, blits, palette and the screen transitions.
+// Pages, blits, palette and the screen transitions: everything the game shows is composed here.
 #include "media/pages.h"
+
+#include <cstring>
+
+#include "media/input.h"
+#include "platform/platform.h"
 
 uint8_t Pages[6][PageSize];
 uint8_t PaletteBuffer[768];
 
+namespace {
+
+// The fade's own working copy: PaletteBuffer keeps the picture's colours for a later applyPalette.
+uint8_t FadePalette[768];
+
+// Pixels of the dissolve between two shown frames: about 34 frames, half a second at 70 Hz.
+constexpr long DissolveFramePixels = 1900;
+
+bool isScreen(const uint8_t* p) { return p == Pages[0]; }
+
+// Whole-page copy; a page copied onto itself stays as it is.
+void copyWhole(int src, int dst) {
+    const uint8_t* s = pageData(src);
+    uint8_t* d = pageData(dst);
+    if (s == d) return;
+    std::memcpy(d, s, PageSize);
+    if (isScreen(d)) displayFrame();
+}
+
+// Cuts a source and a destination rectangle of the same size to what lies inside both pages.
+// Returns false when nothing is left.
+bool clipRect(int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    if (w > ScreenW - sx) w = ScreenW - sx;
+    if (w > ScreenW - dx) w = ScreenW - dx;
+    if (h > ScreenH - sy) h = ScreenH - sy;
+    if (h > ScreenH - dy) h = ScreenH - dy;
+    return w >= 1 && h >= 1;
+}
+
+// One ring of the box wipes: two full-height columns and two rows over columns x0..x1.
+void wipeRing(int column, int row, int x0, int x1, const uint8_t* from, int colour) {
+    uint8_t* screen = Pages[0];
+    const int columns[2] = {column, ScreenW - 1 - column};
+    const int rows[2] = {row, ScreenH - 1 - row};
+    for (int c : columns) {
+        for (int y = 0; y < ScreenH; ++y) {
+            const int o = y * ScreenW + c;
+            screen[o] = from ? from[o] : static_cast<uint8_t>(colour);
+        }
+    }
+    for (int r : rows) {
+        const int o = r * ScreenW + x0;
+        if (from) std::memcpy(screen + o, from + o, x1 - x0 + 1);
+        else std::memset(screen + o, colour, x1 - x0 + 1);
+    }
+    displayScreenChanged();
+}
+
+// The rings closing in from the edges: ring k is columns k and 319-k, rows k and 199-k.
+void wipeIn(const uint8_t* from, int colour, int stepDelay) {
+    for (int k = 0; k < 100; ++k) {
+        wipeRing(k, k, k, ScreenW - 1 - k, from, colour);
+        pause(stepDelay);
+    }
+}
+
+}  // namespace
+
 uint8_t* pageData(int page) { return Pages[page >= 1 && page <= 5 ? page : 0]; }
 
-void setVideoMode(int) {}  // TODO
-void copyPage(int, int) {}  // TODO
-void copyPageFast(int, int) {}  // TODO
-void grabScreen(int) {}  // TODO
-void showPage(int) {}  // TODO
-void blitRect(int, int, int, int, int, int, int, int) {}  // TODO
-void blitRectTransparent(int, int, int, int, int, int, int, int) {}  // TODO
-void clearPage(int, int) {}  // TODO
-void waitRetrace() {}  // TODO
-void applyPalette() {}  // TODO
-void fadeOutPalette(int) {}  // TODO
-void dissolveToScreen(int) {}  // TODO
-void boxWipeInColour(int, int) {}  // TODO
-void boxWipeInPage(int) {}  // TODO
-void boxWipeOutPage(int) {}  // TODO
+void setVideoMode(int mode) {
+    if (mode == 0x13) displayOpen(Pages[0]);
+    else if (mode == 3) displayClose();
+}
+
+void copyPage(int src, int dst) { copyWhole(src, dst); }
+
+void copyPageFast(int src, int dst) { copyWhole(src, dst); }
+
+void grabScreen(int page) {
+    if (page < 1 || page > 5) return;
+    copyWhole(0, page);
+}
+
+void showPage(int page) { copyWhole(page, 0); }
+
+void blitRect(int src, int sx, int sy, int w, int h, int dst, int dx, int dy) {
+    if (!clipRect(sx, sy, w, h, dx, dy)) return;
+    const uint8_t* s = pageData(src);
+    uint8_t* d = pageData(dst);
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* from = s + (sy + r) * ScreenW + sx;
+        uint8_t* to = d + (dy + r) * ScreenW + dx;
+        if (s != d) {
+            std::memcpy(to, from, w);
+        } else {
+            // Within one page the row runs left to right byte by byte, overlapping or not.
+            for (int i = 0; i < w; ++i) to[i] = from[i];
+        }
+    }
+    if (isScreen(d)) displayScreenChanged();
+}
+
+void blitRectTransparent(int src, int sx, int sy, int w, int h, int dst, int dx, int dy) {
+    if (!clipRect(sx, sy, w, h, dx, dy)) return;
+    const uint8_t* s = pageData(src);
+    uint8_t* d = pageData(dst);
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* from = s + (sy + r) * ScreenW + sx;
+        uint8_t* to = d + (dy + r) * ScreenW + dx;
+        for (int i = 0; i < w; ++i) {
+            if (from[i] != 0) to[i] = from[i];
+        }
+    }
+    if (isScreen(d)) displayScreenChanged();
+}
+
+void clearPage(int colour, int page) {
+    uint8_t* d = pageData(page);
+    std::memset(d, static_cast<uint8_t>(colour), PageSize);
+    if (isScreen(d)) displayFrame();
+}
+
+void waitRetrace() { displayWaitRetrace(); }
+
+void applyPalette() { displaySetPalette(PaletteBuffer); }
+
+void fadeOutPalette(int stepDelay) {
+    std::memcpy(FadePalette, PaletteBuffer, sizeof FadePalette);
+    int m = 0;
+    for (uint8_t v : FadePalette) {
+        if (v > m) m = v;
+    }
+    // Every component falls by one per step: darker colours are black first.
+    for (int step = 0; step < m; ++step) {
+        for (uint8_t& v : FadePalette) {
+            if (v > 0) --v;
+        }
+        displaySetPalette(FadePalette);
+        pause(stepDelay);
+        displayFrame();
+    }
+}
+
+void dissolveToScreen(int page) {
+    const uint8_t* s = pageData(page);
+    uint8_t* screen = Pages[0];
+    uint16_t p = 0;
+    long count = 0;
+    while (count < 65535) {
+        p = static_cast<uint16_t>(17u * p + 87u);
+        if (p >= PageSize) continue;
+        screen[p] = s[p];
+        ++count;
+        if (count % DissolveFramePixels == 0) displayFrame();
+    }
+    displayFrame();
+}
+
+void boxWipeInColour(int colour, int stepDelay) { wipeIn(nullptr, colour, stepDelay); }
+
+void boxWipeInPage(int stepDelay) { wipeIn(Pages[5], 0, stepDelay); }
+
+void boxWipeOutPage(int stepDelay) {
+    // Rings growing from the centre: the columns move outwards while the row spans shrink.
+    for (int t = 0; t < 100; ++t) {
+        const int k = 99 - t;
+        wipeRing(k, k, t + 1, ScreenW - 2 - t, Pages[5], 0);
+        pause(stepDelay);
+    }
+}

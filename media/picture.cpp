@@ -1,6 +1,57 @@
-// Picture files: compressed RPK pictures and raw PIC pictures.
+// Picture files: compressed full-screen RPK pictures with their palette, and raw PIC pictures.
 #include "media/picture.h"
 
-void loadPicture(int, int, const char*, int) {}  // TODO
-void loadRawPicture(int, const char*) {}  // TODO
-long decodePicture(const uint8_t*, long, uint8_t*) { return 0; }  // TODO
+#include "media/pages.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr long HeaderBytes = 128;
+constexpr long PaletteBytes = 768;
+
+}  // namespace
+
+long decodePicture(const uint8_t* src, long srcLen, uint8_t* dst) {
+    long n = 0;
+    long i = 0;
+    while (n < PageSize && i < srcLen) {
+        const uint8_t b = src[i++];
+        if (b <= 0xC0) {
+            dst[n++] = b;
+            continue;
+        }
+        // A run: the low six bits count the copies of the next byte. A run without its value
+        // byte ends the data.
+        if (i >= srcLen) break;
+        const uint8_t v = src[i++];
+        long count = b & 0x3F;
+        if (count > PageSize - n) count = PageSize - n;
+        for (long k = 0; k < count; ++k) dst[n++] = v;
+    }
+    return n;
+}
+
+void loadPicture(int srcPage, int dstPage, const char* fileName, int withPalette) {
+    const long length = fileLength(fileName, true);
+    // Shorter than header and palette: no picture in it.
+    if (length < HeaderBytes + PaletteBytes) return;
+    long dataLen = length - HeaderBytes - PaletteBytes;
+    if (dataLen > PageSize) dataLen = PageSize;
+    uint8_t* src = pageData(srcPage);
+    const long got = fileReadAt(fileName, true, HeaderBytes, src, dataLen);
+    if (got < 0) return;
+    if (withPalette == 1) {
+        uint8_t raw[PaletteBytes];
+        const long n = fileReadAt(fileName, true, length - PaletteBytes, raw, PaletteBytes);
+        for (long i = 0; i < n; ++i) PaletteBuffer[i] = static_cast<uint8_t>(raw[i] * 63 / 255);
+    }
+    uint8_t* dst = pageData(dstPage);
+    decodePicture(src, got, dst);
+    if (src == Pages[0] || dst == Pages[0]) displayScreenChanged();
+}
+
+void loadRawPicture(int page, const char* fileName) {
+    uint8_t* d = pageData(page);
+    const long got = fileReadAt(fileName, true, 0, d, PageSize);
+    if (got > 0 && d == Pages[0]) displayScreenChanged();
+}

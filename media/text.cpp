@@ -1,13 +1,202 @@
-// The bitmap font and text drawing, typing and text input.
+// The bitmap font and text: drawing strings and numbers, typing them out, and reading typed text.
 #include "media/text.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "game/record.h"
+#include "media/input.h"
+#include "media/pages.h"
+#include "platform/platform.h"
 
 uint8_t Font[2048];
 
-void loadFont(const char*) {}  // TODO
-bool fontPixel(int, int, int) { return false; }  // TODO
-void drawText(int, const char*, int, int, int, int) {}  // TODO
-void drawNumberRight(int, int32_t, int, int, int, int) {}  // TODO
-void drawNumber(int, int32_t, int, int, int, int) {}  // TODO
-void typeText(const char*, int, int, int, int) {}  // TODO
-void typeTextShadow(const char*, int, int, int, int, int) {}  // TODO
-void inputText(int, int, int) {}  // TODO
+namespace {
+
+constexpr int GlyphW = 5;
+constexpr int GlyphH = 8;
+constexpr int CellW = 6;
+constexpr int SpaceW = 3;
+constexpr int TypeDelay = 5;  // ms per typed column and per space
+constexpr int InputMax = 31;
+
+// Sets one pixel of a page; positions outside the page are dropped.
+inline void putPixel(uint8_t* d, int x, int y, int colour) {
+    if (x < 0 || x >= ScreenW || y < 0 || y >= ScreenH) return;
+    d[y * ScreenW + x] = static_cast<uint8_t>(colour);
+}
+
+// Column k of a glyph, rows 0..7: set pixels in fg, the others in bg unless bg is transparent.
+// With shadow, every set pixel also darkens the pixel one down and to the right.
+void drawGlyphColumn(uint8_t* d, int c, int k, int x, int y, int fg, int bg, bool shadow) {
+    for (int r = 0; r < GlyphH; ++r) {
+        if (fontPixel(c, r, k)) {
+            putPixel(d, x + k, y + r, fg);
+            if (shadow) putPixel(d, x + k + 1, y + r + 1, 0);
+        } else if (bg >= 0) {
+            putPixel(d, x + k, y + r, bg);
+        }
+    }
+}
+
+// Draws the string from x without centring; mask 127 takes every code modulo 128.
+void drawString(int page, const char* text, int x, int y, int fg, int bg, int mask) {
+    uint8_t* d = pageData(page);
+    for (const char* p = text; *p; ++p) {
+        const int c = static_cast<uint8_t>(*p) & mask;
+        if (c == ' ') {
+            x += SpaceW;
+            continue;
+        }
+        for (int k = 0; k < GlyphW; ++k) drawGlyphColumn(d, c, k, x, y, fg, bg, false);
+        x += CellW;
+    }
+    if (d == Pages[0]) displayScreenChanged();
+}
+
+// Types the string onto the screen column by column, 5 ms before every column and every space.
+void typeString(const char* text, int x, int y, int fg, int bg, bool shadow) {
+    uint8_t* d = Pages[0];
+    for (const char* p = text; *p; ++p) {
+        const int c = static_cast<uint8_t>(*p);
+        if (c == ' ') {
+            pause(TypeDelay);
+            x += SpaceW;
+            continue;
+        }
+        for (int k = 0; k < GlyphW; ++k) {
+            pause(TypeDelay);
+            drawGlyphColumn(d, c, k, x, y, fg, bg, shadow);
+            displayScreenChanged();
+        }
+        x += CellW;
+    }
+}
+
+int formatNumber(char* out, int size, int32_t value) {
+    return std::snprintf(out, size, "%ld", static_cast<long>(value));
+}
+
+// The typed-text filter: the accepted character, or 0 when the key is refused.
+int filterKey(int c) {
+    if ((c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x5F)) return 0;
+    if (c == 0x20) return '_';
+    if (c <= 0x2F || c >= 0x7B) return 0;
+    if (c >= 0x61 && c <= 0x7A) return c - 0x20;
+    return c;
+}
+
+}  // namespace
+
+void loadFont(const char* fileName) {
+    // Reads what the file holds, up to 2,048 bytes; a missing file leaves the font as it was.
+    fileReadAt(fileName, true, 0, Font, sizeof Font);
+}
+
+bool fontPixel(int character, int row, int column) {
+    if (row < 0 || row >= 8 || column < 0 || column >= 8) return false;
+    return (Font[(character & 255) * 8 + row] >> column) & 1;
+}
+
+void drawText(int page, const char* text, int x, int y, int fg, int bg) {
+    const int len = static_cast<int>(std::strlen(text));
+    if (x < 0) {
+        // Centred on the screen, every character counted as a full cell.
+        x = (ScreenW - CellW * len) / 2;
+        if (x < 0) x = 0;
+    }
+    drawString(page, text, x, y, fg, bg, 255);
+}
+
+void drawNumberRight(int page, int32_t value, int xRight, int y, int fg, int bg) {
+    char digits[16];
+    const int len = formatNumber(digits, sizeof digits, value);
+    int x = xRight - CellW * len;
+    if (x < 0) x = 0;
+    drawString(page, digits, x, y, fg, bg, 127);
+}
+
+void drawNumber(int page, int32_t value, int x, int y, int fg, int bg) {
+    char digits[16];
+    formatNumber(digits, sizeof digits, value);
+    drawString(page, digits, x, y, fg, bg, 127);
+}
+
+void typeText(const char* text, int x, int y, int fg, int bg) {
+    const int len = static_cast<int>(std::strlen(text));
+    if (x < 0) {
+        x = (ScreenW - CellW * len) / 2;
+        if (x < 0) x = 0;
+        x += 8;
+    }
+    typeString(text, x, y, fg, bg, false);
+}
+
+void typeTextShadow(const char* text, int x1, int x2, int y, int fg, int bg) {
+    const int len = static_cast<int>(std::strlen(text));
+    int offset = (x2 - x1 - CellW * len) / 2;
+    if (offset < 0) offset = 0;
+    typeString(text, x1 + offset, y, fg, bg, true);
+}
+
+void inputText(int xRight, int y, int maxLen) {
+    if (maxLen > InputMax) maxLen = InputMax;
+    if (maxLen < 0) maxLen = 0;
+    char text[InputMax + 1] = {0};
+    int len = 0;
+    int blink = 0;
+
+    mouseHide();
+    grabScreen(1);  // the clean background for every redraw
+    for (;;) {
+        // Redraw: the text grows to the left of the fixed right edge, the marker right of it.
+        text[len] = 0;
+        copyPage(1, 5);
+        drawText(5, text, xRight - CellW * len, y, 255, -1);
+        drawText(5, "<", xRight + 2, y, 0, -1);
+        showPage(5);
+
+        bool redraw = false;
+        while (!redraw) {
+            // The marker blinks through the colours while no key is waiting.
+            blink = blink + 1 < 200 ? blink + 1 : 0;
+            drawText(0, "<", xRight + 2, y, blink, -1);
+            if (!keyWaiting()) {
+                pause(TypeDelay);
+                continue;
+            }
+            int c = keyRead();
+            if (c == 0) {
+                const int scan = keyRead();
+                if (scan == 0x53) {  // Delete empties the field
+                    len = 0;
+                    redraw = true;
+                    continue;
+                }
+                if (scan != 0) continue;  // other extended keys are ignored
+                c = 0;                    // scan code 0 counts as character 0 (refused below)
+            }
+            if (c == 8) {
+                if (len > 0) {
+                    --len;
+                    redraw = true;
+                }
+                continue;
+            }
+            if (c == 13) {
+                text[len] = 0;
+                copyText(TextBuffer, TextLen, text);
+                return;
+            }
+            if (c == 27) {
+                TextBuffer[0] = 0;
+                return;
+            }
+            const int accepted = filterKey(c);
+            if (accepted != 0 && len < maxLen) {
+                text[len++] = static_cast<char>(accepted);
+                redraw = true;
+            }
+        }
+    }
+}
