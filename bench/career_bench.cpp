@@ -9,6 +9,7 @@
 #include "career/careerfile.h"
 #include "career/ranking.h"
 #include "game/record.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "rules/simulate.h"
 
@@ -51,6 +52,14 @@ void BM_SetUpNewCareer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetUpNewCareer)->Unit(benchmark::kMillisecond);
+
+// The same with the artwork found, as in the game: every settlement loads its picture.
+void BM_SetUpNewCareerWithArtwork(benchmark::State& state) {
+    setDataFolder(POKER_DATA_DIR);
+    BM_SetUpNewCareer(state);
+    setDataFolder("");
+}
+BENCHMARK(BM_SetUpNewCareerWithArtwork)->Unit(benchmark::kMillisecond);
 
 // The ten groups' 855 hands without the fortunes, ranking, wipes and file.
 void BM_SimulatedHands(benchmark::State& state) {
