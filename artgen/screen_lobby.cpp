@@ -1,0 +1,237 @@
+// The lobbies between hands: the plain bars ("POK8.RPK") and the dear clubs ("POK9.RPK").
+#include <cmath>
+
+#include "artgen/screen_common.h"
+
+namespace {
+
+struct LobbyMood {
+    bool rich;
+    int wallRamp;
+    int trimRamp;    // shelves, frames, rails
+    int buttonRamp;
+    double buttonFace;
+};
+
+// The strip along the top with the stakes of the bar: labels beside the numbers the game prints.
+void drawStakeStrip(Canvas& c, const LobbyMood& m) {
+    fillRect(c, 52, 0, 216, 16, rc(m.trimRamp, 1));
+    gradientV(c, 53, 1, 214, 14, m.rich ? RampPurple : RampBlue, 2.0, 0.8);
+    hLine(c, 52, 267, 15, rc(m.trimRamp, m.rich ? 11 : 8));
+    int lab = rc(m.rich ? RampGold : RampCopper, m.rich ? 12 : 13);
+    screenText(c, ScreenMid, "EINSATZ", 55, 4, lab, 16);
+    screenText(c, ScreenMid, "LIMIT", 177, 4, lab, 16);
+    screenText(c, ScreenMid, "CHIP", 227, 4, lab, 16);
+    // thin separators between the three pairs
+    vLine(c, 148, 3, 12, rc(m.trimRamp, 6));
+    vLine(c, 222, 3, 12, rc(m.trimRamp, 6));
+}
+
+// A portrait place with its frame and the name/money field below.
+void drawSeatCorner(Canvas& c, int px, const LobbyMood& m) {
+    fillRect(c, px - 1, 0, 52, 82, rc(m.trimRamp, 1));
+    fillRect(c, px, 1, 50, 52, rc(RampBlue, 2));
+    frameRect(c, px - 1, 0, 52, 54, rc(m.trimRamp, m.rich ? 12 : 9));
+    textField(c, px + 2, 57, px + 48, 79, RampBlue, 0.4);
+    hLine(c, px - 1, px + 50, 81, rc(m.trimRamp, m.rich ? 10 : 7));
+}
+
+// The sign with the bar's name: a dark plate with a neon (or brass) border.
+void drawNameSign(Canvas& c, const LobbyMood& m) {
+    if (m.rich) {
+        fillRoundRect(c, 102, 19, 148, 21, 3, rc(RampGold, 4));
+        fillRoundRect(c, 103, 20, 146, 19, 3, rc(RampGold, 11));
+        fillRect(c, 105, 22, 142, 15, rc(RampPurple, 1));
+        hLine(c, 105, 246, 22, rc(RampPurple, 0));
+        for (int x : {106, 245}) fillCircle(c, x - 1 + (x < 150 ? -1 : 1) * 0, 29, 1, rc(RampGold, 14));
+    } else {
+        // the cord and the tube border glowing on the wall
+        for (int k = 0; k < 3; ++k)
+            frameRoundRect(c, 101 - k, 18 - k, 150 + 2 * k, 23 + 2 * k, 4 + k,
+                           k == 0 ? rc(RampNeon, 13) : rc(RampNeon, 6 - 2 * k));
+        fillRoundRect(c, 102, 19, 148, 21, 3, rc(RampBlue, 1));
+        frameRoundRect(c, 103, 20, 146, 19, 3, rc(RampNeon, 9));
+    }
+}
+
+// Shelves of bottles behind the counter.
+void drawShelves(Canvas& c, const LobbyMood& m) {
+    static const int GlassRamps[] = {RampFelt, RampCopper, RampGold, RampBlue, RampRed, RampSteel,
+                                     RampWood, RampPurple};
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        int by = shelf == 0 ? 62 : 86;
+        int left = 58, right = 262;
+        int seed = shelf * 31 + (m.rich ? 7 : 0);
+        for (int x = left + 3; x < right - 4;) {
+            int h = 11 + hashNoise(x, by, seed) % 8;
+            int ramp = GlassRamps[hashNoise(x, by, seed + 1) % 8];
+            int label = hashNoise(x, by, seed + 2) % 3 == 0 ? rc(RampCard, 13) : rc(RampCard, 9);
+            drawBottle(c, x + 2, by, h, ramp, 7, label);
+            x += 5 + hashNoise(x, by, seed + 3) % 4;
+            if (hashNoise(x, by, seed + 4) % 9 == 0) x += 6;  // a gap now and then
+        }
+        // the board itself
+        fillRect(c, left, by, right - left + 1, 3, rc(m.trimRamp, m.rich ? 9 : 7));
+        hLine(c, left, right, by, rc(m.trimRamp, m.rich ? 14 : 11));
+        hLine(c, left, right, by + 3, rc(m.trimRamp, 1));
+    }
+}
+
+// The counter across the middle of the room.
+void drawCounter(Canvas& c, const LobbyMood& m) {
+    int x0 = 54, x1 = 266;
+    if (m.rich) {
+        // dark polished wood with a marble top and a brass foot rail
+        fillWood(c, x0, 104, x1, 146, 1.5, 4.5, 21, true);
+        for (int x = x0 + 18; x < x1; x += 36) {
+            fillRect(c, x, 108, 20, 34, rc(RampWood, 2));
+            bevelFrame(c, x, 108, x + 19, 141, RampGold, false, 1);
+        }
+        fillShaded(c, x0 - 3, 98, x1 - x0 + 7, 7, RampSteel, [&](int x, int y) {
+            return 11.0 - (y - 98) * 0.9 + (smoothNoise(x, y, 5, 4) - 0.5) * 4.0;
+        });
+        hLine(c, x0 - 3, x1 + 3, 105, rc(RampSteel, 3));
+        hLine(c, x0, x1, 140, rc(RampGold, 12));
+        hLine(c, x0, x1, 141, rc(RampGold, 7));
+    } else {
+        fillWood(c, x0, 104, x1, 146, 3.0, 6.5, 23, true);
+        for (int x = x0; x <= x1; x += 14) vLine(c, x, 106, 146, rc(RampWood, 2));
+        fillWood(c, x0 - 3, 98, x1 + 3, 105, 6.0, 10.0, 27);
+        hLine(c, x0 - 3, x1 + 3, 98, rc(RampWood, 13));
+        hLine(c, x0 - 3, x1 + 3, 105, rc(RampWood, 1));
+    }
+    hLine(c, x0, x1, 146, rc(RampWood, 0));
+    // glasses and a bottle on the counter
+    for (int gx : {88, 150, 214}) {
+        fillRect(c, gx, 92, 5, 6, rc(RampSteel, 10));
+        fillRect(c, gx + 1, 95, 3, 3, rc(RampCopper, 11));
+        vLine(c, gx, 92, 97, rc(RampSteel, 14));
+    }
+    drawBottle(c, 236, 98, 16, m.rich ? RampFelt : RampCopper, 7, rc(RampCard, 13));
+}
+
+// Ellie waits at the left, under a small sconce.
+void drawEllieSpot(Canvas& c, const LobbyMood& m) {
+    lightPool(c, 0, 84, 53, 160, 27, 112, 34, 46, 3.0);
+    fillRect(c, 4, 99, 47, 58, rc(m.rich ? RampPurple : RampBlue, 2));
+    gradientV(c, 5, 100, 45, 56, m.rich ? RampPurple : RampBlue, 5.0, 2.0);
+    drawEllie(c, 9, 99, 37, 58);
+    frameRect(c, 3, 98, 49, 60, rc(m.trimRamp, m.rich ? 11 : 8));
+    screenTextCentred(c, ScreenSmall, "ELLIE", 27, 92, rc(RampCopper, 14), 16);
+}
+
+// The duel corner at the right: a sign, a little table and two dice.
+void drawDuelCorner(Canvas& c, const LobbyMood& m) {
+    lightPool(c, 266, 84, 319, 160, 295, 120, 32, 46, 3.0);
+    // sign
+    fillRoundRect(c, 273, 99, 45, 15, 2, rc(RampWood, 1));
+    fillRoundRect(c, 274, 100, 43, 13, 2, rc(m.rich ? RampGold : RampWood, m.rich ? 9 : 8));
+    fillRect(c, 276, 102, 39, 9, rc(RampRed, 3));
+    screenTextCentred(c, ScreenMid, "DUELL", 296, 103, rc(RampGold, 15), 16);
+    // table top and leg
+    fillEllipse(c, 295, 137, 21, 6, rc(RampWood, 2));
+    shadedEllipse(c, 295, 136, 20, 5, m.rich ? RampSteel : RampFelt, 5.0, 11.0);
+    fillRect(c, 293, 142, 5, 12, rc(RampWood, 3));
+    fillRect(c, 286, 153, 19, 3, rc(RampWood, 4));
+    // dice cup and dice
+    fillRect(c, 278, 121, 11, 13, rc(RampWood, 4));
+    gradientH(c, 279, 121, 9, 13, RampWood, 9.0, 3.0);
+    hLine(c, 278, 288, 121, rc(RampWood, 12));
+    drawDie(c, 292, 125, 10, 5);
+    drawDie(c, 304, 127, 9, 3);
+    frameRect(c, 270, 98, 50, 60, rc(m.trimRamp, m.rich ? 11 : 8));
+}
+
+// The player's plate at the front: name and money, labelled.
+void drawPlayerPlate(Canvas& c, const LobbyMood& m) {
+    fillRoundRect(c, 108, 152, 116, 25, 3, rc(m.trimRamp, 1));
+    fillRoundRect(c, 109, 153, 114, 23, 3, rc(m.trimRamp, m.rich ? 9 : 7));
+    textField(c, 111, 155, 220, 174, RampBlue, 0.4);
+    int lab = rc(RampGold, 12);
+    screenText(c, ScreenSmall, "NAME", 120, 158, lab, 16);
+    screenText(c, ScreenSmall, "GELD", 180, 158, lab, 16);
+    vLine(c, 175, 157, 172, rc(RampBlue, 4));
+}
+
+void drawButtons(Canvas& c, const LobbyMood& m) {
+    fillRect(c, 0, 178, 320, 22, rc(m.trimRamp, 1));
+    hLine(c, 0, 319, 178, rc(m.trimRamp, m.rich ? 11 : 8));
+    ButtonStyle play = {RampFelt, 9.0, ColWhite, 16};
+    ButtonStyle change = {m.buttonRamp, m.buttonFace, ColWhite, 16};
+    ButtonStyle menu = {RampSteel, 8.0, ColWhite, 16};
+    drawButton(c, 16, 180, 107, 194, play, "SPIELEN");
+    drawButton(c, 111, 180, 202, 194, change, "BAR WECHSELN");
+    drawButton(c, 206, 180, 297, 194, menu, "MENÜ");
+}
+
+void drawFloor(Canvas& c, const LobbyMood& m) {
+    if (m.rich) {
+        // a deep purple carpet with a gold diamond pattern
+        fillShaded(c, 0, 146, 320, 32, RampPurple, [&](int x, int y) {
+            int u = (x + (y - 146) * 2) % 16, v = (x - (y - 146) * 2 + 320) % 16;
+            double base = 2.0 + (y - 146) * 0.08;
+            return (u == 0 || v == 0) ? base + 3.0 : base;
+        });
+    } else {
+        // planks, lit from the counter
+        fillWood(c, 0, 146, 319, 177, 2.0, 5.0, 33);
+        for (int y = 150; y < 178; y += 6) hLine(c, 0, 319, y, rc(RampWood, 1));
+    }
+}
+
+void drawWall(Canvas& c, const LobbyMood& m) {
+    if (m.rich)
+        fillCurtain(c, 0, 0, 319, 146, RampRed, 1.5, 7.0, 14);
+    else {
+        // plank wall of blue-stained wood
+        fillShaded(c, 0, 0, 320, 146, RampBlue, [&](int x, int y) {
+            double grain = smoothNoise(x / 3, y, 6, 41) - 0.5;
+            double l = 3.2 + grain * 1.6 - (x % 18 == 0 ? 1.5 : 0.0);
+            return l;
+        });
+    }
+    // the back bar: a mirror-dark recess behind the shelves
+    fillRect(c, 56, 40, 209, 58, rc(m.rich ? RampPurple : RampBlue, 1));
+    gradientV(c, 57, 41, 207, 56, m.rich ? RampPurple : RampSteel, m.rich ? 1.5 : 1.0,
+              m.rich ? 3.5 : 3.0);
+    bevelFrame(c, 55, 39, 265, 98, m.trimRamp, false, 2);
+}
+
+void drawLobby(Canvas& c, const LobbyMood& m) {
+    drawWall(c, m);
+    drawShelves(c, m);
+    // lamps over the counter (wall sconces in the plain bar, a chandelier glow in the club)
+    if (m.rich) {
+        lightPool(c, 0, 0, 319, 146, 160, 40, 120, 70, 2.5);
+        for (int x : {80, 240}) {
+            fillCircle(c, x, 44, 3, rc(RampGold, 12));
+            for (int k = -2; k <= 2; ++k) putPixel(c, x + k * 3, 48, rc(RampGold, 14));
+        }
+    } else {
+        lightPool(c, 0, 0, 319, 146, 100, 50, 70, 60, 2.5);
+        lightPool(c, 0, 0, 319, 146, 220, 50, 70, 60, 2.5);
+    }
+    drawCounter(c, m);
+    drawFloor(c, m);
+    drawStakeStrip(c, m);
+    drawNameSign(c, m);
+    drawSeatCorner(c, 1, m);
+    drawSeatCorner(c, 269, m);
+    drawEllieSpot(c, m);
+    drawDuelCorner(c, m);
+    drawPlayerPlate(c, m);
+    drawButtons(c, m);
+}
+
+void drawPlainLobby(Canvas& c) {
+    drawLobby(c, {false, RampBlue, RampWood, RampWood, 8.0});
+}
+
+void drawRichLobby(Canvas& c) {
+    drawLobby(c, {true, RampRed, RampGold, RampRed, 8.0});
+}
+
+}  // namespace
+
+ART_PICTURE("POK8.RPK", drawPlainLobby);
+ART_PICTURE("POK9.RPK", drawRichLobby);
