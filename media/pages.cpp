@@ -61,13 +61,6 @@ void wipeRing(int column, int row, int x0, int x1, const uint8_t* from, int colo
     displayScreenChanged();
 }
 
-// The rings closing in from the edges: ring k is columns k and 319-k, rows k and 199-k.
-void wipeIn(const uint8_t* from, int colour, int stepDelay) {
-    for (int k = 0; k < 100; ++k) {
-        wipeRing(k, k, k, ScreenW - 1 - k, from, colour);
-        pause(stepDelay);
-    }
-}
 
 }  // namespace
 
@@ -153,7 +146,7 @@ void dissolveToScreen(int page) {
     uint16_t p = 0;
     long count = 0;
     while (count < 65535) {
-        p = static_cast<uint16_t>(17u * p + 87u);
+        p = static_cast<uint16_t>(dissolveNext(p));
         if (p >= PageSize) continue;
         screen[p] = s[p];
         ++count;
@@ -162,15 +155,37 @@ void dissolveToScreen(int page) {
     displayFrame();
 }
 
-void boxWipeInColour(int colour, int stepDelay) { wipeIn(nullptr, colour, stepDelay); }
+int dissolveNext(int p) { return (17 * (p & 0xFFFF) + 87) & 0xFFFF; }
 
-void boxWipeInPage(int stepDelay) { wipeIn(Pages[5], 0, stepDelay); }
+void boxWipeInRing(int k, int colour, int fromPage5) {
+    if (k < 0 || k > 99) return;
+    wipeRing(k, k, k, ScreenW - 1 - k, fromPage5 == 1 ? Pages[5] : nullptr, colour);
+}
+
+void boxWipeOutRing(int t) {
+    // Rings growing from the centre: the columns move outwards while the row spans shrink.
+    if (t < 0 || t > 99) return;
+    const int k = 99 - t;
+    wipeRing(k, k, t + 1, ScreenW - 2 - t, Pages[5], 0);
+}
+
+void boxWipeInColour(int colour, int stepDelay) {
+    for (int k = 0; k < 100; ++k) {
+        boxWipeInRing(k, colour, 0);
+        pause(stepDelay);
+    }
+}
+
+void boxWipeInPage(int stepDelay) {
+    for (int k = 0; k < 100; ++k) {
+        boxWipeInRing(k, 0, 1);
+        pause(stepDelay);
+    }
+}
 
 void boxWipeOutPage(int stepDelay) {
-    // Rings growing from the centre: the columns move outwards while the row spans shrink.
     for (int t = 0; t < 100; ++t) {
-        const int k = 99 - t;
-        wipeRing(k, k, t + 1, ScreenW - 2 - t, Pages[5], 0);
+        boxWipeOutRing(t);
         pause(stepDelay);
     }
 }

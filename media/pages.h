@@ -26,3 +26,13 @@ void dissolveToScreen(int page);
 void boxWipeInColour(int colour, int stepDelay);
 void boxWipeInPage(int stepDelay);
 void boxWipeOutPage(int stepDelay);
+
+// The pieces the transitions are made of (tests look at them one by one).
+// The dissolve's next pixel position: (17p + 87) mod 65,536.
+int dissolveNext(int p);
+// Ring k (0..99) of the wipes closing in: columns k and 319-k, rows k and 199-k over columns
+// k..319-k, from page 5 when fromPage5 is 1, otherwise in the colour.
+void boxWipeInRing(int k, int colour, int fromPage5);
+// Ring t (0..99) of boxWipeOutPage: columns 99-t and 220+t, rows 99-t and 100+t over columns
+// t+1..318-t, from page 5.
+void boxWipeOutRing(int t);
