@@ -2,6 +2,7 @@
 //
 //   artview FILE OUT.png [SCALE]        one file (PIC and PEM use the palette of POK2.RPK beside it)
 //   artview --sheet FOLDER OUT.png [SCALE]   every data file of the folder on one sheet
+//   artview --cards FOLDER OUT.png [SCALE]   all 57 card pictures, and hands laid as at the table
 #include <png.h>
 
 #include <algorithm>
@@ -295,12 +296,89 @@ int contactSheet(const std::string& folder, const std::string& out, int scale) {
     return 0;
 }
 
+// Card picture code (0..56) from the nineteen card files of a folder, as the card store holds them.
+struct CardPic {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+};
+
+bool loadCards(const std::string& folder, std::vector<CardPic>& cards) {
+    static const char* const Files[19] = {
+        "2KPH.PEM", "2KA3KP.PEM", "3HKA4K.PEM", "4PHKA.PEM", "5KPH.PEM", "5KA6KP.PEM", "6HKA7K.PEM",
+        "7PHKA.PEM", "8KPH.PEM", "8KA9KP.PEM", "9HKA10K.PEM", "10PHKA.PEM", "BKPH.PEM", "BKADKP.PEM",
+        "DHKAKOK.PEM", "KOPHKA.PEM", "ASSKPH.PEM", "ASSKAJ12.PEM", "J3R12.PEM"};
+    cards.assign(57, CardPic());
+    for (int f = 0; f < 19; ++f) {
+        std::vector<uint8_t> d = readFile(folder + "/" + Files[f]);
+        size_t limit = std::min<size_t>(d.size(), 16000);
+        for (int i = 0; i < 3; ++i) {
+            if (size_t(2 * i + 2) > limit) return false;
+            size_t off = d[2 * i] | (d[2 * i + 1] << 8);
+            if (off + 2 > limit) return false;
+            CardPic& c = cards[f * 3 + i];
+            c.w = d[off];
+            c.h = d[off + 1];
+            if (off + 2 + size_t(c.w) * c.h > limit) return false;
+            c.px.assign(d.begin() + off + 2, d.begin() + off + 2 + size_t(c.w) * c.h);
+        }
+    }
+    return true;
+}
+
+void drawCardPic(Image& img, const CardPic& c, int x, int y, int maxRows = 1000) {
+    for (int r = 0; r < std::min(c.h, maxRows); ++r)
+        for (int k = 0; k < c.w; ++k) {
+            uint8_t v = c.px[size_t(r) * c.w + k];
+            int px = x + k, py = y + r;
+            if (v && px >= 0 && py >= 0 && px < img.w && py < img.h) img.px[size_t(py) * img.w + px] = v;
+        }
+}
+
+const char* Files19First() { return "2KPH.PEM"; }
+
+int cardSheet(const std::string& folder, const std::string& out, int scale) {
+    std::vector<CardPic> cards;
+    if (!loadCards(folder, cards)) {
+        std::fprintf(stderr, "artview: card files of %s are missing or damaged\n", folder.c_str());
+        return 1;
+    }
+    Image img;
+    img.w = 13 * 64 + 4;
+    img.h = 5 * 80 + 4 + 90 + 40;
+    img.px.assign(size_t(img.w) * img.h, 2);  // on the dark green of a table
+    for (int code = 0; code < 52; ++code)
+        drawCardPic(img, cards[code], 4 + (code / 4) * 64, 4 + (code % 4) * 80);
+    for (int i = 52; i < 57; ++i) drawCardPic(img, cards[i], 4 + (i - 52) * 64, 4 + 4 * 80);
+    // An opponent's fan (step 11), the reversed fan of the right seat, the player's row (step 32).
+    int y = 4 + 5 * 80 + 6;
+    const int hand[5] = {8, 21, 34, 43, 50};
+    for (int k = 0; k < 5; ++k) drawCardPic(img, cards[hand[k]], 4 + k * 11, y);
+    for (int k = 4; k >= 0; --k) drawCardPic(img, cards[hand[k]], 170 - (4 - k) * 11, y);
+    for (int k = 0; k < 5; ++k) drawCardPic(img, cards[55], 250 + k * 11, y);
+    for (int k = 4; k >= 0; --k) drawCardPic(img, cards[56], 420 - (4 - k) * 11, y);
+    for (int k = 0; k < 5; ++k) drawCardPic(img, cards[hand[k] - 1], 500 + k * 32, y);
+    // The showdown strip: the upper 30 rows, 40 apart.
+    y += 84;
+    for (int k = 0; k < 5; ++k) drawCardPic(img, cards[hand[k] + 2], 4 + k * 40, y, 30);
+    const int tens[5] = {32, 33, 34, 35, 44};
+    for (int k = 0; k < 5; ++k) drawCardPic(img, cards[tens[k]], 250 + k * 40, y, 30);
+    uint8_t pal[768];
+    Image dummy;
+    if (!loadAny(folder + "/" + Files19First(), dummy, pal)) greyPalette(pal);
+    if (!writePng(out, toRgb(img, pal), scale)) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--sheet") == 0) {
         int scale = argc >= 5 ? std::max(1, std::atoi(argv[4])) : 2;
         return contactSheet(argv[2], argv[3], scale);
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "--cards") == 0) {
+        int scale = argc >= 5 ? std::max(1, std::atoi(argv[4])) : 2;
+        return cardSheet(argv[2], argv[3], scale);
     }
     if (argc < 3) {
         std::fprintf(stderr, "usage: artview FILE OUT.png [SCALE] | artview --sheet FOLDER OUT.png [SCALE]\n");
