@@ -151,7 +151,7 @@ int nextChar(const char*& p, bool& umlaut) {
     return b;
 }
 
-int spaceWidth(int font) { return font == ScreenSmall ? 2 : 3; }
+int spaceWidth(int) { return 3; }
 
 // Walks a text, calling plot for each set pixel (unscaled glyph coordinates from the text's
 // origin); returns the width.

@@ -1,0 +1,107 @@
+// Ellie's screens: swapping a card under the table ("POK14.RPK") and her cards ("POK15.RPK").
+#include <cmath>
+
+#include "artgen/screen_common.h"
+
+namespace {
+
+// A card place: a dark recess with a thin rim, where a card is laid.
+void cardRecess(Canvas& c, int x, int y, int ramp) {
+    fillRoundRect(c, x - 1, y - 1, CardW + 2, CardH + 2, 3, rc(ramp, 0));
+    fillRoundRect(c, x, y, CardW, CardH, 3, rc(ramp, 2));
+    frameRoundRect(c, x + 2, y + 2, CardW - 4, CardH - 4, 3, rc(ramp, 4));
+}
+
+// A small square button with a symbol.
+void smallButton(Canvas& c, int x0, int y0, int x1, int y1, int ramp, const char* symbol) {
+    drawButton(c, x0, y0, x1, y1, {ramp, 9.0, ColWhite, 16}, symbol);
+}
+
+void drawCheat(Canvas& c) {
+    // a dim back room: purple curtain above, the dark underside of the table below
+    fillCurtain(c, 0, 0, 319, 110, RampPurple, 1.0, 5.0, 12);
+    fillShaded(c, 0, 106, 320, 94, RampWood, [](int x, int y) {
+        return 1.0 + (y - 106) * 0.015 + (smoothNoise(x, y, 9, 17) - 0.5) * 1.0;
+    });
+    hLine(c, 0, 319, 106, rc(RampWood, 8));
+    hLine(c, 0, 319, 107, rc(RampWood, 4));
+    // the title
+    screenTitle(c, ScreenMid, "UNTER DEM TISCH", 205, 6, 2, RampCopper, 14.0, 7.0,
+                rc(RampPurple, 0));
+    // the watcher's place (a portrait is pasted at 50,20 when someone looks) and the calm field
+    // for the four typed lines
+    fillRoundRect(c, 86, 36, 230, 44, 4, rc(RampPurple, 0));
+    textField(c, 88, 37, 313, 78, RampBlue, 0.2);
+    portraitFrame(c, 50, 20, 50, 52, RampGold);
+    fillShaded(c, 50, 20, 50, 52, RampPurple, [](int x, int y) {
+        return 1.0 + 1.5 * std::fabs(std::sin((x + y) * 0.2));
+    });
+    screenTextCentred(c, ScreenMid, "?", 75, 42, rc(RampPurple, 6));
+    // Ellie at the left, leaning in
+    fillShaded(c, 0, 76, 47, 124, RampPurple, [](int x, int y) {
+        return 2.0 + 2.0 * std::exp(-((x - 22) * (x - 22) + (y - 120) * (y - 120)) / 2500.0);
+    });
+    drawEllie(c, 1, 78, 46, 121);
+    // the two card places with their labels and slot number fields
+    screenTextCentred(c, ScreenMid, "ELLIE", 91, 112, rc(RampCopper, 14), 16);
+    screenTextCentred(c, ScreenMid, "DU", 202, 112, rc(RampCard, 15), 16);
+    cardRecess(c, 61, 123, RampWood);
+    cardRecess(c, 172, 123, RampWood);
+    textField(c, 48, 121, 59, 132, RampBlue, 1.0);
+    textField(c, 159, 121, 170, 132, RampBlue, 1.0);
+    // stepping the two slots, leaving
+    screenTextCentred(c, ScreenSmall, "KARTE", 141, 117, rc(RampCard, 12), 16);
+    screenTextCentred(c, ScreenSmall, "KARTE", 251, 117, rc(RampCard, 12), 16);
+    smallButton(c, 123, 124, 138, 138, RampBlue, "+");
+    smallButton(c, 142, 124, 158, 138, RampBlue, "-");
+    smallButton(c, 235, 124, 249, 138, RampBlue, "+");
+    smallButton(c, 253, 124, 266, 138, RampBlue, "-");
+    smallButton(c, 271, 124, 284, 138, RampRed, "X");
+    screenText(c, ScreenSmall, "ENDE", 270, 141, rc(RampRed, 13), 16);
+    // the swap: two arrows between the cards, the button under them
+    for (int k = 0; k < 2; ++k) {
+        int y = 152 + k * 10;
+        int col = rc(RampGold, 12 - k * 2);
+        hLine(c, 128, 164, y, col);
+        hLine(c, 128, 164, y + 1, rc(RampGold, 5));
+        if (k == 0)
+            for (int t = 1; t <= 3; ++t) vLine(c, 164 - t, y - t, y + t, col);
+        else
+            for (int t = 1; t <= 3; ++t) vLine(c, 128 + t, y - t, y + t, col);
+    }
+    drawButton(c, 123, 179, 169, 199, {RampCopper, 8.0, ColWhite, 16}, "TAUSCH");
+    // a hint at the right
+    screenText(c, ScreenSmall, "RECHTE TASTE:", 240, 170, rc(RampSteel, 11), 16);
+    screenText(c, ScreenSmall, "ZURÜCK", 240, 178, rc(RampSteel, 11), 16);
+}
+
+void drawEllieCards(Canvas& c) {
+    // her cards lie on purple velvet; the lines the game types sit on a dark band at the bottom
+    fillCurtain(c, 0, 0, 319, 169, RampPurple, 2.0, 5.5, 16);
+    fillShaded(c, 0, 0, 320, 88, RampPurple, [](int x, int y) {
+        return 2.5 + (hashNoise(x, y, 23) - 128) / 250.0 + (y > 84 ? -1.0 : 0.0);
+    });
+    hLine(c, 0, 319, 87, rc(RampGold, 9));
+    hLine(c, 0, 319, 88, rc(RampGold, 4));
+    for (int i = 0; i < 5; ++i) cardRecess(c, 2 + 64 * i, 6, RampPurple);
+    // Ellie in the middle with her caption on both sides
+    fillShaded(c, 128, 89, 64, 80, RampCopper, [](int x, int y) {
+        double d = ((x - 160) * (x - 160) + (y - 125) * (y - 125)) / 1600.0;
+        return 6.0 - 4.0 * (d > 1 ? 1 : d);
+    });
+    drawEllie(c, 136, 90, 48, 79);
+    frameRect(c, 127, 88, 66, 82, rc(RampGold, 10));
+    screenTitle(c, ScreenMid, "ELLIE", 64, 104, 3, RampCopper, 14.0, 7.0, rc(RampPurple, 0));
+    screenTextCentred(c, ScreenMid, "IHRE KARTEN", 256, 112, rc(RampGold, 13), 16);
+    screenTextCentred(c, ScreenSmall, "FÜR DEN NOTFALL", 256, 124, rc(RampCard, 13), 16);
+    screenTextCentred(c, ScreenSmall, "AM TISCH ANKLICKEN", 256, 132, rc(RampCard, 11), 16);
+    // the band for the typed lines
+    fillRect(c, 0, 169, 320, 31, rc(RampBlue, 0));
+    gradientV(c, 0, 170, 320, 30, RampBlue, 1.5, 0.3);
+    hLine(c, 0, 319, 169, rc(RampGold, 9));
+}
+
+}  // namespace
+
+ART_PICTURE("POK14.RPK", drawCheat);
+ART_PICTURE("POK15.RPK", drawEllieCards);
