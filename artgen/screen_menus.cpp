@@ -1,0 +1,256 @@
+// The menus: main menu ("POK92.RPK"), ranking ("POK94.RPK"), statistics ("POK95.RPK") and the
+// file chooser's background ("FILKIT1.PIC").
+#include <cmath>
+#include <cstdio>
+
+#include "artgen/screen_common.h"
+
+namespace {
+
+// Card code of an ace of a suit 1..4.
+constexpr int AceCode(int suit) { return 4 * 12 + suit - 1; }
+
+// Dark wooden panelling, the wall of the back office where the menus hang.
+void panelledWall(Canvas& c, int seed) {
+    fillWood(c, 0, 0, 319, 199, 1.5, 4.0, seed, true);
+    for (int x = 0; x < 320; x += 40) {
+        vLine(c, x, 0, 199, rc(RampWood, 0));
+        vLine(c, x + 1, 0, 199, rc(RampWood, 6));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Icons of the narrow menu buttons, 11 x 10, top-left at (x, y).
+
+void iconLoad(Canvas& c, int x, int y) {
+    // a folder with an arrow coming out of it
+    fillRect(c, x, y + 4, 11, 6, rc(RampGold, 9));
+    fillRect(c, x, y + 3, 4, 1, rc(RampGold, 9));
+    hLine(c, x, x + 10, y + 4, rc(RampGold, 13));
+    hLine(c, x, x + 10, y + 9, rc(RampGold, 4));
+    vLine(c, x + 5, y, y + 6, ColWhite);
+    hLine(c, x + 4, x + 6, y + 1, ColWhite);
+    hLine(c, x + 3, x + 7, y + 2, ColWhite);
+}
+
+void iconSave(Canvas& c, int x, int y) {
+    // a floppy disk
+    fillRect(c, x + 1, y, 10, 10, rc(RampBlue, 4));
+    fillRect(c, x + 3, y, 6, 3, rc(RampSteel, 13));
+    fillRect(c, x + 7, y, 1, 2, rc(RampBlue, 4));
+    fillRect(c, x + 3, y + 5, 6, 5, rc(RampCard, 14));
+    hLine(c, x + 4, x + 7, y + 7, rc(RampSteel, 6));
+}
+
+void iconRanking(Canvas& c, int x, int y) {
+    // the podium 2-1-3
+    fillRect(c, x, y + 5, 4, 5, rc(RampSteel, 12));
+    fillRect(c, x + 4, y + 2, 4, 8, rc(RampGold, 12));
+    fillRect(c, x + 8, y + 6, 4, 4, rc(RampCopper, 10));
+    putPixel(c, x + 5, y, ColWhite);
+    putPixel(c, x + 6, y, ColWhite);
+}
+
+void iconStatistics(Canvas& c, int x, int y) {
+    // a bar chart
+    hLine(c, x, x + 10, y + 9, ColWhite);
+    fillRect(c, x + 1, y + 5, 2, 4, rc(RampRed, 11));
+    fillRect(c, x + 4, y + 2, 2, 7, rc(RampFelt, 12));
+    fillRect(c, x + 7, y + 6, 2, 3, rc(RampBlue, 12));
+    fillRect(c, x + 9, y + 0, 2, 9, rc(RampGold, 12));
+}
+
+void iconExit(Canvas& c, int x, int y) {
+    // an open door
+    fillRect(c, x + 1, y, 7, 10, rc(RampWood, 2));
+    const int leaf[] = {x + 1, y, x + 6, y + 2, x + 6, y + 11, x + 1, y + 10};
+    fillPolygon(c, leaf, 4, rc(RampWood, 9));
+    putPixel(c, x + 5, y + 5, rc(RampGold, 14));
+    hLine(c, x + 8, x + 10, y + 5, ColWhite);
+}
+
+// A narrow menu button: an icon above a small label.
+void iconButton(Canvas& c, int x0, int x1, const ButtonStyle& s, const char* label,
+                void (*icon)(Canvas&, int, int)) {
+    drawButton(c, x0, 145, x1, 171, s, "");
+    int cx = (x0 + x1) / 2;
+    icon(c, cx - 5, 149);
+    screenTextCentred(c, ScreenSmall, label, cx + 1, 162, s.text, s.textShadow);
+}
+
+void drawMainMenu(Canvas& c) {
+    panelledWall(c, 71);
+    // a felt board hanging on the wall, with the four aces pinned to it
+    fillRoundRect(c, 38, 28, 244, 86, 5, rc(RampGold, 3));
+    fillRoundRect(c, 40, 30, 240, 82, 4, rc(RampGold, 10));
+    fillFelt(c, 43, 33, 276, 108, 160, 60, 130, 9.0, 4.0);
+    for (int i = 0; i < 4; ++i) {
+        int x = 70 + i * 46, y = 34 + (i == 1 || i == 2 ? 0 : 3);
+        fillRect(c, x + 2, y + 2, CardW, CardH - 4, rc(RampFelt, 1));
+        drawCard(c, AceCode(i + 1), x, y);
+    }
+    drawChipStack(c, 56, 104, 8, 7, RampRed, 9);
+    drawChipStack(c, 264, 104, 8, 5, RampGold, 10);
+    screenTitle(c, ScreenMid, "HAUPTMENÜ", 160, 6, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
+    // the buttons on a wooden shelf
+    fillRoundRect(c, 16, 114, 288, 62, 4, rc(RampWood, 0));
+    fillWood(c, 17, 115, 302, 174, 3.5, 7.0, 73);
+    hLine(c, 20, 299, 115, rc(RampWood, 11));
+    fillRect(c, 110, 116, 80, 22, rc(RampWood, 1));
+    drawButton(c, 113, 118, 186, 135, {RampRed, 8.0, ColWhite, 16}, "NEUSTART");
+    fillRect(c, 22, 142, 250, 32, rc(RampWood, 1));
+    ButtonStyle plain = {RampBlue, 8.0, ColWhite, 16};
+    iconButton(c, 25, 63, plain, "LADEN", iconLoad);
+    iconButton(c, 67, 99, plain, "SICHERN", iconSave);
+    drawButton(c, 106, 145, 189, 171, {RampGold, 8.0, ColWhite, 16}, "");
+    iconRanking(c, 142, 148);
+    screenTextCentred(c, ScreenMid, "RANGLISTE", 148, 161, ColWhite, 16);
+    iconButton(c, 193, 232, plain, "STATISTIK", iconStatistics);
+    iconButton(c, 236, 268, {RampSteel, 7.0, ColWhite, 16}, "ENDE", iconExit);
+    // the way back
+    screenTextCentred(c, ScreenMid, "RECHTE MAUSTASTE: ZURÜCK", 160, 186, rc(RampCard, 13), 16);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void drawRanking(Canvas& c) {
+    panelledWall(c, 81);
+    // the staircase of portrait places for the five best (drawn from place 5 up, as pasted)
+    for (int p = 5; p >= 1; --p) {
+        int x = 4 + 26 * (p - 1), y = 8 + 34 * (p - 1);
+        fillRect(c, x + 3, y + 3, 50, 52, rc(RampWood, 0));
+        frameRect(c, x - 1, y - 1, 52, 54, rc(RampGold, p == 1 ? 14 : 9));
+        fillRect(c, x, y, 50, 52, rc(RampBlue, 2 + (5 - p) / 2));
+        screenTextCentred(c, ScreenMid, p == 1 ? "1" : p == 2 ? "2" : p == 3 ? "3" : p == 4 ? "4" : "5",
+                          x + 25, y + 22, rc(RampBlue, 6));
+    }
+    // the title and the calm board of the thirteen lines
+    screenTitle(c, ScreenMid, "RANGLISTE", 240, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
+    fillRoundRect(c, 158, 17, 160, 166, 3, rc(RampWood, 0));
+    textField(c, 160, 26, 316, 181, RampBlue, 0.2);
+    int head = rc(RampGold, 13);
+    screenText(c, ScreenSmall, "NAME", 170, 20, head, 16);
+    screenText(c, ScreenSmall, "GELD", 260 - screenTextWidth(ScreenSmall, "GELD") - 1, 20, head, 16);
+    screenText(c, ScreenSmall, "SPIELE", 310 - screenTextWidth(ScreenSmall, "SPIELE") - 1, 20, head,
+               16);
+    // first place stands out on a band of its own
+    fillRect(c, 161, 28, 155, 12, rc(RampGold, 2));
+    hLine(c, 161, 315, 27, rc(RampGold, 8));
+    hLine(c, 161, 315, 40, rc(RampGold, 5));
+    // the place numbers beside the lines
+    for (int p = 1; p <= 13; ++p) {
+        int y = p == 1 ? 30 : 60 + 10 * (p - 2);
+        char num[4];
+        std::snprintf(num, sizeof num, "%d", p);
+        int w = screenTextWidth(ScreenSmall, num);
+        screenText(c, ScreenSmall, num, 167 - w, y + 1, rc(RampBlue, p == 1 ? 15 : 9), 16);
+    }
+    // between first place and the rest: a crown
+    int crown[] = {230, 54, 230, 46, 234, 50, 238, 44, 242, 50, 246, 46, 246, 54};
+    fillPolygon(c, crown, 7, rc(RampGold, 11));
+    hLine(c, 230, 246, 54, rc(RampGold, 6));
+    putPixel(c, 238, 43, ColWhite);
+    screenTextCentred(c, ScreenSmall, "KLICKEN: WEITER", 238, 188, rc(RampCard, 11), 16);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void drawStatistics(Canvas& c) {
+    panelledWall(c, 91);
+    screenTitle(c, ScreenMid, "STATISTIK", 160, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
+    fillRoundRect(c, 8, 20, 304, 163, 3, rc(RampWood, 0));
+    textField(c, 10, 22, 309, 181, RampBlue, 0.2);
+    // the light column behind the money brought in (dark red figures)
+    fillShaded(c, 94, 33, 50, 147, RampCard,
+               [](int x, int y) { return 12.0 + (bayer4(x, y) > 13 ? -0.5 : 0.0); });
+    frameRect(c, 93, 32, 52, 149, rc(RampCard, 6));
+    // faint bands under every other line
+    for (int k = 0; k < 13; k += 2) {
+        int y = 35 + 11 * k;
+        for (int x = 12; x < 308; ++x) {
+            if (x >= 93 && x <= 144) continue;
+            for (int yy = y; yy < y + 10; ++yy) {
+                int lv = rampLevelOf(getPixel(c, x, yy), RampBlue);
+                if (lv >= 0) putPixel(c, x, yy, rc(RampBlue, lv + 1));
+            }
+        }
+    }
+    int head = rc(RampGold, 13);
+    auto right = [&](const char* t, int xr) {
+        screenText(c, ScreenSmall, t, xr - screenTextWidth(ScreenSmall, t) - 1, 26, head, 16);
+    };
+    screenText(c, ScreenSmall, "NAME", 20, 26, head, 16);
+    right("EINSATZ", 140);
+    right("JETZT", 240);
+    screenText(c, ScreenSmall, "TREND", 246, 26, head, 16);
+    right("SIEGE", 300);
+    screenTextCentred(c, ScreenSmall, "KLICKEN: WEITER", 160, 188, rc(RampCard, 11), 16);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file chooser: a light dialog on which the game writes in black.
+
+void arrowButton(Canvas& c, int y0, int y1, int kind) {
+    // kind: 0 one up, 1 page up, 2 first page, 3 last page, 4 page down, 5 one down
+    drawButton(c, 205, y0, 217, y1, {RampSteel, 11.0, ColWhite, -1}, "");
+    int cx = 211;
+    bool up = kind <= 2;
+    int col = 16;
+    auto tri = [&](int ty) {
+        for (int r = 0; r < 3; ++r) hLine(c, cx - r, cx + r, up ? ty + r : ty + 2 - r, col);
+    };
+    int mid = (y0 + y1) / 2;
+    switch (kind) {
+    case 0: case 5: tri(mid - 1); break;
+    case 1: case 4: tri(mid - 3); tri(mid + 1); break;
+    case 2: hLine(c, cx - 3, cx + 3, mid - 3, col); tri(mid - 1); break;
+    default: tri(mid - 2); hLine(c, cx - 3, cx + 3, mid + 2, col); break;
+    }
+}
+
+void drawChooser(Canvas& c) {
+    fillShaded(c, 0, 0, 320, 200, RampSteel,
+               [](int x, int y) { return 12.0 - y * 0.006 + (bayer4(x, y) == 0 ? 0.4 : 0.0); });
+    bevelFrame(c, 0, 0, 319, 199, RampSteel, true, 2);
+    // the selected number's field (orange figures) and a caption
+    textField(c, 5, 5, 24, 18, RampBlue, 1.0);
+    screenText(c, ScreenSmall, "NR.", 28, 10, 16);
+    // title plate
+    fillRect(c, 245, 18, 74, 17, rc(RampCard, 15));
+    bevelFrame(c, 244, 17, 318, 35, RampSteel, false, 1);
+    screenText(c, ScreenMid, "DATEIEN", 40, 20, rc(RampSteel, 3));
+    // the list: mid-light, so that black names and the white selected one both read
+    bevelFrame(c, 16, 29, 196, 96, RampSteel, false, 2);
+    fillRect(c, 18, 31, 177, 64, rc(RampSteel, 10));
+    for (int i = 0; i < 6; ++i) hLine(c, 19, 193, 42 + 11 * i, rc(RampSteel, 9));
+    // the scroll buttons and their track
+    arrowButton(c, 20, 28, 0);
+    arrowButton(c, 30, 38, 1);
+    arrowButton(c, 41, 49, 2);
+    fillRect(c, 207, 51, 9, 23, rc(RampSteel, 8));
+    vLine(c, 211, 52, 72, rc(RampSteel, 5));
+    arrowButton(c, 75, 83, 3);
+    arrowButton(c, 86, 94, 4);
+    arrowButton(c, 97, 104, 5);
+    // the selected name's field (orange)
+    textField(c, 25, 110, 195, 122, RampBlue, 0.8);
+    screenText(c, ScreenSmall, "NAME", 200, 114, 16);
+    // the button row
+    drawButton(c, 7, 124, 59, 136, {RampFelt, 8.0, ColWhite, 16}, "OK");
+    drawButton(c, 63, 124, 115, 136, {RampBlue, 4.0, ColWhite, 16}, "");
+    drawInactiveButton(c, 120, 124, 172, 136, "");
+    drawButton(c, 188, 124, 241, 136, {RampRed, 7.0, ColWhite, 16}, "ABBRUCH");
+    // the band for a new name: light above for the dark red prompt, dark below for the name
+    fillRect(c, 6, 148, 308, 30, rc(RampSteel, 6));
+    fillRect(c, 8, 150, 304, 12, rc(RampCard, 13));
+    textField(c, 150, 163, 232, 175, RampBlue, 0.6);
+    // the count line sits on the light ground at the bottom
+    hLine(c, 6, 313, 180, rc(RampSteel, 8));
+}
+
+}  // namespace
+
+ART_PICTURE("POK92.RPK", drawMainMenu);
+ART_PICTURE("POK94.RPK", drawRanking);
+ART_PICTURE("POK95.RPK", drawStatistics);
+ART_PICTURE("FILKIT1.PIC", drawChooser);
