@@ -1,30 +1,125 @@
-// Dispatch of the platform calls to the active backend (headless or the window).
+// Dispatch of the platform calls to the active backend, and the part both backends share.
+#include <cstdio>
 #include <cstdlib>
 
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
-// TODO: the real backends; for now everything returns at once so the game links.
-bool platformStart(const PlatformOptions&) { return true; }
-void platformExit(int status) { std::exit(status); }
-void platformOnEnd(void (*)()) {}
-uint32_t clockMs() { return 0; }
-void clockSleep(uint32_t) {}
-uint32_t clockTimeOfDay() { return 0; }
-void displayOpen(const uint8_t*) {}
-void displayClose() {}
-void displaySetPalette(const uint8_t*) {}
-void displayScreenChanged() {}
-void displayFrame() {}
-void displayWaitRetrace() {}
-void displayFastMode(bool) {}
-bool displayIsFast() { return false; }
-void mouseDriverReset() {}
-void mouseDriverShow() {}
-void mouseDriverHide() {}
-bool mouseDriverVisible() { return false; }
-void mouseDriverRead(int* column, int* row, int* buttons) { *column = 0; *row = 0; *buttons = 0; }
-void inputWait(int, uint32_t) {}
-bool keyWaiting() { return false; }
-int keyRead() { return 0; }
-void consolePrintAt(int, int, const char*) {}
-void consoleWaitKey() {}
+namespace {
+
+const PlatformBackend* active = &HeadlessBackend;
+const PlatformBackend* windowBackend = nullptr;
+
+void (*endHandler)() = nullptr;
+bool ending = false;  // the end handler is running: a second request ends at once
+
+// The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
+int cursorLevel = -1;
+bool fast = false;
+
+}  // namespace
+
+void platformRegisterWindow(const PlatformBackend* backend) { windowBackend = backend; }
+
+void platformSelectHeadless() {
+    active = &HeadlessBackend;
+    cursorLevel = -1;
+    fast = false;
+    consoleClear();
+    platformEndReset();
+}
+
+bool platformStart(const PlatformOptions& options) {
+    if (options.dataDir) setDataFolder(options.dataDir);
+    if (options.backend == BackendSdl) {
+        if (!windowBackend) {
+            std::fprintf(stderr, "poker: this program was built without its window\n");
+            return false;
+        }
+        active = windowBackend;
+    } else {
+        active = &HeadlessBackend;
+    }
+    return active->start(options);
+}
+
+void platformExit(int status) {
+    consoleFlush();
+    active->stop(status);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}
+
+void platformOnEnd(void (*handler)()) { endHandler = handler; }
+
+void platformEndRequested(int statusWithoutHandler) {
+    if (ending || !endHandler) platformExit(statusWithoutHandler);
+    ending = true;
+    endHandler();
+    platformExit(statusWithoutHandler);  // the handler ends with platformExit; in case it returns
+}
+
+bool platformEndHandlerSet() { return endHandler && !ending; }
+
+void platformEndReset() {
+    endHandler = nullptr;
+    ending = false;
+}
+
+uint32_t clockMs() { return active->clockMs(); }
+void clockSleep(uint32_t ms) { active->clockSleep(ms); }
+uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
+
+void displayOpen(const uint8_t* screen) {
+    consoleFlush();  // the text screen goes away with the switch to graphics
+    consoleClear();
+    active->displayOpen(screen);
+}
+
+void displayClose() {
+    active->displayClose();
+    consoleClear();  // back in text mode the screen starts empty
+}
+
+void displaySetPalette(const uint8_t* palette6) { active->displaySetPalette(palette6); }
+void displayScreenChanged() { active->displayScreenChanged(); }
+void displayFrame() { active->displayFrame(); }
+void displayWaitRetrace() { active->displayWaitRetrace(); }
+void displayFastMode(bool on) { fast = on; }
+bool displayIsFast() { return fast; }
+
+void mouseDriverReset() {
+    cursorLevel = -1;
+    active->cursorShown(false);
+}
+
+void mouseDriverShow() {
+    if (cursorLevel >= 0) return;
+    if (++cursorLevel == 0) active->cursorShown(true);
+}
+
+void mouseDriverHide() {
+    if (cursorLevel-- == 0) active->cursorShown(false);
+}
+
+bool mouseDriverVisible() { return cursorLevel == 0; }
+
+void mouseDriverRead(int* column, int* row, int* buttons) {
+    int c = 0, r = 0, b = 0;
+    active->mouseRead(&c, &r, &b);
+    if (column) *column = c;
+    if (row) *row = r;
+    if (buttons) *buttons = b;
+}
+
+void inputWait(int want, uint32_t timeoutMs) { active->inputWait(want, timeoutMs); }
+bool keyWaiting() { return active->keyWaiting(); }
+int keyRead() { return active->keyRead(); }
+
+void consoleWaitKey() {
+    consoleFlush();  // the message must be readable before the wait
+    active->consoleWaitKey();
+}

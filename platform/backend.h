@@ -1,0 +1,45 @@
+// The operations each backend (headless, window) provides, and what the backends share.
+#pragma once
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// One backend: the machine-dependent half of every platform call. The shared half (mouse
+// show/hide count, fast mode, console text screen, end handler) lives in backend.cpp.
+struct PlatformBackend {
+    bool (*start)(const PlatformOptions& options);
+    void (*stop)(int status);  // the process is about to end with this status
+    uint32_t (*clockMs)();
+    void (*clockSleep)(uint32_t ms);
+    uint32_t (*clockTimeOfDay)();
+    void (*displayOpen)(const uint8_t* screen);
+    void (*displayClose)();
+    void (*displaySetPalette)(const uint8_t* palette6);
+    void (*displayScreenChanged)();
+    void (*displayFrame)();
+    void (*displayWaitRetrace)();
+    void (*cursorShown)(bool shown);  // the driver's cursor went on or off
+    void (*mouseRead)(int* column, int* row, int* buttons);
+    void (*inputWait)(int want, uint32_t timeoutMs);
+    bool (*keyWaiting)();
+    int (*keyRead)();
+    void (*consoleWaitKey)();
+};
+
+extern const PlatformBackend HeadlessBackend;
+
+// The window backend lives outside the core library; the program hands it over before
+// platformStart (see platform/sdl.h).
+void platformRegisterWindow(const PlatformBackend* backend);
+
+// Makes the headless backend the active one (tests do this through headlessReset).
+void platformSelectHeadless();
+
+// The player closed the window, or the script is used up: runs the registered end handler
+// once (the game's farewell, which ends in platformExit). A second request, or none
+// registered, ends the process at once with this status.
+[[noreturn]] void platformEndRequested(int statusWithoutHandler);
+// Whether an end handler has been registered and not yet run.
+bool platformEndHandlerSet();
+// Clears the end handler and the ending state (headlessReset).
+void platformEndReset();

@@ -1,0 +1,370 @@
+// The headless backend: virtual clock, queued mouse and keyboard input, a screen tests can read.
+#include "platform/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/headless_queue.h"
+#include "platform/png.h"
+
+namespace {
+
+// A queued click's press is seen by this many driver reads: waitClick's position read and its
+// button read.
+constexpr int PressReads = 2;
+
+std::deque<HeadlessEvent> queue;
+size_t textTaken = 0;  // keys already taken from a text event at the front
+int eventsQueued = 0;
+int eventsUsed = 0;
+int frontOrdinal = 0;  // ordinal of the event at the front of the queue
+
+bool scriptMode = false;
+std::string scriptName;
+uint32_t timeOfDay = 0;
+uint32_t virtualMs = 0;
+
+int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
+int pressReadsLeft = 0;  // > 0 while a queued click's press is being reported
+std::deque<int> keyBuffer;
+
+bool cursorOn = false;
+int cursorShows = 0;
+
+const uint8_t* screen = nullptr;
+bool displayIsOpen = false;
+uint8_t palette[768];
+int paletteSets = 0;
+int frames = 0;
+int screenChanges = 0;
+
+void (*starveHook)() = nullptr;
+void (*exitHook)(int) = nullptr;
+
+const char* wantName(int want) {
+    if (want == WantKey) return "a key";
+    if (want == WantClick) return "a click";
+    return "input";
+}
+
+const char* eventName(const HeadlessEvent& e) {
+    switch (e.kind) {
+    case EventClick: return "a click";
+    case EventMouseDown: return "a mouse button going down";
+    case EventMouseUp: return "the mouse buttons going up";
+    case EventText: return "text";
+    default: return "a key";
+    }
+}
+
+bool isMouse(const HeadlessEvent& e) {
+    return e.kind == EventClick || e.kind == EventMouseDown || e.kind == EventMouseUp;
+}
+
+void taken() {
+    if (eventsUsed < frontOrdinal + 1) eventsUsed = frontOrdinal + 1;
+}
+
+void popFront() {
+    taken();
+    queue.pop_front();
+    textTaken = 0;
+    ++frontOrdinal;
+}
+
+// Shots at the front are taken as soon as the game waits: the screen as it stands now.
+void takeShots() {
+    while (!queue.empty() && queue.front().kind == EventShot) {
+        const HeadlessEvent& e = queue.front();
+        if (!headlessWritePng(e.path.c_str())) {
+            if (e.line > 0)
+                std::fprintf(stderr, "%s:%d: cannot write the shot %s\n", scriptName.c_str(), e.line, e.path.c_str());
+            else
+                std::fprintf(stderr, "headless: cannot write the shot %s\n", e.path.c_str());
+        }
+        popFront();
+    }
+}
+
+[[noreturn]] void mismatch(int want, const HeadlessEvent& e) {
+    if (e.line > 0)
+        std::fprintf(stderr, "%s:%d: the game waits for %s, but the script gives %s\n", scriptName.c_str(), e.line,
+                     wantName(want), eventName(e));
+    else
+        std::fprintf(stderr, "headless: event %d: the game waits for %s, but the queue gives %s\n", frontOrdinal + 1,
+                     wantName(want), eventName(e));
+    platformExit(2);
+}
+
+[[noreturn]] void starve(int want) {
+    if (scriptMode) platformEndRequested(0);
+    if (starveHook) {
+        starveHook();
+        platformExit(3);
+    }
+    if (platformEndHandlerSet()) platformEndRequested(0);
+    std::fprintf(stderr, "headless: the game waits for %s, and no input is queued\n", wantName(want));
+    platformExit(3);
+}
+
+// Moves the next key (or all codes of an extended key) into the keyboard buffer.
+void takeKey() {
+    HeadlessEvent& e = queue.front();
+    if (e.kind == EventText) {
+        if (textTaken < e.codes.size()) keyBuffer.push_back(e.codes[textTaken++]);
+        taken();
+        if (textTaken >= e.codes.size()) popFront();
+        return;
+    }
+    for (int c : e.codes) keyBuffer.push_back(c);
+    popFront();
+}
+
+// The front event for a wait, after the shots; ends the run when there is none.
+HeadlessEvent& frontFor(int want) {
+    takeShots();
+    if (queue.empty()) starve(want);
+    return queue.front();
+}
+
+bool hlStart(const PlatformOptions& options) {
+    if (!options.script) return true;
+    std::string error;
+    if (!headlessLoadScriptFile(options.script, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fflush(stderr);
+        std::exit(2);
+    }
+    return true;
+}
+
+void hlStop(int status) {
+    if (scriptMode) {
+        std::fprintf(stderr, "script: %d of %d events used\n", eventsUsed, eventsQueued);
+        std::fflush(stderr);
+    }
+    if (exitHook) {
+        void (*hook)(int) = exitHook;
+        hook(status);
+    }
+}
+
+uint32_t hlClockMs() { return virtualMs; }
+void hlClockSleep(uint32_t ms) { virtualMs += ms; }
+uint32_t hlClockTimeOfDay() { return timeOfDay; }
+
+void hlDisplayOpen(const uint8_t* s) {
+    screen = s;
+    displayIsOpen = true;
+}
+void hlDisplayClose() { displayIsOpen = false; }
+void hlDisplaySetPalette(const uint8_t* p) {
+    std::memcpy(palette, p, sizeof palette);
+    ++paletteSets;
+}
+void hlDisplayScreenChanged() { ++screenChanges; }
+void hlDisplayFrame() { ++frames; }
+void hlDisplayWaitRetrace() {}
+
+void hlCursorShown(bool on) {
+    if (on && !cursorOn) ++cursorShows;
+    cursorOn = on;
+}
+
+void hlMouseRead(int* column, int* row, int* buttons) {
+    *column = mouseColumn;
+    *row = mouseRow;
+    *buttons = mouseHeld;
+    if (pressReadsLeft > 0 && --pressReadsLeft == 0) mouseHeld = 0;
+}
+
+bool hlKeyWaiting();
+
+void hlInputWait(int want, uint32_t) {
+    takeShots();
+    if (pressReadsLeft > 0) {  // a press nobody read to the end: let it go first
+        pressReadsLeft = 0;
+        mouseHeld = 0;
+        return;
+    }
+    if ((want & WantKey) && !keyBuffer.empty()) return;
+    HeadlessEvent& e = frontFor(want);
+    if (isMouse(e)) {
+        if (!(want & WantClick)) mismatch(want, e);
+        if (e.kind == EventClick && mouseHeld != 0) {  // held buttons come up before the click
+            mouseHeld = 0;
+            return;
+        }
+        mouseColumn = e.column;
+        mouseRow = e.row;
+        mouseHeld = e.kind == EventMouseUp ? 0 : e.buttons;
+        if (e.kind == EventClick) pressReadsLeft = PressReads;
+        popFront();
+        return;
+    }
+    if (!(want & WantKey)) mismatch(want, e);
+    takeKey();
+}
+
+bool hlKeyWaiting() {
+    if (!keyBuffer.empty()) return true;
+    HeadlessEvent& e = frontFor(WantKey);
+    if (isMouse(e)) mismatch(WantKey, e);
+    takeKey();
+    return !keyBuffer.empty() || hlKeyWaiting();
+}
+
+int hlKeyRead() {
+    if (keyBuffer.empty()) hlKeyWaiting();
+    const int c = keyBuffer.front();
+    keyBuffer.pop_front();
+    return c;
+}
+
+void hlConsoleWaitKey() {
+    takeShots();
+    if (!keyBuffer.empty()) {
+        keyBuffer.pop_front();
+        return;
+    }
+    if (queue.empty() || isMouse(queue.front())) return;
+    takeKey();
+    keyBuffer.clear();
+}
+
+}  // namespace
+
+const PlatformBackend HeadlessBackend = {
+    hlStart, hlStop, hlClockMs, hlClockSleep, hlClockTimeOfDay, hlDisplayOpen, hlDisplayClose, hlDisplaySetPalette,
+    hlDisplayScreenChanged, hlDisplayFrame, hlDisplayWaitRetrace, hlCursorShown, hlMouseRead, hlInputWait, hlKeyWaiting, hlKeyRead,
+    hlConsoleWaitKey,
+};
+
+void headlessPush(const HeadlessEvent& event) {
+    queue.push_back(event);
+    ++eventsQueued;
+}
+
+void headlessClearQueue() {
+    queue.clear();
+    textTaken = 0;
+    eventsQueued = 0;
+    eventsUsed = 0;
+    frontOrdinal = 0;
+}
+
+void headlessSetScript(bool on, uint32_t seed, const std::string& name) {
+    scriptMode = on;
+    timeOfDay = seed;
+    scriptName = name;
+}
+
+void headlessReset() {
+    platformSelectHeadless();
+    headlessClearQueue();
+    scriptMode = false;
+    scriptName.clear();
+    timeOfDay = 0;
+    virtualMs = 0;
+    mouseColumn = mouseRow = mouseHeld = 0;
+    pressReadsLeft = 0;
+    keyBuffer.clear();
+    cursorOn = false;
+    cursorShows = 0;
+    screen = nullptr;
+    displayIsOpen = false;
+    std::memset(palette, 0, sizeof palette);
+    paletteSets = frames = screenChanges = 0;
+    starveHook = nullptr;
+    exitHook = nullptr;
+}
+
+namespace {
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+void queueMouse(int kind, int x, int y, int buttons) {
+    HeadlessEvent e;
+    e.kind = kind;
+    e.column = clampInt(x, 0, ScreenW - 1) * 2;
+    e.row = clampInt(y, 0, ScreenH - 1);
+    e.buttons = buttons & 7;
+    headlessPush(e);
+}
+}  // namespace
+
+void headlessQueueClick(int x, int y, int buttons) { queueMouse(EventClick, x, y, buttons); }
+void headlessQueueMouseDown(int x, int y, int buttons) { queueMouse(EventMouseDown, x, y, buttons); }
+
+void headlessQueueMouseUp() {
+    HeadlessEvent e;
+    e.kind = EventMouseUp;
+    e.column = mouseColumn;
+    e.row = mouseRow;
+    // An up keeps the mouse where the last mouse event left it.
+    for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+        if (isMouse(*it)) {
+            e.column = it->column;
+            e.row = it->row;
+            break;
+        }
+    headlessPush(e);
+}
+
+void headlessQueueKey(int code) {
+    HeadlessEvent e;
+    e.kind = EventKeys;
+    e.codes.push_back(code & 0xFF);
+    headlessPush(e);
+}
+
+void headlessQueueExtendedKey(int scan) {
+    HeadlessEvent e;
+    e.kind = EventKeys;
+    e.codes.push_back(0);
+    e.codes.push_back(scan & 0xFF);
+    headlessPush(e);
+}
+
+void headlessQueueText(const char* text) {
+    HeadlessEvent e;
+    e.kind = EventText;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) e.codes.push_back(*p);
+    if (e.codes.empty()) return;
+    headlessPush(e);
+}
+
+void headlessQueueShot(const char* path) {
+    HeadlessEvent e;
+    e.kind = EventShot;
+    e.path = path;
+    headlessPush(e);
+}
+
+int headlessPending() { return static_cast<int>(queue.size()); }
+int headlessEventsUsed() { return eventsUsed; }
+int headlessEventsTotal() { return eventsQueued; }
+int headlessMouseColumn() { return mouseColumn; }
+int headlessMouseRow() { return mouseRow; }
+int headlessMouseButtons() { return mouseHeld; }
+bool headlessCursorVisible() { return cursorOn; }
+int headlessCursorShows() { return cursorShows; }
+bool headlessDisplayOpen() { return displayIsOpen; }
+const uint8_t* headlessScreen() { return screen; }
+const uint8_t* headlessPalette() { return palette; }
+int headlessPaletteSets() { return paletteSets; }
+int headlessFrames() { return frames; }
+int headlessScreenChanges() { return screenChanges; }
+
+bool headlessWritePng(const char* path) {
+    static const uint8_t black[ScreenW * ScreenH] = {0};
+    return pngWriteIndexed(path, screen ? screen : black, ScreenW, ScreenH, palette);
+}
+
+uint32_t headlessClock() { return virtualMs; }
+void headlessSetTimeOfDay(uint32_t ms) { timeOfDay = ms; }
+void headlessOnStarve(void (*hook)()) { starveHook = hook; }
+void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
+bool headlessScriptMode() { return scriptMode; }

@@ -1,0 +1,84 @@
+// The headless backend's controls for tests and scripted runs: queued input, virtual clock, screen readout.
+//
+// Without a window: clockSleep advances a virtual millisecond clock at once, mouse and keyboard
+// input comes from a queue, and the screen buffer handed to displayOpen, the palette and the
+// cursor state can be read back. The headless backend is active from the start of a test
+// binary; headlessReset() gives every test a fresh one.
+//
+// How the queue meets the game:
+// - A click moves the mouse and puts its buttons down. The press is seen by the next two driver
+//   reads (waitClick's position read and button read), then the buttons read as released; so
+//   one queued click ends exactly one waitClick. A click queued while buttons are held from a
+//   mouse-down releases them first.
+// - Mouse-down holds its buttons until a mouse-up is applied: a test can show that a button
+//   already held when waitClick starts is not a click.
+// - keyWaiting() and keyRead() take the next queued key; inputWait(WantClick) the next mouse
+//   event. The wrong kind next (a key where the game waits for a click, or the reverse) ends the
+//   run with a message on stderr and status 2.
+// - Nothing left while the game waits: in a script run, the end handler (the game's farewell);
+//   otherwise the starve hook if set, else the end handler if set, else status 3 with a message.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// A fresh headless backend: empty queue, clock 0, mouse at (0, 0) with no button, cursor
+// hidden, no screen, black palette, no hooks, no end handler, empty text screen.
+void headlessReset();
+
+// Queue input (screen pixels x 0..319 become the driver's column 2x; buttons 1 left, 2 right, 4 middle).
+void headlessQueueClick(int x, int y, int buttons = 1);
+void headlessQueueMouseDown(int x, int y, int buttons = 1);
+void headlessQueueMouseUp();
+// One key: a PC character code (8 Backspace, 13 Enter, 27 Escape, letters, digits, space).
+void headlessQueueKey(int code);
+// An extended key: 0, then the scan code (0x53 Delete).
+void headlessQueueExtendedKey(int scan);
+// Every byte of the text as one key, in order (one event).
+void headlessQueueText(const char* text);
+// Queue a PNG of the screen, written when the game next waits for input.
+void headlessQueueShot(const char* path);
+
+int headlessPending();    // queued events not yet taken (a text counts until its last key)
+int headlessEventsUsed(); // events taken so far
+int headlessEventsTotal();
+
+// The mouse driver's state as the game would read it, without using up a press.
+int headlessMouseColumn();
+int headlessMouseRow();
+int headlessMouseButtons();
+bool headlessCursorVisible();
+int headlessCursorShows();   // times the driver's cursor came on (off -> on)
+
+// The display.
+bool headlessDisplayOpen();
+const uint8_t* headlessScreen();   // the buffer given to displayOpen, nullptr before
+const uint8_t* headlessPalette();  // the last palette set: 768 bytes, 6-bit components
+int headlessPaletteSets();
+int headlessFrames();              // displayFrame calls
+int headlessScreenChanges();       // displayScreenChanged calls
+// The screen in the palette's colours (v * 255 / 63), 320x200, one pixel per pixel.
+bool headlessWritePng(const char* path);
+
+// The virtual clock: clockSleep advances it at once, nothing else does.
+uint32_t headlessClock();
+// What clockTimeOfDay returns (the seed of a script).
+void headlessSetTimeOfDay(uint32_t ms);
+
+// The game waits for input and none is queued: this hook runs instead (it must not return,
+// e.g. a longjmp back into the test); nullptr restores the rule above.
+void headlessOnStarve(void (*hook)());
+// platformExit calls this instead of ending the process (it must not return); nullptr restores.
+void headlessOnExit(void (*hook)(int status));
+
+// Scripts (poker --headless SCRIPT). The text format, one event per line:
+//   seed N           first line: clockTimeOfDay() returns N
+//   click X Y [B]    screen pixel; B is left (default), right, middle or both
+//   key NAME         Enter, Escape, Backspace, Delete, Space, or one character
+//   text WORD        the word's characters as keys, in order
+//   shot FILE.png    the screen as it stands when the game next waits for input
+// A token starting with '#' begins a comment to the end of the line; blank lines are ignored.
+// Loads the script in place of the queue and switches to script mode (end handler when used
+// up, "script: N of M events used" on stderr at platformExit). False with "NAME:LINE: why" in *error.
+bool headlessLoadScript(const char* text, const char* name, std::string* error);
+bool headlessLoadScriptFile(const char* path, std::string* error);
+bool headlessScriptMode();

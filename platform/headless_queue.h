@@ -1,0 +1,20 @@
+// The headless backend's input queue, shared by the backend and the script reader.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum HeadlessEventKind : int { EventClick = 0, EventMouseDown, EventMouseUp, EventKeys, EventText, EventShot };
+
+struct HeadlessEvent {
+    int kind = EventClick;
+    int column = 0, row = 0, buttons = 0;  // mouse events, in the driver's units
+    std::vector<int> codes;                // keys: all at once; text: one per key taken
+    std::string path;                      // shot
+    int line = 0;                          // script line, 0 when queued by a test
+};
+
+void headlessPush(const HeadlessEvent& event);
+void headlessClearQueue();
+// Script mode: the seed, the script's name for messages.
+void headlessSetScript(bool on, uint32_t seed, const std::string& name);

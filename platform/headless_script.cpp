@@ -1,0 +1,162 @@
+// Input scripts for headless runs: a seed, then clicks, keys, texts and screenshots, one per line.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/headless.h"
+#include "platform/headless_queue.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size() || line[i] == '#') break;  // a comment runs to the end of the line
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool sameWord(const std::string& a, const char* b) {
+    if (a.size() != std::strlen(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+// A decimal number in lo..hi, nothing else.
+bool number(const std::string& s, long long lo, long long hi, long long* value) {
+    if (s.empty() || s.size() > 12) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    const long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (v < lo || v > hi) return false;
+    *value = v;
+    return true;
+}
+
+// The characters of a word as the keyboard's codes (UTF-8 letters as code page 437).
+bool keyCodes(const std::string& word, std::vector<int>* codes) {
+    const char* p = word.c_str();
+    while (*p) {
+        const int c = utf8ToCp437(&p);
+        if (c == 0) return false;
+        codes->push_back(c);
+    }
+    return true;
+}
+
+bool fail(std::string* error, const char* name, int line, const std::string& why) {
+    if (error) *error = std::string(name) + ":" + std::to_string(line) + ": " + why;
+    return false;
+}
+
+}  // namespace
+
+bool headlessLoadScript(const char* text, const char* name, std::string* error) {
+    std::vector<HeadlessEvent> events;
+    bool seeded = false;
+    uint32_t seed = 0;
+    int lineNo = 0;
+    const char* p = text ? text : "";
+    while (*p) {
+        const char* end = std::strchr(p, '\n');
+        std::string line = end ? std::string(p, static_cast<size_t>(end - p)) : std::string(p);
+        p = end ? end + 1 : p + line.size();
+        ++lineNo;
+        const std::vector<std::string> t = tokens(line);
+        if (t.empty()) continue;
+        const std::string& op = t[0];
+        if (!seeded) {
+            long long v = 0;
+            if (op != "seed") return fail(error, name, lineNo, "the script must begin with 'seed N'");
+            if (t.size() != 2 || !number(t[1], 0, 4294967295LL, &v))
+                return fail(error, name, lineNo, "expected 'seed N' with N from 0 to 4294967295");
+            seed = static_cast<uint32_t>(v);
+            seeded = true;
+            continue;
+        }
+        HeadlessEvent e;
+        e.line = lineNo;
+        if (op == "click") {
+            long long x = 0, y = 0;
+            if (t.size() < 3 || t.size() > 4) return fail(error, name, lineNo, "expected 'click X Y [left|right|middle|both]'");
+            if (!number(t[1], 0, ScreenW - 1, &x)) return fail(error, name, lineNo, "click: X must be 0..319");
+            if (!number(t[2], 0, ScreenH - 1, &y)) return fail(error, name, lineNo, "click: Y must be 0..199");
+            int buttons = 1;
+            if (t.size() == 4) {
+                if (t[3] == "left") buttons = 1;
+                else if (t[3] == "right") buttons = 2;
+                else if (t[3] == "middle") buttons = 4;
+                else if (t[3] == "both") buttons = 3;
+                else return fail(error, name, lineNo, "click: the button is left, right, middle or both");
+            }
+            e.kind = EventClick;
+            e.column = static_cast<int>(x) * 2;
+            e.row = static_cast<int>(y);
+            e.buttons = buttons;
+        } else if (op == "key") {
+            if (t.size() != 2) return fail(error, name, lineNo, "expected 'key NAME'");
+            e.kind = EventKeys;
+            const std::string& k = t[1];
+            std::vector<int> single;
+            if (sameWord(k, "enter")) e.codes = {13};
+            else if (sameWord(k, "escape")) e.codes = {27};
+            else if (sameWord(k, "backspace")) e.codes = {8};
+            else if (sameWord(k, "delete")) e.codes = {0, 0x53};
+            else if (sameWord(k, "space")) e.codes = {' '};
+            else if (keyCodes(k, &single) && single.size() == 1) e.codes = single;
+            else return fail(error, name, lineNo, "key: '" + k + "' is not Enter, Escape, Backspace, Delete, Space or one character");
+        } else if (op == "text") {
+            if (t.size() != 2) return fail(error, name, lineNo, "expected 'text WORD'");
+            e.kind = EventText;
+            if (!keyCodes(t[1], &e.codes)) return fail(error, name, lineNo, "text: a character cannot be typed");
+        } else if (op == "shot") {
+            if (t.size() != 2) return fail(error, name, lineNo, "expected 'shot FILE.png'");
+            e.kind = EventShot;
+            e.path = t[1];
+        } else if (op == "seed") {
+            return fail(error, name, lineNo, "'seed' only as the first line");
+        } else {
+            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot)");
+        }
+        events.push_back(e);
+    }
+    if (!seeded) return fail(error, name, lineNo > 0 ? lineNo : 1, "the script must begin with 'seed N'");
+
+    headlessClearQueue();
+    for (const HeadlessEvent& e : events) headlessPush(e);
+    headlessSetScript(true, seed, name);
+    return true;
+}
+
+bool headlessLoadScriptFile(const char* path, std::string* error) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        if (error) *error = std::string(path) + ": cannot open the script: " + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    if (text.find('\0') != std::string::npos) {
+        if (error) *error = std::string(path) + ": not a script (binary data)";
+        return false;
+    }
+    return headlessLoadScript(text.c_str(), path, error);
+}

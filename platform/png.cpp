@@ -1,0 +1,64 @@
+// PNG writing and reading through libpng's simplified interface.
+#include "platform/png.h"
+
+#include <png.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* palette6) {
+    if (!path || !pixels || !palette6 || width <= 0 || height <= 0) return false;
+    uint8_t colours[256 * 3];
+    for (int i = 0; i < 256 * 3; ++i) colours[i] = paletteComponent8(palette6[i]);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 256;
+    const int ok = png_image_write_to_file(&image, path, 0, pixels, width, colours);
+    png_image_free(&image);
+    return ok != 0;
+}
+
+bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height) {
+    if (!path || !rgb || width <= 0 || height <= 0) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    const int ok = png_image_write_to_file(&image, path, 0, rgb, width * 3, nullptr);
+    png_image_free(&image);
+    return ok != 0;
+}
+
+bool pngReadRgb(const char* path, std::vector<uint8_t>* rgb, int* width, int* height) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> data(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, data.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    *width = static_cast<int>(image.width);
+    *height = static_cast<int>(image.height);
+    rgb->swap(data);
+    return true;
+}
+
+std::string pngFreeName(const char* prefix) {
+    for (int n = 1; n <= 9999; ++n) {
+        char name[256];
+        std::snprintf(name, sizeof name, "%s-%04d.png", prefix, n);
+        struct stat st;
+        if (stat(name, &st) != 0) return name;
+    }
+    return std::string();
+}

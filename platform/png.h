@@ -1,0 +1,20 @@
+// PNG pictures of the 320x200 screen and of the data files (headless shots, F12, the tools).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A 6-bit palette component as 8 bits (63 -> 255).
+inline uint8_t paletteComponent8(uint8_t v6) { return static_cast<uint8_t>((v6 & 63) * 255 / 63); }
+
+// Writes width x height palette indices as an indexed PNG in the colours of palette6
+// (256 entries of 6-bit red, green, blue). False when the file cannot be written.
+bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* palette6);
+// Writes 8-bit red, green, blue pixels, row by row.
+bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height);
+// Reads any PNG as 8-bit red, green, blue. False (and nothing stored) when it cannot be read.
+bool pngReadRgb(const char* path, std::vector<uint8_t>* rgb, int* width, int* height);
+
+// The first name PREFIX-0001.png, PREFIX-0002.png ... not yet present in the current folder
+// (empty when all 9999 are taken).
+std::string pngFreeName(const char* prefix);
