@@ -107,8 +107,11 @@ constexpr int PortraitW = 50;
 constexpr int PortraitH = 52;
 // Character 0 (the player) .. 12, a 50 x 52 portrait with its frame, top-left at (x, y).
 void drawPortrait(Canvas& c, int character, int x, int y);
-// Ellie, the player's accomplice with the red hair, in any box (head and shoulders for small
-// boxes, down to the waist when the box is more than twice as high as wide).
+// Ellie, the player's accomplice with the red hair, as a figure without background filling the
+// box's width (50 pixels is her portrait size; smaller or larger boxes are resampled). Boxes
+// about as high as wide show head and shoulders; taller ones show her down to the waist, the
+// skirt and, for boxes over 2.3 times as high as wide, her legs. Her portrait with its
+// background and frame is on the portrait sheet at EllieSheetX, EllieSheetY.
 void drawEllie(Canvas& c, int x, int y, int w, int h);
 // Where Ellie's 50 x 52 portrait lies on the portrait sheet "POK7.RPK".
 constexpr int EllieSheetX = 55;

@@ -117,8 +117,9 @@ void drawBody(Canvas& p, const Look& L, const Geometry& g, int h) {
         double l = L.skin - 2.0 - (y < g.chinY + 3 ? 1.5 : 0) + (x < cx ? 0.6 : -0.6);
         return l;
     });
-    // The clothes: round shoulders, lit from the left.
-    for (int y = bodyTop; y < h; ++y) {
+    // The clothes: round shoulders, lit from the left; tall figures go on below (drawLowerBody).
+    int shouldersEnd = h > 60 ? 53 : h;
+    for (int y = bodyTop; y < shouldersEnd; ++y) {
         int hw = shoulderHalf(L, y);
         for (int x = cx - hw; x <= cx + hw; ++x) {
             double t = double(x - (cx - hw)) / (2 * hw + 1);
@@ -226,7 +227,7 @@ void drawBody(Canvas& p, const Look& L, const Geometry& g, int h) {
     case ClothGown: {
         // bare shoulders and neckline; the dress from the bust down, thin straps
         int neckline = L.clothes == ClothGown ? 47 : 45;
-        for (int y = bodyTop; y < h; ++y) {
+        for (int y = bodyTop; y < shouldersEnd; ++y) {
             int hw = shoulderHalf(L, y);
             for (int x = cx - hw; x <= cx + hw; ++x) {
                 bool dress = y >= neckline - (std::abs(x - cx) < 3 ? 0 : (std::abs(x - cx) < 8 ? 1 : 2));
@@ -649,6 +650,36 @@ void drawHats(Canvas& p, const Look& L, const Geometry& g) {
     }
 }
 
+// Below the shoulders of a tall figure: bare arms, the top to the waist, a skirt, the legs.
+void drawLowerBody(Canvas& p, const Look& L, const Geometry& g) {
+    int cx = g.cx;
+    for (int y = 53; y < p.h; ++y) {
+        double waist = clamp01((y - 53) / 20.0);
+        int torso = int(std::lround(13 - 3 * waist + (y > 75 ? std::min(5.0, (y - 75) * 0.35) : 0)));
+        int armOut = int(std::lround(19 - (y - 53) * 0.08));
+        for (int x = 0; x < p.w; ++x) {
+            int dx = std::abs(x - cx);
+            double t = double(x - (cx - 20)) / 40.0;
+            if (y < 75 && dx <= torso) {
+                putPixel(p, x, y, ditherRamp(L.clothRamp, L.clothLevel + 2 - t * 4 - (dx == torso ? 2 : 0), x, y));
+            } else if (y >= 75 && y < 112 && dx <= torso) {
+                // the skirt, with a fold down the middle
+                double level = 7.5 - t * 4 - (dx == torso ? 2 : 0) - (dx == 2 ? 1.5 : 0);
+                putPixel(p, x, y, ditherRamp(RampBlue, level, x, y));
+            } else if (y >= 112 && dx >= 2 && dx <= 7) {
+                double level = L.skin - 1.5 - t * 3 - ((dx == 2 || dx == 7) ? 1.5 : 0);
+                putPixel(p, x, y, ditherRamp(RampSkin, level, x, y));
+            } else if (y < 92 && dx > torso && dx <= armOut && dx >= torso + 1) {
+                // the arms, hands at their ends
+                double level = L.skin - 0.5 - t * 3 - ((dx == armOut || dx == torso + 1) ? 1.5 : 0) - (y > 86 ? 1 : 0);
+                putPixel(p, x, y, ditherRamp(RampSkin, level, x, y));
+            }
+        }
+    }
+    // a belt at the waist
+    for (int x = cx - 10; x <= cx + 10; ++x) putPixel(p, x, 75, rampColour(RampWood, x == cx ? 12 : 4));
+}
+
 // One figure (head, shoulders and hair) on its background into p, which is 50 wide.
 void drawFigure(Canvas& p, const Look& L, bool background) {
     Geometry g;
@@ -659,6 +690,7 @@ void drawFigure(Canvas& p, const Look& L, bool background) {
     if (background) drawBackground(p, L, p.h);
     drawHairBack(p, L, g);
     drawBody(p, L, g, p.h);
+    if (p.h > 60) drawLowerBody(p, L, g);
     if (L.hair == HairLong || L.hair == HairWavy) {
         // the long hair falls in front of the shoulders
         Canvas over = makeCanvas(p.w, p.h, 0);
@@ -683,7 +715,11 @@ void drawPortraitSheet(Canvas& c) {
         return 1.2 + smoothNoise(x, y, 24, 3) * 0.8;
     });
     for (int ch = 0; ch < 13; ++ch) drawPortrait(c, ch, SheetX[ch], SheetY[ch]);
-    drawEllie(c, EllieSheetX, EllieSheetY, PortraitW, PortraitH);
+    Canvas p = makeCanvas(PortraitW, PortraitH, ColNight);
+    drawFigure(p, EllieLook, true);
+    frame(p);
+    replaceColour(p, 0, 0, p.w, p.h, 0, ColNight);
+    blit(p, 0, 0, PortraitW, PortraitH, c, EllieSheetX, EllieSheetY);
 }
 
 }  // namespace
@@ -699,17 +735,34 @@ void drawPortrait(Canvas& c, int character, int x, int y) {
 }
 
 void drawEllie(Canvas& c, int x, int y, int w, int h) {
-    // Ellie is drawn at portrait size and enlarged by whole pixels to fill the box.
-    int scale = std::max(1, std::min(w / PortraitW, h / PortraitH));
-    int figH = std::max(PortraitH, h / scale);
-    Canvas p = makeCanvas(PortraitW, figH, ColNight);
-    drawFigure(p, EllieLook, true);
-    if (w == PortraitW && h == PortraitH) frame(p);
-    replaceColour(p, 0, 0, p.w, p.h, 0, ColNight);
-    int ox = x + (w - PortraitW * scale) / 2;
-    for (int py = 0; py < figH && py * scale < h; ++py)
-        for (int px = 0; px < PortraitW; ++px)
-            fillRect(c, ox + px * scale, y + py * scale, scale, scale, getPixel(p, px, py));
+    // Ellie is drawn 50 pixels wide, as tall as the box asks, and resampled into it; each target
+    // pixel takes the palette colour nearest to the mean of what it covers, and stays clear
+    // where the figure covers less than half of it.
+    if (w < 1 || h < 1) return;
+    double s = double(w) / PortraitW;
+    int figH = std::max(PortraitH, int(std::ceil(h / s)));
+    Canvas p = makeCanvas(PortraitW, figH, 0);
+    drawFigure(p, EllieLook, false);
+    const uint8_t* pal = gamePalette6();
+    for (int ty = 0; ty < h; ++ty)
+        for (int tx = 0; tx < w; ++tx) {
+            int r = 0, gsum = 0, b = 0, opaque = 0, total = 0, last = 0;
+            for (int sy = 0; sy < 3; ++sy)
+                for (int sx = 0; sx < 3; ++sx) {
+                    int px = int((tx + (sx + 0.5) / 3.0) / s), py = int((ty + (sy + 0.5) / 3.0) / s);
+                    int v = getPixel(p, px, py);
+                    ++total;
+                    if (v <= 0) continue;
+                    ++opaque;
+                    last = v;
+                    r += pal[v * 3];
+                    gsum += pal[v * 3 + 1];
+                    b += pal[v * 3 + 2];
+                }
+            if (opaque * 2 < total) continue;
+            int colour = s >= 1.0 ? last : nearestColour(r / opaque, gsum / opaque, b / opaque, 1, 255);
+            putPixel(c, x + tx, y + ty, colour);
+        }
 }
 
 ART_PICTURE("POK7.RPK", drawPortraitSheet);
