@@ -75,7 +75,7 @@ void drawShowdown(Canvas& c) {
     gradientV(c, 4, 118, 312, 18, RampBlue, 1.0, 0.3);
     hLine(c, 4, 315, 117, rc(RampGold, 8));
     hLine(c, 4, 315, 136, rc(RampGold, 5));
-    screenText(c, ScreenSmall, "POT", 288, 119, rc(RampGold, 13), 16);
+    screenText(c, ScreenSmall, "POT", 303, 126, rc(RampGold, 13), 16);
     screenText(c, ScreenSmall, "AUFDECKEN", 276 - 2, 1, rc(RampGold, 13), 16);
     fillRect(c, 0, 196, 320, 4, rc(RampFelt, 0));
 }

@@ -126,24 +126,24 @@ void drawRanking(Canvas& c) {
     }
     // the title and the calm board of the thirteen lines
     screenTitle(c, ScreenMid, "RANGLISTE", 240, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
-    fillRoundRect(c, 158, 17, 160, 166, 3, rc(RampWood, 0));
-    textField(c, 160, 26, 316, 181, RampBlue, 0.2);
+    fillRoundRect(c, 157, 17, 161, 166, 3, rc(RampWood, 0));
+    textField(c, 158, 26, 316, 181, RampBlue, 0.2);
     int head = rc(RampGold, 13);
     screenText(c, ScreenSmall, "NAME", 170, 20, head, 16);
     screenText(c, ScreenSmall, "GELD", 260 - screenTextWidth(ScreenSmall, "GELD") - 1, 20, head, 16);
     screenText(c, ScreenSmall, "SPIELE", 310 - screenTextWidth(ScreenSmall, "SPIELE") - 1, 20, head,
                16);
     // first place stands out on a band of its own
-    fillRect(c, 161, 28, 155, 12, rc(RampGold, 2));
-    hLine(c, 161, 315, 27, rc(RampGold, 8));
-    hLine(c, 161, 315, 40, rc(RampGold, 5));
+    fillRect(c, 159, 28, 157, 12, rc(RampGold, 2));
+    hLine(c, 159, 315, 27, rc(RampGold, 8));
+    hLine(c, 159, 315, 40, rc(RampGold, 5));
     // the place numbers beside the lines
     for (int p = 1; p <= 13; ++p) {
         int y = p == 1 ? 30 : 60 + 10 * (p - 2);
         char num[4];
         std::snprintf(num, sizeof num, "%d", p);
         int w = screenTextWidth(ScreenSmall, num);
-        screenText(c, ScreenSmall, num, 167 - w, y + 1, rc(RampBlue, p == 1 ? 15 : 9), 16);
+        screenText(c, ScreenSmall, num, 165 - w, y + 1, rc(RampBlue, p == 1 ? 15 : 9), 16);
     }
     // between first place and the rest: a crown
     int crown[] = {230, 54, 230, 46, 234, 50, 238, 44, 242, 50, 246, 46, 246, 54};

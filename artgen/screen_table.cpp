@@ -78,8 +78,8 @@ void drawTablePicture(Canvas& c) {
     bevelFrame(c, 199, 121, 318, 155, RampWood, true, 1);
     textField(c, 201, 123, 256, 153, RampFelt, 0.3);
     textField(c, 259, 123, 316, 153, RampFelt, 0.3);
-    screenText(c, ScreenSmall, "EINSATZ", 203, 134, rc(RampGold, 10), 16);
-    screenText(c, ScreenSmall, "LIMIT", 203, 144, rc(RampGold, 10), 16);
+    screenText(c, ScreenSmall, "EINSATZ", 202, 134, rc(RampGold, 10), 16);
+    screenText(c, ScreenSmall, "LIMIT", 202, 144, rc(RampGold, 10), 16);
     screenText(c, ScreenSmall, "POT", 272, 125, rc(RampGold, 12), 16);
     hLine(c, 203, 254, 130, rc(RampFelt, 3));
     hLine(c, 203, 254, 140, rc(RampFelt, 3));
@@ -131,20 +131,20 @@ void drawChipMarker(Canvas& c, int x, int y) {
 
 // A chip seen at a slant, 22 x 19, with its value on the face.
 void drawValueChip(Canvas& c, int x, int y, int ramp, int level, const char* value) {
-    int cx = x + 10, cy = y + 8;
-    fillEllipse(c, cx + 1, cy + 4, 10, 7, 16);
+    int cx = x + 10, cy = y + 7;
+    fillEllipse(c, cx + 1, cy + 3, 10, 7, 16);
     for (int t = 3; t >= 1; --t) fillEllipse(c, cx, cy + t, 10, 7, rc(ramp, level - 5));
     // white stripes on the edge
-    for (int k = -8; k <= 8; k += 4) vLine(c, cx + k, cy + 5, cy + 9, rc(RampCard, 13));
+    for (int k = -8; k <= 8; k += 4) vLine(c, cx + k, cy + 5, cy + 8, rc(RampCard, 13));
     shadedEllipse(c, cx, cy, 10, 7, ramp, level - 3, level + 3);
     for (int k = 0; k < 8; ++k) {
         double a = k * 3.14159265 / 4.0;
         putPixel(c, cx + int(std::lround(std::cos(a) * 9)), cy + int(std::lround(std::sin(a) * 6)),
                  rc(RampCard, 14));
     }
-    fillEllipse(c, cx, cy, 6, 4, rc(RampCard, 13));
-    drawEllipse(c, cx, cy, 6, 4, rc(ramp, level - 2));
-    screenTextCentred(c, ScreenSmall, value, cx + 1, cy - 2, rc(ramp, 2));
+    fillEllipse(c, cx, cy, 7, 4, rc(RampCard, 14));
+    drawEllipse(c, cx, cy, 7, 4, rc(ramp, level - 3));
+    screenTextCentred(c, ScreenSmall, value, cx + 1, cy - 2, rc(ramp, 1));
 }
 
 // Ellie crossed out: a red ring and bar, open in the middle so her figure shows through.

@@ -1,0 +1,293 @@
+// The screen pictures the build draws: they load with the game's loaders, every hot-spot shows
+// something, the places where the game prints text stay readable, the element sheet's layout.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "media/pages.h"
+#include "media/picture.h"
+#include "platform/paths.h"
+
+namespace {
+
+// An inclusive rectangle of screen pixels.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+std::string dataPath(const char* name) { return std::string(POKER_DATA_DIR) + "/" + name; }
+
+std::vector<uint8_t> readAll(const char* name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(dataPath(name).c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
+}
+
+const char* const ScreenPictures[] = {"POK2.RPK",  "POK3.RPK",  "POK5.RPK",  "POK6.RPK",
+                                      "POK8.RPK",  "POK9.RPK",  "POK14.RPK", "POK15.RPK",
+                                      "POK92.RPK", "POK93.RPK", "POK94.RPK", "POK95.RPK",
+                                      "POK96.RPK"};
+
+class ArtScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDataFolder("");
+        std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
+        loadPicture(5, 1, dataPath("POK2.RPK").c_str(), 1);
+        std::memcpy(palette, PaletteBuffer, sizeof palette);
+    }
+    // Loads a picture into page 4 the way the game does (compressed data through page 5).
+    // Returns false when the file did not change the page.
+    bool load(const char* name) {
+        std::memset(Pages[4], 0xEE, PageSize);
+        if (std::strstr(name, ".PIC"))
+            loadRawPicture(4, dataPath(name).c_str());
+        else
+            loadPicture(5, 4, dataPath(name).c_str(), 0);
+        int same = 0;
+        for (int i = 0; i < PageSize; ++i) same += Pages[4][i] == 0xEE;
+        return same < PageSize;
+    }
+    int pixel(int x, int y) const { return Pages[4][y * 320 + x]; }
+    // Brightness of a palette entry, 0 (black) .. 100 (white).
+    int brightness(int colour) const {
+        const uint8_t* p = palette + colour * 3;
+        return (30 * p[0] + 59 * p[1] + 11 * p[2]) / 63;
+    }
+    int distinctColours(const Box& b) const {
+        bool seen[256] = {false};
+        int n = 0;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x)
+                if (!seen[pixel(x, y)]) {
+                    seen[pixel(x, y)] = true;
+                    ++n;
+                }
+        return n;
+    }
+    int brightest(const Box& b) const {
+        int m = 0;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) m = std::max(m, brightness(pixel(x, y)));
+        return m;
+    }
+    int darkest(const Box& b) const {
+        int m = 100;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) m = std::min(m, brightness(pixel(x, y)));
+        return m;
+    }
+    uint8_t palette[768];
+};
+
+TEST_F(ArtScreens, EveryPictureLoadsWithTheGamePalette) {
+    std::vector<uint8_t> table = readAll("POK2.RPK");
+    ASSERT_GT(table.size(), 896u);
+    // 0 black, 255 white, as the game's texts expect
+    EXPECT_EQ(palette[0] + palette[1] + palette[2], 0);
+    EXPECT_EQ(palette[765], 63);
+    EXPECT_EQ(palette[766], 63);
+    EXPECT_EQ(palette[767], 63);
+    for (const char* name : ScreenPictures) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes = readAll(name);
+        ASSERT_GT(bytes.size(), 896u);
+        EXPECT_LE(bytes.size() - 896, 64000u);
+        // a PCX picture of 320 x 200 at 8 bits with the marker before the palette
+        EXPECT_EQ(bytes[0], 10);
+        EXPECT_EQ(bytes[2], 1);
+        EXPECT_EQ(bytes[3], 8);
+        EXPECT_EQ(bytes[8] | bytes[9] << 8, 319);
+        EXPECT_EQ(bytes[10] | bytes[11] << 8, 199);
+        EXPECT_EQ(bytes[bytes.size() - 769], 0x0C);
+        // every picture carries the same palette as the table picture
+        EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768,
+                                 table.data() + table.size() - 768, 768));
+        EXPECT_TRUE(load(name));
+        // the whole page was decoded (no filler left over)
+        EXPECT_GT(distinctColours({0, 190, 319, 199}) + distinctColours({0, 0, 319, 9}), 2);
+    }
+    std::vector<uint8_t> chooser = readAll("FILKIT1.PIC");
+    EXPECT_EQ(chooser.size(), 64000u);
+    EXPECT_TRUE(load("FILKIT1.PIC"));
+}
+
+// Hot-spots must show a button or a figure: never a flat, empty patch.
+struct HotSpots {
+    const char* picture;
+    std::vector<Box> boxes;
+};
+
+const HotSpots AllHotSpots[] = {
+    {"POK2.RPK", {{296, 161, 319, 199}}},
+    {"POK5.RPK", {{20, 171, 94, 187}, {36, 10, 284, 82}}},
+    {"POK8.RPK",
+     {{4, 99, 50, 156}, {271, 99, 319, 156}, {16, 180, 107, 194}, {111, 180, 202, 194},
+      {206, 180, 297, 194}}},
+    {"POK9.RPK",
+     {{4, 99, 50, 156}, {271, 99, 319, 156}, {16, 180, 107, 194}, {111, 180, 202, 194},
+      {206, 180, 297, 194}}},
+    {"POK96.RPK", {{76, 153, 245, 169}, {76, 175, 245, 191}}},
+    {"POK14.RPK",
+     {{123, 124, 138, 138}, {142, 124, 158, 138}, {235, 124, 249, 138}, {253, 124, 266, 138},
+      {271, 124, 284, 138}, {123, 179, 169, 199}}},
+    {"POK92.RPK",
+     {{113, 118, 186, 135}, {25, 145, 63, 171}, {67, 145, 99, 171}, {106, 145, 189, 171},
+      {193, 145, 232, 171}, {236, 145, 268, 171}}},
+    {"FILKIT1.PIC",
+     {{205, 20, 217, 28}, {205, 30, 217, 38}, {205, 41, 217, 49}, {205, 75, 217, 83},
+      {205, 86, 217, 94}, {205, 97, 217, 104}, {7, 124, 59, 136}, {63, 124, 115, 136},
+      {120, 124, 172, 136}, {188, 124, 241, 136}}},
+};
+
+TEST_F(ArtScreens, EveryHotSpotShowsSomething) {
+    for (const HotSpots& h : AllHotSpots) {
+        ASSERT_TRUE(load(h.picture)) << h.picture;
+        for (const Box& b : h.boxes) {
+            EXPECT_GE(distinctColours(b), 4)
+                << h.picture << " " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+            // the button's edge shows: its first and last columns differ from its middle
+            int mid = pixel((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+            EXPECT_TRUE(pixel(b.x0, (b.y0 + b.y1) / 2) != mid ||
+                        pixel(b.x1, (b.y0 + b.y1) / 2) != mid)
+                << h.picture << " " << b.x0 << "," << b.y0;
+        }
+    }
+}
+
+TEST_F(ArtScreens, MainMenuButtonsAreSeparatedByGaps) {
+    ASSERT_TRUE(load("POK92.RPK"));
+    // between the narrow buttons of the lower row the shelf shows, dark, from top to bottom
+    for (int x : {64, 65, 66, 101, 102, 103, 104, 190, 191, 233, 234})
+        EXPECT_LT(brightest({x, 146, x, 170}), 20) << x;
+}
+
+// Places where the game prints white text with a black shadow: dark enough for white.
+struct TextPlaces {
+    const char* picture;
+    std::vector<Box> dark;   // white or coloured figures with a black shadow
+    std::vector<Box> light = {};  // black (colour 0) or dark red text
+};
+
+const TextPlaces AllTextPlaces[] = {
+    {"POK2.RPK",
+     {{8, 60, 50, 78}, {275, 60, 316, 78}, {272, 133, 312, 141}, {228, 132, 253, 150},
+      {220, 180, 291, 198}}},
+    {"POK6.RPK",
+     {{80, 49, 308, 57}, {80, 104, 308, 112}, {80, 179, 308, 187}, {10, 120, 301, 135}}},
+    {"POK8.RPK",
+     {{94, 4, 130, 12}, {202, 4, 220, 12}, {248, 4, 263, 12}, {110, 25, 242, 33},
+      {120, 166, 219, 174}, {8, 60, 50, 78}, {275, 60, 316, 78}}},
+    {"POK9.RPK",
+     {{94, 4, 130, 12}, {202, 4, 220, 12}, {248, 4, 263, 12}, {110, 25, 242, 33},
+      {120, 166, 219, 174}, {8, 60, 50, 78}, {275, 60, 316, 78}}},
+    {"POK93.RPK", {{152, 156, 212, 163}}},
+    {"POK14.RPK", {{102, 40, 310, 78}, {52, 123, 58, 131}, {163, 123, 169, 131}}},
+    {"POK15.RPK", {{10, 172, 310, 199}}},
+    {"POK94.RPK",
+     {{170, 30, 311, 38}, {170, 60, 311, 68}, {170, 120, 311, 128}, {170, 170, 311, 178}}},
+    {"POK95.RPK",
+     {{20, 36, 90, 44}, {20, 168, 90, 176}, {180, 36, 241, 44}, {180, 168, 241, 176},
+      {250, 36, 301, 44}, {250, 168, 301, 176}},
+     {{100, 36, 141, 44}, {100, 168, 141, 176}}},
+    {"FILKIT1.PIC",
+     {{10, 8, 22, 15}, {78, 127, 100, 136}, {30, 113, 192, 121}, {172, 166, 228, 174}},
+     {{247, 20, 316, 32}, {30, 32, 192, 94}, {16, 153, 304, 161}, {40, 185, 280, 193}}},
+};
+
+TEST_F(ArtScreens, TextPlacesStayReadable) {
+    for (const TextPlaces& t : AllTextPlaces) {
+        ASSERT_TRUE(load(t.picture)) << t.picture;
+        for (const Box& b : t.dark)
+            EXPECT_LE(brightest(b), 45)
+                << t.picture << " dark " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+        for (const Box& b : t.light)
+            EXPECT_GE(darkest(b), 35)
+                << t.picture << " light " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+    }
+}
+
+TEST_F(ArtScreens, SpeechBubbleIsMidToneAndSolid) {
+    ASSERT_TRUE(load("POK3.RPK"));
+    // the speaker line (black) and the statement (white with a black shadow) both go on it
+    const Box speaker = {137 + 80, 23, 137 + 176, 30};
+    const Box statement = {137 + 62, 33, 137 + 181, 41};
+    for (const Box& b : {speaker, statement}) {
+        EXPECT_GE(darkest(b), 30);
+        EXPECT_LE(brightest(b), 75);
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) ASSERT_NE(pixel(x, y), 0) << x << "," << y;
+    }
+}
+
+TEST_F(ArtScreens, ElementSheetKeepsItsLayout) {
+    ASSERT_TRUE(load("POK3.RPK"));
+    const Box elements[] = {
+        {0, 44, 77, 64},     {0, 65, 77, 85},     {0, 87, 77, 107},    {0, 109, 77, 129},
+        {0, 131, 77, 151},   {0, 153, 77, 173},   {79, 153, 156, 173}, {79, 109, 156, 129},
+        {79, 131, 156, 151}, {123, 0, 136, 19},   {100, 0, 120, 17},   {137, 0, 319, 59},
+        {214, 70, 238, 108}, {80, 89, 101, 107},  {102, 89, 123, 107}, {124, 89, 145, 107},
+        {146, 89, 167, 107}, {168, 89, 189, 107}, {238, 150, 267, 178}, {0, 178, 319, 199},
+        {159, 110, 207, 121}, {159, 123, 207, 134}, {159, 136, 207, 147}, {209, 110, 257, 121},
+        {209, 123, 257, 134}, {209, 136, 257, 147}, {260, 110, 308, 121}, {260, 136, 308, 147},
+        {260, 123, 308, 134},
+    };
+    auto inside = [&](int x, int y) {
+        for (const Box& b : elements)
+            if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
+        return false;
+    };
+    // nothing outside the elements
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (!inside(x, y)) {
+                ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+            }
+        }
+    }
+    for (const Box& b : elements) EXPECT_GE(distinctColours(b), 3) << b.x0 << "," << b.y0;
+    // buttons are pasted transparently: no holes in their faces
+    const int buttons[][2] = {{0, 44},  {0, 65},   {0, 87},   {0, 109}, {0, 131},
+                              {0, 153}, {79, 153}, {79, 109}, {79, 131}};
+    for (const auto& b : buttons)
+        for (int y = b[1] + 1; y <= b[1] + 19; ++y)
+            for (int x = b[0] + 2; x <= b[0] + 75; ++x)
+                ASSERT_NE(pixel(x, y), 0) << "button " << b[0] << "," << b[1] << " at " << x << "," << y;
+    // the seat labels are pasted opaquely and differ from one another
+    const int labels[][2] = {{159, 110}, {159, 123}, {159, 136}, {209, 110}, {209, 123},
+                             {209, 136}, {260, 110}, {260, 136}, {260, 123}};
+    for (int i = 0; i < 9; ++i)
+        for (int j = i + 1; j < 9; ++j) {
+            bool differ = false;
+            for (int y = 0; y < 12 && !differ; ++y)
+                for (int x = 0; x < 49 && !differ; ++x)
+                    differ = pixel(labels[i][0] + x, labels[i][1] + y) !=
+                             pixel(labels[j][0] + x, labels[j][1] + y);
+            EXPECT_TRUE(differ) << "labels " << i << " and " << j;
+        }
+    // the chip marker is an outline: chip b shows through its middle
+    EXPECT_EQ(pixel(110, 9), 0);
+    EXPECT_NE(pixel(100, 9), 0);
+    // the fourteen chips of the row are told apart
+    for (int a = 0; a < 14; ++a)
+        for (int b = a + 1; b < 14; ++b) {
+            bool differ = false;
+            for (int y = 179; y < 200 && !differ; ++y)
+                for (int x = 0; x < 21 && !differ; ++x)
+                    differ = pixel(21 * a + x, y) != pixel(21 * b + x, y);
+            EXPECT_TRUE(differ) << "chips " << a << " and " << b;
+        }
+    // the broke sign's last row is also the chip row's first: transparent, so pasting the sign
+    // leaves no strip of the chip row on the table
+    for (int x = 238; x <= 267; ++x) EXPECT_EQ(pixel(x, 178), 0) << x;
+}
+
+}  // namespace
