@@ -1,7 +1,79 @@
 // The program entry: reads the presentation options, starts the platform and runs the game.
-#include <cstdio>
+#include <unistd.h>
 
-int main() {
-    std::puts("poker: the game frame is not built yet");
-    return 0;
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/frame.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+void printUsage(const char* program) {
+    std::printf(
+        "Usage: %s [options]\n"
+        "  --headless SCRIPT  play an input script without a window\n"
+        "  --fullscreen       start in fullscreen\n"
+        "  --scale N          window scale (default: the largest that fits)\n"
+        "  --no-aspect        square pixels instead of the 4:3 picture of the monitor\n"
+        "  --data DIR         folder of the pictures, cards and font\n"
+        "  --help             this text\n",
+        program);
+}
+
+// The folder "data" next to the program itself.
+std::string dataNextToProgram() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "data";
+    path[n] = 0;
+    std::string exe(path);
+    std::string::size_type slash = exe.rfind('/');
+    if (slash == std::string::npos) return "data";
+    return exe.substr(0, slash + 1) + "data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PlatformOptions options;
+    options.backend = BackendSdl;
+    std::string dataDir = dataNextToProgram();
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (std::strcmp(a, "--headless") == 0 && hasValue) {
+            options.backend = BackendHeadless;
+            options.script = argv[++i];
+        } else if (std::strcmp(a, "--fullscreen") == 0) {
+            options.fullscreen = true;
+        } else if (std::strcmp(a, "--scale") == 0 && hasValue) {
+            char* end = nullptr;
+            long scale = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || scale < 1 || scale > 16) {
+                std::fprintf(stderr, "%s: --scale wants a number from 1 to 16\n", argv[0]);
+                return 2;
+            }
+            options.scale = static_cast<int>(scale);
+        } else if (std::strcmp(a, "--no-aspect") == 0) {
+            options.aspect = false;
+        } else if (std::strcmp(a, "--data") == 0 && hasValue) {
+            dataDir = argv[++i];
+        } else if (std::strcmp(a, "--help") == 0) {
+            printUsage(argv[0]);
+            return 0;
+        } else {
+            std::fprintf(stderr, "%s: unknown option or missing value: %s\n", argv[0], a);
+            printUsage(argv[0]);
+            return 2;
+        }
+    }
+    setDataFolder(dataDir.c_str());
+    options.dataDir = getDataFolder();
+    platformOnEnd(exitGame);
+    if (!platformStart(options)) return 1;
+    return runGame();
 }
