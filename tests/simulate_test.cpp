@@ -224,3 +224,34 @@ TEST(SimulatedHand, EverybodyPushingLeavesTheAntesInThePot) {
         for (int c2 = 0; c2 < CharacterCount; ++c2) EXPECT_EQ(game.handsWon[c2], 0);
     }
 }
+
+TEST(SimulatedHand, GroupsWithoutTwoSeatsAtThreeThousandFiveHundredPlayNothing) {
+    // Only KATE can pay: no group ever has two seats at 3500, so no hand is dealt at all.
+    resetGameRecord();
+    for (int c = 1; c < CharacterCount; ++c) game.characterMoney[c] = c == 12 ? 100000 : 3499;
+    const int spare = 777;
+    randomFeed(&spare, 1);
+    long started = simulatedHandsStarted, dealt = simulatedHandsDealt;
+    playSimulatedGroups();
+    EXPECT_EQ(simulatedHandsStarted - started, 855);
+    EXPECT_EQ(simulatedHandsDealt, dealt);
+    EXPECT_EQ(randomFedLeft(), 1);
+    EXPECT_EQ(game.characterMoney[12], 100000);
+    EXPECT_EQ(game.pot, 0);
+    // The stakes have risen ten times all the same.
+    EXPECT_EQ(game.stakeUnit, 80 + 400);
+    EXPECT_EQ(game.ante, 100 + 250);
+    EXPECT_EQ(game.betLimit, 600 + 2000);
+
+    // JOHNNY and JOSEF can play only in group 0 (MARK is poor) and in group 1 only JOSEF could:
+    // whatever group 0 did, nobody else's money moves.
+    resetGameRecord();
+    randomSeed(5);
+    for (int c = 1; c < CharacterCount; ++c) game.characterMoney[c] = c <= 2 ? 20000 : 100;
+    dealt = simulatedHandsDealt;
+    playSimulatedGroups();
+    EXPECT_GT(simulatedHandsDealt - dealt, 0);
+    EXPECT_LE(simulatedHandsDealt - dealt, 30);
+    EXPECT_EQ(game.characterMoney[3], 100);
+    for (int c = 4; c < CharacterCount; ++c) EXPECT_EQ(game.characterMoney[c], 100) << c;
+}
