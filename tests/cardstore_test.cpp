@@ -12,6 +12,8 @@
 #include "media/cardstore.h"
 #include "media/ems.h"
 #include "media/pages.h"
+#include "platform/console.h"
+#include "platform/headless.h"
 #include "platform/paths.h"
 
 namespace {
@@ -182,40 +184,77 @@ TEST_F(CardStoreTest, MissingFileKeepsWhatThePageHeld) {
     EXPECT_EQ(Pages[5][1], 60);
 }
 
-TEST_F(CardStoreTest, ManagerChecks) {
-    EmsManager m = EmsAlwaysReady;
+TEST_F(CardStoreTest, ManagerChecksAndTheirMessages) {
+    struct Case {
+        EmsManager manager;
+        int row;
+        const char* message;
+        bool waits;
+    };
+    const Case cases[] = {
+        {{false, 0x40, 32, 32, true, true, 0, 0}, 2, "EMS-TREIBER NICHT GEFUNDEN", false},
+        {{true, 0, 32, 32, true, true, 0, 0}, 3, "EMS-VERSION FEHLER AUFGETRETEN", true},
+        {{true, 0x40, 29, 32, true, true, 0, 0}, 4, "EMS-SEITEN zuwenig oder FEHLER    29", true},
+        {{true, 0x40, -1, 32, true, true, 0, 0}, 4, "EMS-SEITEN zuwenig oder FEHLER    -1", true},
+        {{true, 0x40, 40, 25, true, true, 0, 0}, 4, "EMS-SEITEN zuwenig FREI oder FEHLER    25", true},
+        {{true, 0x40, 32, 32, false, true, 0, 0}, 5, "EMS-PAGEFRAME FEHLER", true},
+        {{true, 0x40, 32, 32, true, false, 0, 0}, 5, "EMS-ALLOC-FEHLER", true},
+    };
+    for (const Case& c : cases) {
+        headlessReset();
+        headlessQueueKey('x');
+        emsManager = c.manager;
+        EXPECT_EQ(emsInit(), 0) << c.message;
+        EXPECT_FALSE(emsReady());
+        EXPECT_EQ(consoleRow(c.row), c.message);
+        for (int row = 1; row <= 25; ++row) {
+            if (row != c.row) {
+                EXPECT_EQ(consoleRow(row), "") << c.message << " row " << row;
+            }
+        }
+        EXPECT_EQ(headlessPending(), c.waits ? 0 : 1) << c.message;
+    }
+
+    headlessReset();
+    emsManager = EmsAlwaysReady;
     EXPECT_EQ(emsInit(), 1);
     EXPECT_TRUE(emsReady());
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(consoleRow(row), "");
+    }
     EXPECT_EQ(emsRelease(), 0);
     EXPECT_FALSE(emsReady());
 
-    const struct {
-        EmsManager manager;
-    } failing[] = {
-        {{false, 0x40, 32, 32, true, true, 0, 0}},
-        {{true, 0, 32, 32, true, true, 0, 0}},
-        {{true, 0x40, 29, 32, true, true, 0, 0}},
-        {{true, 0x40, 40, 25, true, true, 0, 0}},
-        {{true, 0x40, -1, 32, true, true, 0, 0}},
-        {{true, 0x40, 32, 32, false, true, 0, 0}},
-        {{true, 0x40, 32, 32, true, false, 0, 0}},
-    };
-    for (const auto& f : failing) {
-        emsManager = f.manager;
-        EXPECT_EQ(emsInit(), 0);
-        EXPECT_FALSE(emsReady());
-    }
-    m.releaseStatus = 0x80;
-    emsManager = m;
+    emsManager.releaseStatus = 0x80;
     EXPECT_EQ(emsInit(), 1);
     EXPECT_EQ(emsRelease(), 0x80);
 }
 
+// Reports the text screen's first row and the exit status, then ends the test's child process.
+void reportExit(int status) {
+    std::fprintf(stderr, "row 1: %s\n", consoleRow(1).c_str());
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 TEST_F(CardStoreTest, FailedMappingEndsWithExitCodeOne) {
-    emsManager.mapStatus = 0x8A;
-    EXPECT_EXIT(drawCardImage(0, 0, 0, 5, 0, 0), ::testing::ExitedWithCode(1), "");
-    emsManager = EmsAlwaysReady;
-    EXPECT_EXIT(emsMap(CardStorePages, 0), ::testing::ExitedWithCode(1), "");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            headlessReset();
+            headlessQueueKey('x');
+            headlessOnExit(reportExit);
+            emsManager.mapStatus = 0x8A;
+            drawCardImage(0, 0, 0, 5, 0, 0);
+        },
+        ::testing::ExitedWithCode(1), "row 1: EMS-MAP-FEHLER\n");
+    EXPECT_EXIT(
+        {
+            headlessReset();
+            headlessOnExit(reportExit);
+            loadCardFile(CardStorePages, 0, "X.PEM");
+        },
+        ::testing::ExitedWithCode(1), "row 1: EMS-MAP-FEHLER\n");
 }
 
 }  // namespace

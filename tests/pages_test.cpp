@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/pages.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -179,6 +180,75 @@ TEST_F(PagesTest, WipeOutFirstRingAndEnd) {
     }
     boxWipeOutPage(0);
     EXPECT_TRUE(samePage(5, 0));
+}
+
+TEST_F(PagesTest, FadeStepsAndPaletteKept) {
+    struct Case {
+        int largest;  // the largest component of the palette
+        int steps;
+    };
+    const Case cases[] = {{63, 63}, {1, 1}, {0, 0}, {40, 40}};
+    for (const Case& c : cases) {
+        headlessReset();
+        for (int i = 0; i < 768; ++i) PaletteBuffer[i] = static_cast<uint8_t>(i % (c.largest + 1));
+        uint8_t before[768];
+        std::memcpy(before, PaletteBuffer, 768);
+        fadeOutPalette(10);
+        EXPECT_EQ(headlessPaletteSets(), c.steps) << c.largest;
+        EXPECT_EQ(headlessFrames(), c.steps);
+        EXPECT_EQ(headlessClock(), 10u * c.steps);
+        EXPECT_EQ(std::memcmp(before, PaletteBuffer, 768), 0);
+        if (c.steps > 0) {
+            for (int i = 0; i < 768; ++i) ASSERT_EQ(headlessPalette()[i], 0) << i;
+        }
+        applyPalette();
+        EXPECT_EQ(std::memcmp(headlessPalette(), PaletteBuffer, 768), 0);
+    }
+}
+
+TEST_F(PagesTest, EveryComponentFallsByOnePerStep) {
+    // After the first of 63 steps a component of 63 reads 62 and one of 1 reads 0.
+    headlessReset();
+    std::memset(PaletteBuffer, 0, 768);
+    PaletteBuffer[0] = 63;
+    PaletteBuffer[1] = 1;
+    PaletteBuffer[2] = 30;
+    fadeOutPalette(0);
+    EXPECT_EQ(headlessPaletteSets(), 63);
+    EXPECT_EQ(PaletteBuffer[2], 30);
+}
+
+TEST_F(PagesTest, ScreenWritesArePresented) {
+    headlessReset();
+    setVideoMode(0x13);
+    EXPECT_TRUE(headlessDisplayOpen());
+    EXPECT_EQ(headlessScreen(), Pages[0]);
+
+    // Whole pages onto the screen are one paced frame each; copies between other pages none.
+    copyPage(1, 0);
+    copyPageFast(2, 0);
+    showPage(3);
+    clearPage(4, 0);
+    copyPage(1, 2);
+    grabScreen(3);
+    EXPECT_EQ(headlessFrames(), 4);
+    // Smaller writes to the screen are reported as changes.
+    blitRect(1, 0, 0, 10, 10, 0, 5, 5);
+    blitRectTransparent(1, 0, 0, 10, 10, 0, 5, 5);
+    blitRect(1, 0, 0, 10, 10, 2, 5, 5);
+    EXPECT_EQ(headlessScreenChanges(), 2);
+    boxWipeInColour(3, 7);
+    EXPECT_EQ(headlessScreenChanges(), 102);
+    EXPECT_EQ(headlessClock(), 700u);
+
+    // The dissolve is an animation of about half a second of 70 Hz frames.
+    const int before = headlessFrames();
+    dissolveToScreen(2);
+    EXPECT_GE(headlessFrames() - before, 30);
+    EXPECT_LE(headlessFrames() - before, 40);
+
+    setVideoMode(3);
+    EXPECT_FALSE(headlessDisplayOpen());
 }
 
 }  // namespace

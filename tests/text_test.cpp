@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/record.h"
+#include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
+#include "platform/headless.h"
 #include "platform/paths.h"
 
 namespace {
@@ -179,6 +182,90 @@ TEST_F(TextTest, FontFiles) {
     std::remove(full.c_str());
     std::remove(shortFile.c_str());
     rmdir(folder.c_str());
+}
+
+TEST_F(TextTest, TypingTakesFiveMillisecondsPerColumn) {
+    headlessReset();
+    solidGlyph('K');
+    const uint32_t start = headlessClock();
+    typeText("KKKKKKKKKK", 20, 30, 4, -1);
+    EXPECT_EQ(headlessClock() - start, 250u);
+    EXPECT_EQ(at(0, 20, 30), 4);
+    EXPECT_EQ(at(0, 20 + 9 * 6 + 4, 37), 4);
+    typeText("K K", 20, 60, 4, -1);  // a space waits 5 ms as well
+    EXPECT_EQ(headlessClock() - start, 305u);
+
+    // Centred typing sits 8 pixels right of the centre position: (320 - 12) / 2 + 8 = 162.
+    SetUp();
+    solidGlyph('K');
+    typeText("KK", -1, 100, 4, -1);
+    int first, last;
+    changedColumns(0, first, last);
+    EXPECT_EQ(first, 162);
+}
+
+// Types keys into inputText at right edge 200, row 150, at most 8 characters.
+class TextInputTest : public TextTest {
+protected:
+    void SetUp() override {
+        TextTest::SetUp();
+        headlessReset();
+        mouseReset();
+        copyText(TextBuffer, TextLen, "OLD");
+    }
+    // Each element: a character code, or a negative number for an extended key's scan code.
+    void type(std::initializer_list<int> keys) {
+        for (int k : keys) {
+            if (k < 0) headlessQueueExtendedKey(-k);
+            else headlessQueueKey(k);
+        }
+        inputText(200, 150, 8);
+        EXPECT_EQ(headlessPending(), 0);
+    }
+};
+
+constexpr int Enter = 13, Escape = 27, Backspace = 8, Delete = -0x53;
+
+TEST_F(TextInputTest, TypedSequences) {
+    struct Case {
+        std::initializer_list<int> keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{'a', 'b', ' ', 'c', Enter}, "AB_C"},
+        {{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', Enter}, "ABCDEFGH"},  // nine keep eight
+        {{'a', 'b', Delete, Enter}, ""},
+        {{'a', 'b', Delete, 'x', Enter}, "X"},
+        {{'a', 'b', 'c', Escape}, ""},
+        {{'a', 'b', 'c', Backspace, Enter}, "AB"},
+        {{Backspace, 'q', Enter}, "Q"},
+        {{'0', '9', 'Z', '`', Enter}, "09Z`"},
+        {{':', '@', '[', '_', '{', '~', '!', '/', 'k', Enter}, "K"},  // refused keys
+        {{'m', -0x4B, -0x48, 0, 0, 'n', Enter}, "MN"},  // other extended keys, scan code 0
+        {{Enter}, ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        type(c.keys);
+        EXPECT_STREQ(TextBuffer, c.text);
+    }
+}
+
+TEST_F(TextInputTest, TextGrowsLeftOfTheMarker) {
+    solidGlyph('A');
+    solidGlyph('<');
+    std::memset(Pages[0], 150, PageSize);
+    mouseShow();
+    type({'a', 'a', Enter});
+    EXPECT_FALSE(headlessCursorVisible());  // the cursor stays hidden
+    // Page 1 holds the screen as it was; the screen shows the text and the marker.
+    EXPECT_EQ(at(1, 190, 150), 150);
+    EXPECT_EQ(at(0, 187, 150), 150);
+    EXPECT_EQ(at(0, 188, 150), 255);
+    EXPECT_EQ(at(0, 193, 157), 150);  // the cells' empty columns
+    EXPECT_EQ(at(0, 199, 157), 150);
+    EXPECT_EQ(at(0, 202, 150), 3);  // the marker at xRight + 2, in the third blink colour
+    EXPECT_EQ(at(0, 201, 150), 150);
 }
 
 }  // namespace
