@@ -1,0 +1,24 @@
+// The window backend (SDL2), linked into the program and the benchmarks only, never into the core library.
+#pragma once
+#include <cstdint>
+
+// main(): hands the window backend to the platform, before platformStart, so that
+// PlatformOptions.backend = BackendSdl can select it.
+void sdlBackendInstall();
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+struct SDL_Rect;
+
+// The present path, shared with the benchmark.
+// 6-bit palette -> 32-bit ARGB colours (components v * 255 / 63).
+void sdlPaletteColours(const uint8_t* palette6, uint32_t* argb);
+// One 320x200 page of palette indices -> ARGB pixels, rows pitchBytes apart.
+void sdlConvertPage(const uint8_t* page, const uint32_t* argb, void* pixels, int pitchBytes);
+// Converts the page into the streaming texture (320x200 ARGB8888) and shows it in the viewport
+// rectangle of the renderer's output, black around it. False when SDL refuses.
+bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t* page, const uint32_t* argb,
+                    const SDL_Rect* viewport);
+// The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.
+SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY);

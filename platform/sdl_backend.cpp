@@ -1,0 +1,502 @@
+// The window backend: the 320x200 screen scaled in a window, mouse and keyboard from SDL, real time.
+#include <SDL.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/png.h"
+#include "platform/sdl.h"
+
+namespace {
+
+// The VGA display's 70 Hz, in microseconds per frame; fast mode shows about 30 frames a second.
+constexpr uint64_t FrameUs = 1000000 / 70;
+constexpr uint64_t FastFrameUs = 1000000 / 30;
+// A wait that starts this long after the last one ended starts afresh instead of making up.
+constexpr uint64_t CatchUpUs = 50000;
+// Without any wait the window is still kept alive this often.
+constexpr uint64_t PumpUs = 30000;
+
+PlatformOptions options;
+bool videoUp = false;
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+SDL_Cursor* cursor = nullptr;
+int cursorScaleX = 0, cursorScaleY = 0;
+bool cursorOn = false;
+
+const uint8_t* screen = nullptr;
+uint8_t palette[768];
+uint32_t colours[256];
+bool dirty = false;
+
+SDL_Rect viewport = {0, 0, ScreenW, ScreenH};  // in drawable pixels
+int windowW = ScreenW, windowH = ScreenH;       // in window coordinates
+int drawableW = ScreenW, drawableH = ScreenH;
+
+uint64_t lastPresentUs = 0;
+uint64_t lastPumpUs = 0;
+uint64_t sleepDeadlineUs = 0;
+uint64_t frameDeadlineUs = 0;
+uint64_t epochUs = 0;
+
+// Mouse: the driver's view, and the events not yet applied to it.
+int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
+std::deque<SDL_Event> mouseEvents;
+int pressReadsLeft = 0;  // a fresh press is kept for the game's next two reads
+bool inputChanged = false;
+
+// Keyboard: the BIOS buffer of PC codes.
+int keys[64];
+int keyHead = 0, keyCount = 0;
+
+bool quitRequested = false;
+
+uint64_t nowUs() {
+    static const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t c = SDL_GetPerformanceCounter();
+    return c / frequency * 1000000 + c % frequency * 1000000 / frequency;
+}
+
+void pushKey(int code) {
+    if (keyCount >= static_cast<int>(sizeof keys / sizeof keys[0])) return;  // a full buffer drops keys
+    keys[(keyHead + keyCount) % 64] = code & 0xFF;
+    ++keyCount;
+    inputChanged = true;
+}
+
+int popKey() {
+    const int c = keys[keyHead];
+    keyHead = (keyHead + 1) % 64;
+    --keyCount;
+    return c;
+}
+
+// Where the picture lies in the window: the largest integer multiple that fits, else fitted.
+void layout() {
+    if (!window || !renderer) return;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    if (SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0) {
+        drawableW = windowW;
+        drawableH = windowH;
+    }
+    const int shownH = options.aspect ? ScreenH * 6 / 5 : ScreenH;  // 4:3 makes 200 rows 240 tall
+    int n = drawableW / ScreenW < drawableH / shownH ? drawableW / ScreenW : drawableH / shownH;
+    if (n >= 1) {
+        viewport.w = ScreenW * n;
+        viewport.h = shownH * n;
+    } else if (drawableW * shownH < drawableH * ScreenW) {
+        viewport.w = drawableW;
+        viewport.h = drawableW * shownH / ScreenW;
+    } else {
+        viewport.h = drawableH;
+        viewport.w = drawableH * ScreenW / shownH;
+    }
+    if (viewport.w < 1) viewport.w = 1;
+    if (viewport.h < 1) viewport.h = 1;
+    viewport.x = (drawableW - viewport.w) / 2;
+    viewport.y = (drawableH - viewport.h) / 2;
+
+    // The arrow is drawn in screen pixels like the driver's, so it grows with the picture.
+    const int pointsW = drawableW > 0 ? viewport.w * windowW / drawableW : viewport.w;
+    const int pointsH = drawableH > 0 ? viewport.h * windowH / drawableH : viewport.h;
+    int sx = pointsW / ScreenW, sy = (pointsH + ScreenH / 2) / ScreenH;
+    if (sx < 1) sx = 1;
+    if (sy < 1) sy = 1;
+    if (!cursor || sx != cursorScaleX || sy != cursorScaleY) {
+        SDL_Cursor* fresh = sdlCreateArrowCursor(sx, sy);
+        if (fresh) {
+            SDL_SetCursor(fresh);
+            if (cursor) SDL_FreeCursor(cursor);
+            cursor = fresh;
+            cursorScaleX = sx;
+            cursorScaleY = sy;
+        }
+    }
+    SDL_ShowCursor(cursorOn ? SDL_ENABLE : SDL_DISABLE);
+    dirty = true;
+}
+
+// A window position (in window coordinates) as the driver's column 0..639 and row 0..199.
+void mapMouse(int x, int y) {
+    const long px = windowW > 0 ? static_cast<long>(x) * drawableW / windowW : x;
+    const long py = windowH > 0 ? static_cast<long>(y) * drawableH / windowH : y;
+    long c = (px - viewport.x) * 2 * ScreenW / viewport.w;
+    long r = (py - viewport.y) * ScreenH / viewport.h;
+    if (px < viewport.x) c = 0;
+    if (py < viewport.y) r = 0;
+    mouseColumn = static_cast<int>(c < 0 ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
+    mouseRow = static_cast<int>(r < 0 ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
+}
+
+int buttonBit(uint8_t button) {
+    if (button == SDL_BUTTON_LEFT) return 1;
+    if (button == SDL_BUTTON_RIGHT) return 2;
+    if (button == SDL_BUTTON_MIDDLE) return 4;
+    return 0;
+}
+
+// Applies queued mouse events to the driver's state, stopping after a press so that the game
+// sees every click even when press and release arrive together.
+void applyMouse() {
+    while (pressReadsLeft == 0 && !mouseEvents.empty()) {
+        const SDL_Event e = mouseEvents.front();
+        mouseEvents.pop_front();
+        if (e.type == SDL_MOUSEMOTION) {
+            mapMouse(e.motion.x, e.motion.y);
+        } else {
+            const int bit = buttonBit(e.button.button);
+            mapMouse(e.button.x, e.button.y);
+            if (bit == 0) continue;
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                mouseHeld |= bit;
+                pressReadsLeft = 2;
+            } else {
+                mouseHeld &= ~bit;
+            }
+        }
+        inputChanged = true;
+    }
+}
+
+bool present() {
+    if (!renderer || !texture || !screen) return false;
+    sdlPresentPage(renderer, texture, screen, colours, &viewport);
+    dirty = false;
+    lastPresentUs = nowUs();
+    return true;
+}
+
+void screenshot() {
+    if (!screen) return;
+    const std::string name = pngFreeName("poker");
+    if (name.empty() || !pngWriteIndexed(name.c_str(), screen, ScreenW, ScreenH, palette))
+        std::fprintf(stderr, "poker: the screenshot could not be written\n");
+    else
+        std::fprintf(stderr, "poker: screenshot %s\n", name.c_str());
+}
+
+void toggleFullscreen() {
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    layout();
+}
+
+// The PC scan codes of the extended keys the keyboard delivers as 0 and the scan code.
+int extendedScan(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_DELETE: return 0x53;
+    case SDLK_INSERT: return 0x52;
+    case SDLK_HOME: return 0x47;
+    case SDLK_END: return 0x4F;
+    case SDLK_PAGEUP: return 0x49;
+    case SDLK_PAGEDOWN: return 0x51;
+    case SDLK_UP: return 0x48;
+    case SDLK_DOWN: return 0x50;
+    case SDLK_LEFT: return 0x4B;
+    case SDLK_RIGHT: return 0x4D;
+    default: break;
+    }
+    if (k >= SDLK_F1 && k <= SDLK_F10) return 0x3B + static_cast<int>(k - SDLK_F1);
+    return 0;
+}
+
+void keyDown(const SDL_KeyboardEvent& e) {
+    const SDL_Keycode k = e.keysym.sym;
+    const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) {
+        if (!e.repeat) toggleFullscreen();
+        return;
+    }
+    if (k == SDLK_F11) {
+        if (!e.repeat) toggleFullscreen();
+        return;
+    }
+    if (k == SDLK_F12) {
+        if (!e.repeat) screenshot();
+        return;
+    }
+    switch (k) {
+    case SDLK_BACKSPACE: pushKey(8); return;
+    case SDLK_TAB: pushKey(9); return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: pushKey(13); return;
+    case SDLK_ESCAPE: pushKey(27); return;
+    default: break;
+    }
+    if (const int scan = extendedScan(k)) {
+        pushKey(0);
+        pushKey(scan);
+    }
+    // Characters arrive as text input.
+}
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: quitRequested = true; break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) layout();
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+        break;
+    case SDL_KEYDOWN: keyDown(e.key); break;
+    case SDL_TEXTINPUT:
+        for (const char* p = e.text.text; *p;) {
+            const int c = utf8ToCp437(&p);
+            if (c > 0) pushKey(c);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        // Consecutive moves only matter by where they end.
+        if (!mouseEvents.empty() && mouseEvents.back().type == SDL_MOUSEMOTION) mouseEvents.back() = e;
+        else mouseEvents.push_back(e);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: mouseEvents.push_back(e); break;
+    default: break;
+    }
+}
+
+// Takes the window's events, waiting up to waitMs for the first one (0: only what is there).
+// The player closing the window ends the game here, through its farewell.
+void pump(int waitMs) {
+    if (!videoUp) return;
+    SDL_Event e;
+    int got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    while (got) {
+        handle(e);
+        got = SDL_PollEvent(&e);
+    }
+    lastPumpUs = nowUs();
+    applyMouse();
+    if (quitRequested) {
+        quitRequested = false;
+        platformEndRequested(0);
+    }
+}
+
+// Waits until the time deadlineUs, keeping the window alive and showing the screen when it
+// changed, at most once a display frame.
+void waitUntil(uint64_t deadlineUs) {
+    for (;;) {
+        uint64_t now = nowUs();
+        if (dirty && now - lastPresentUs >= FrameUs) {
+            present();
+            now = nowUs();
+        }
+        if (now >= deadlineUs) {
+            pump(0);
+            return;
+        }
+        uint64_t wake = deadlineUs;
+        if (dirty && lastPresentUs + FrameUs < wake) wake = lastPresentUs + FrameUs;
+        const uint64_t us = wake > now ? wake - now : 0;
+        pump(static_cast<int>((us + 999) / 1000));
+    }
+}
+
+// A deadline continuing the previous one, so that many short waits add up to their sum.
+uint64_t nextDeadline(uint64_t* chain, uint64_t stepUs) {
+    const uint64_t now = nowUs();
+    if (*chain == 0 || now > *chain + CatchUpUs || now + CatchUpUs + stepUs < *chain) *chain = now;
+    *chain += stepUs;
+    return *chain;
+}
+
+bool sdlStart(const PlatformOptions& o) {
+    options = o;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "poker: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    videoUp = true;
+    epochUs = nowUs();
+    return true;
+}
+
+void closeWindow() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (cursor) SDL_FreeCursor(cursor);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    cursor = nullptr;
+    cursorScaleX = cursorScaleY = 0;
+}
+
+void sdlStop(int) {
+    closeWindow();
+    if (videoUp) SDL_Quit();
+    videoUp = false;
+}
+
+uint32_t sdlClockMs() { return static_cast<uint32_t>((nowUs() - epochUs) / 1000); }
+
+void sdlClockSleep(uint32_t ms) { waitUntil(nextDeadline(&sleepDeadlineUs, static_cast<uint64_t>(ms) * 1000)); }
+
+uint32_t sdlClockTimeOfDay() {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm local;
+    localtime_r(&ts.tv_sec, &local);
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ts.tv_nsec / 1000000);
+}
+
+void sdlDisplayOpen(const uint8_t* s) {
+    screen = s;
+    dirty = true;
+    if (window || !videoUp) return;
+    int n = options.scale;
+    const int shownH = options.aspect ? ScreenH * 6 / 5 : ScreenH;
+    if (n <= 0) {
+        SDL_Rect usable;
+        n = 1;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            // Room for the window's frame and title.
+            const int w = usable.w - 16, h = usable.h - 48;
+            n = w / ScreenW < h / shownH ? w / ScreenW : h / shownH;
+            if (n < 1) n = 1;
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window = SDL_CreateWindow("Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
+    if (!window) {
+        std::fprintf(stderr, "poker: the window cannot be opened: %s\n", SDL_GetError());
+        platformExit(1);
+    }
+    SDL_SetWindowMinimumSize(window, ScreenW, shownH);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
+    if (!renderer || !texture) {
+        std::fprintf(stderr, "poker: the window cannot be drawn: %s\n", SDL_GetError());
+        platformExit(1);
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_StartTextInput();
+    layout();
+    present();
+}
+
+void sdlDisplayClose() {
+    closeWindow();
+    screen = nullptr;
+    mouseEvents.clear();
+}
+
+void sdlDisplaySetPalette(const uint8_t* p) {
+    std::memcpy(palette, p, sizeof palette);
+    sdlPaletteColours(palette, colours);
+    dirty = true;
+}
+
+void sdlDisplayScreenChanged() {
+    dirty = true;
+    const uint64_t now = nowUs();
+    if (now - lastPresentUs >= (displayIsFast() ? FastFrameUs : FrameUs)) present();
+    if (now - lastPumpUs >= PumpUs) pump(0);
+}
+
+void sdlDisplayFrame() {
+    dirty = true;
+    if (displayIsFast()) {
+        sdlDisplayScreenChanged();
+        return;
+    }
+    present();
+    waitUntil(nextDeadline(&frameDeadlineUs, FrameUs));
+}
+
+void sdlDisplayWaitRetrace() {
+    if (displayIsFast()) return;
+    const uint64_t sinceEpoch = nowUs() - epochUs;
+    // The next retrace of a display running at 70 Hz since the start.
+    const uint64_t next = (sinceEpoch * 70 / 1000000 + 1) * 1000000 / 70;
+    waitUntil(epochUs + next);
+}
+
+void sdlCursorShown(bool on) {
+    cursorOn = on;
+    if (videoUp) SDL_ShowCursor(on && window ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void sdlMouseRead(int* column, int* row, int* buttons) {
+    // A game that polls without waiting still sees the mouse move.
+    if (pressReadsLeft == 0 && nowUs() - lastPumpUs >= PumpUs) pump(0);
+    *column = mouseColumn;
+    *row = mouseRow;
+    *buttons = mouseHeld;
+    if (pressReadsLeft > 0) --pressReadsLeft;
+}
+
+void sdlInputWait(int want, uint32_t timeoutMs) {
+    if (!window) platformEndRequested(0);  // without the window no click or key can come
+    pressReadsLeft = 0;
+    inputChanged = false;
+    applyMouse();
+    if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+    const uint64_t deadline = timeoutMs ? nowUs() + static_cast<uint64_t>(timeoutMs) * 1000 : 0;
+    for (;;) {
+        if (dirty) present();
+        int waitMs = 1000;
+        if (deadline) {
+            const uint64_t now = nowUs();
+            if (now >= deadline) return;
+            waitMs = static_cast<int>((deadline - now + 999) / 1000);
+        }
+        pump(waitMs);
+        if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+    }
+}
+
+bool sdlKeyWaiting() {
+    if (keyCount == 0) pump(0);
+    return keyCount > 0;
+}
+
+int sdlKeyRead() {
+    while (keyCount == 0) sdlInputWait(WantKey, 0);
+    return popKey();
+}
+
+void sdlConsoleWaitKey() {
+    if (window) {
+        sdlKeyRead();
+        return;
+    }
+    if (!isatty(STDIN_FILENO)) return;
+    struct termios saved;
+    if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
+    struct termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char c;
+    if (read(STDIN_FILENO, &c, 1) < 0) c = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+const PlatformBackend SdlBackend = {
+    sdlStart, sdlStop, sdlClockMs, sdlClockSleep, sdlClockTimeOfDay, sdlDisplayOpen, sdlDisplayClose,
+    sdlDisplaySetPalette, sdlDisplayScreenChanged, sdlDisplayFrame, sdlDisplayWaitRetrace, sdlCursorShown,
+    sdlMouseRead, sdlInputWait, sdlKeyWaiting, sdlKeyRead, sdlConsoleWaitKey,
+};
+
+}  // namespace
+
+void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
