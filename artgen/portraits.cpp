@@ -17,7 +17,7 @@ enum Mouth { MouthNeutral, MouthSmile, MouthSmirk, MouthTough };
 enum Extra {
     ExtraNone = 0, ExtraFlatCap = 1, ExtraCowboyHat = 2, ExtraSunglasses = 4, ExtraCigar = 8,
     ExtraHoops = 16, ExtraPearls = 32, ExtraDiamonds = 64, ExtraGoldChain = 128, ExtraScar = 256,
-    ExtraFur = 512, ExtraFreckles = 1024, ExtraWrinkles = 2048, ExtraStuds = 4096
+    ExtraFur = 512, ExtraFreckles = 1024, ExtraWrinkles = 2048, ExtraStuds = 4096, ExtraCheck = 8192
 };
 
 struct Look {
@@ -48,7 +48,7 @@ const Look Looks[13] = {
     // JOHNNY: young, blond and cheerful in a denim jacket
     {false, 11, 10, 13, 2.2, RampHair, 12, HairMessy, BeardNone, ColEyeBlue, ClothDenim, RampBlue, 9, RampCard, 14, MouthSmile, ExtraFreckles, RampBlue, 5},
     // JOSEF: an old regular with a flat cap and a grey moustache
-    {false, 9.5, 10, 13, 2.6, RampSteel, 10, HairShort, BeardMoustache, ColEyeBlue, ClothOpenShirt, RampWood, 7, RampCopper, 11, MouthNeutral, ExtraFlatCap | ExtraWrinkles, RampBlue, 4},
+    {false, 9.5, 10, 13, 2.6, RampSteel, 10, HairShort, BeardMoustache, ColEyeBlue, ClothOpenShirt, RampWood, 7, RampCopper, 11, MouthNeutral, ExtraFlatCap | ExtraWrinkles | ExtraCheck, RampBlue, 4},
     // MARK: dark slick hair, stubble, leather jacket
     {false, 10, 10, 13, 2.8, RampHair, 2.5, HairSlick, BeardStubble, ColEyeGreen, ClothLeather, RampWood, 3.5, RampCard, 13, MouthSmirk, ExtraNone, RampRed, 4},
     // JENNY: blond ponytail, red top
@@ -156,9 +156,11 @@ void drawBody(Canvas& p, const Look& L, const Geometry& g, int h) {
         // open collar, a V of skin, the shirt's pattern
         for (int y = bodyTop; y < h; ++y)
             for (int x = cx - 30; x <= cx + 30; ++x)
-                if (getPixel(p, x, y) >= RampBase + L.clothRamp * 16 && getPixel(p, x, y) < RampBase + L.clothRamp * 16 + 16 &&
-                    ((x / 2 + y / 2) % 4 == 0) && ((x / 2 - y / 2 + 64) % 4 == 0))
-                    putPixel(p, x, y, rampColour(L.shirtRamp, int(L.shirtLevel) + 3 - (x > cx ? 2 : 0)));
+                if (getPixel(p, x, y) >= RampBase + L.clothRamp * 16 && getPixel(p, x, y) < RampBase + L.clothRamp * 16 + 16) {
+                    bool mark = (L.extras & ExtraCheck) ? (x % 5 == 0 || y % 5 == 0)
+                                                        : ((x / 2 + y / 2) % 4 == 0) && ((x / 2 - y / 2 + 64) % 4 == 0);
+                    if (mark) putPixel(p, x, y, rampColour(L.shirtRamp, int(L.shirtLevel) + ((L.extras & ExtraCheck) ? -3 : 3) - (x > cx ? 2 : 0)));
+                }
         for (int y = bodyTop; y < bodyTop + 9; ++y) {
             int hw = 5 - (y - bodyTop) / 2;
             for (int x = cx - hw; x <= cx + hw; ++x) skinAt(x, y, 0);
@@ -199,8 +201,9 @@ void drawBody(Canvas& p, const Look& L, const Geometry& g, int h) {
             putPixel(p, cx, bodyTop + 7, rampColour(RampSteel, 2));   // studs
             putPixel(p, cx, bodyTop + 10, rampColour(RampSteel, 2));
             // a red carnation
-            fillCircle(p, cx - 14, bodyTop + 5, 1, rampColour(RampRed, 10));
+            fillRect(p, cx - 15, bodyTop + 4, 2, 2, rampColour(RampRed, 9));
             putPixel(p, cx - 15, bodyTop + 4, rampColour(RampRed, 13));
+            putPixel(p, cx - 13, bodyTop + 6, rampColour(RampFelt, 9));
         }
         break;
     }
@@ -304,6 +307,13 @@ void hairPixel(Canvas& p, const Look& L, const Geometry& g, int x, int y, bool e
         level += 2.5;
     int lo = L.hairRamp == RampHair ? 0 : 1;
     if (level < lo) level = lo;
+    if (L.hairRamp == RampHair && L.hairLevel < 4) {
+        // black hair stays black; its gloss is a cool grey, not brown
+        if (level > 4.6) {
+            putPixel(p, x, y, ditherRamp(RampSteel, std::min(6.0, level - 1.0), x, y));
+            return;
+        }
+    }
     putPixel(p, x, y, ditherRamp(L.hairRamp, level, x, y));
 }
 
@@ -572,8 +582,10 @@ void drawFace(Canvas& p, const Look& L, const Geometry& g) {
         break;
     case BeardGoatee:
         for (int x = cx - 3; x <= cx + 3; ++x) beardPixel(x, my - 1, 0.5);
-        for (int y = my + 2; y <= g.chinY + 1; ++y)
-            for (int x = cx - 2; x <= cx + 2; ++x) beardPixel(x, y, 0);
+        for (int y = my + 2; y <= g.chinY + 1; ++y) {
+            int hw = y >= g.chinY ? 1 : 2;
+            for (int x = cx - hw; x <= cx + hw; ++x) beardPixel(x, y, 0);
+        }
         break;
     case BeardFull:
         for (int y = cy + 3; y <= g.chinY + 1; ++y)

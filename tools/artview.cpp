@@ -1,6 +1,7 @@
 // artview: turns the game's data files (RPK, PIC, PEM, FNT) into PNG pictures, one file or a contact sheet.
 //
-//   artview FILE OUT.png [SCALE]        one file (PIC and PEM use the palette of POK2.RPK beside it)
+//   artview FILE OUT.png [SCALE [X Y W H]]   one file, or a part of it (PIC and PEM use the
+//                                            palette of POK2.RPK beside it)
 //   artview --sheet FOLDER OUT.png [SCALE]   every data file of the folder on one sheet
 //   artview --cards FOLDER OUT.png [SCALE]   all 57 card pictures, and hands laid as at the table
 #include <png.h>
@@ -390,6 +391,19 @@ int main(int argc, char** argv) {
     if (!loadAny(argv[1], img, pal)) {
         std::fprintf(stderr, "artview: cannot read %s\n", argv[1]);
         return 1;
+    }
+    if (argc >= 8) {
+        // only the part asked for
+        int x0 = std::atoi(argv[4]), y0 = std::atoi(argv[5]), w = std::atoi(argv[6]), h = std::atoi(argv[7]);
+        Image part;
+        part.w = std::max(1, w);
+        part.h = std::max(1, h);
+        part.px.assign(size_t(part.w) * part.h, 0);
+        for (int y = 0; y < part.h; ++y)
+            for (int x = 0; x < part.w; ++x)
+                if (x0 + x >= 0 && y0 + y >= 0 && x0 + x < img.w && y0 + y < img.h)
+                    part.px[size_t(y) * part.w + x] = img.px[size_t(y0 + y) * img.w + x0 + x];
+        img = part;
     }
     if (!writePng(argv[2], toRgb(img, pal), scale)) {
         std::fprintf(stderr, "artview: cannot write %s\n", argv[2]);
