@@ -37,6 +37,7 @@ void reportAndWait(int row, const char* text) {
 
 int emsInit() {
     char line[64];
+    storeReady = false;  // ready only after every check of this start-up has passed
     if (!emsManager.present) {
         consolePrintAt(1, 2, "EMS-TREIBER NICHT GEFUNDEN");
         return 0;
