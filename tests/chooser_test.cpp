@@ -42,6 +42,7 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         folder = tmpl;
         ASSERT_EQ(chdir(folder.c_str()), 0);
+        std::memcpy(savedFont, Font, sizeof Font);
         headlessReset();
         headlessOnStarve(onStarve);
         resetGameRecord();
@@ -49,6 +50,7 @@ protected:
     void TearDown() override {
         headlessOnStarve(nullptr);
         headlessReset();
+        std::memcpy(Font, savedFont, sizeof Font);
         if (DIR* d = opendir(".")) {
             while (dirent* e = readdir(d))
                 if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) std::remove(e->d_name);
@@ -75,6 +77,7 @@ protected:
         return chooseFile(mode, "*.PGA");
     }
     std::string home, folder;
+    uint8_t savedFont[sizeof Font];
 };
 
 struct Click {

@@ -23,6 +23,7 @@ void onStarve() { std::longjmp(starved, 1); }
 class Menus : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::memcpy(savedFont, Font, sizeof Font);
         headlessReset();
         headlessOnStarve(onStarve);
         resetGameRecord();
@@ -34,7 +35,9 @@ protected:
     void TearDown() override {
         headlessOnStarve(nullptr);
         headlessReset();
+        std::memcpy(Font, savedFont, sizeof Font);  // other suites find the font as they left it
     }
+    uint8_t savedFont[sizeof Font];
     // mainMenu with the queued clicks; -1 when it waited for more clicks than were queued.
     int menu() {
         if (setjmp(starved)) return -1;
