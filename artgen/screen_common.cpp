@@ -421,8 +421,12 @@ void drawDie(Canvas& c, int x, int y, int s, int pips) {
                [&](int px, int py) { return 15.0 - 3.0 * (px - x + py - y) / (2.0 * s); });
     int q = s / 4, m = s / 2;
     auto pip = [&](int px, int py) {
-        fillRect(c, x + px - 1, y + py - 1, 2, 2, rc(RampRed, 5));
-        putPixel(c, x + px - 1, y + py - 1, rc(RampRed, 9));
+        if (s >= 14) {
+            fillRect(c, x + px - 1, y + py - 1, 2, 2, rc(RampRed, 5));
+            putPixel(c, x + px - 1, y + py - 1, rc(RampRed, 9));
+        } else {
+            putPixel(c, x + px - 1, y + py - 1, rc(RampRed, 4));
+        }
     };
     int a = q, b = s - q - 1;
     switch (pips) {

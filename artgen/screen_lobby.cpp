@@ -58,17 +58,24 @@ void drawNameSign(Canvas& c, const LobbyMood& m) {
 void drawShelves(Canvas& c, const LobbyMood& m) {
     static const int GlassRamps[] = {RampFelt, RampCopper, RampGold, RampBlue, RampRed, RampSteel,
                                      RampWood, RampPurple};
+    static const int RichGlass[] = {RampFelt, RampGold, RampCopper, RampRed};
     for (int shelf = 0; shelf < 2; ++shelf) {
         int by = shelf == 0 ? 62 : 86;
         int left = 58, right = 262;
         int seed = shelf * 31 + (m.rich ? 7 : 0);
         for (int x = left + 3; x < right - 4;) {
-            int h = 11 + hashNoise(x, by, seed) % 8;
-            int ramp = GlassRamps[hashNoise(x, by, seed + 1) % 8];
+            if (m.rich && shelf == 0 && x > 136 && x < 184) {
+                x = 184;  // room for the chandelier in front of the mirror
+                continue;
+            }
+            int h = (m.rich ? 14 : 11) + hashNoise(x, by, seed) % (m.rich ? 5 : 8);
+            int ramp = m.rich ? RichGlass[hashNoise(x, by, seed + 1) % 4]
+                              : GlassRamps[hashNoise(x, by, seed + 1) % 8];
             int label = hashNoise(x, by, seed + 2) % 3 == 0 ? rc(RampCard, 13) : rc(RampCard, 9);
-            drawBottle(c, x + 2, by, h, ramp, 7, label);
-            x += 5 + hashNoise(x, by, seed + 3) % 4;
-            if (hashNoise(x, by, seed + 4) % 9 == 0) x += 6;  // a gap now and then
+            if (m.rich) label = rc(RampGold, 12);
+            drawBottle(c, x + 2, by, h, ramp, m.rich ? 5 : 7, label);
+            x += m.rich ? 10 + hashNoise(x, by, seed + 3) % 4 : 5 + hashNoise(x, by, seed + 3) % 4;
+            if (!m.rich && hashNoise(x, by, seed + 4) % 9 == 0) x += 6;  // a gap now and then
         }
         // the board itself
         fillRect(c, left, by, right - left + 1, 3, rc(m.trimRamp, m.rich ? 9 : 7));
@@ -137,8 +144,8 @@ void drawDuelCorner(Canvas& c, const LobbyMood& m) {
     fillRect(c, 278, 121, 11, 13, rc(RampWood, 4));
     gradientH(c, 279, 121, 9, 13, RampWood, 9.0, 3.0);
     hLine(c, 278, 288, 121, rc(RampWood, 12));
-    drawDie(c, 292, 125, 10, 5);
-    drawDie(c, 304, 127, 9, 3);
+    drawDie(c, 290, 121, 12, 5);
+    drawDie(c, 304, 125, 11, 3);
     frameRect(c, 270, 98, 50, 60, rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
@@ -192,24 +199,77 @@ void drawWall(Canvas& c, const LobbyMood& m) {
     }
     // the back bar: a mirror-dark recess behind the shelves
     fillRect(c, 56, 40, 209, 58, rc(m.rich ? RampPurple : RampBlue, 1));
-    gradientV(c, 57, 41, 207, 56, m.rich ? RampPurple : RampSteel, m.rich ? 1.5 : 1.0,
-              m.rich ? 3.5 : 3.0);
+    if (m.rich) {
+        // a smoked mirror with diagonal glints
+        fillShaded(c, 57, 41, 207, 56, RampSteel, [](int x, int y) {
+            int d = (x + y * 2) % 53;
+            return 3.0 + (y - 41) * 0.03 + (d < 3 ? 2.5 : d < 5 ? 1.2 : 0.0);
+        });
+    } else {
+        gradientV(c, 57, 41, 207, 56, RampSteel, 1.0, 3.0);
+    }
     bevelFrame(c, 55, 39, 265, 98, m.trimRamp, false, 2);
+}
+
+// A chandelier hanging in the middle of the back bar: gold arms, crystal drops, candle flames.
+void drawChandelier(Canvas& c, int cx, int y) {
+    vLine(c, cx, y, y + 4, rc(RampGold, 8));
+    fillEllipse(c, cx, y + 7, 3, 3, rc(RampGold, 10));
+    putPixel(c, cx - 1, y + 6, rc(RampGold, 15));
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 1; k <= 3; ++k) {
+            int ax = cx + side * k * 5;
+            int ay = y + 9 + (k == 3 ? -2 : k == 2 ? 0 : 1);
+            drawLine(c, cx, y + 8, ax, ay, rc(RampGold, 9));
+            fillRect(c, ax - 1, ay - 3, 2, 3, rc(RampCard, 14));  // candle
+            putPixel(c, ax, ay - 5, ColLamp);
+            putPixel(c, ax - 1, ay - 4, rc(RampGold, 15));
+            putPixel(c, ax, ay + 2, rc(RampSteel, 15));          // a crystal drop
+            putPixel(c, ax, ay + 3, rc(RampSteel, 11));
+        }
+    for (int k = -2; k <= 2; ++k) {
+        putPixel(c, cx + k * 3, y + 12, rc(RampSteel, 15));
+        putPixel(c, cx + k * 3, y + 13, rc(RampSteel, 10));
+    }
+    putPixel(c, cx, y + 15, rc(RampSteel, 15));
+}
+
+// A gilded wall lamp with a small flame.
+void drawSconce(Canvas& c, int cx, int y) {
+    fillRect(c, cx - 1, y, 3, 6, rc(RampGold, 9));
+    hLine(c, cx - 3, cx + 3, y + 5, rc(RampGold, 11));
+    fillRect(c, cx - 1, y - 4, 3, 4, rc(RampCard, 14));
+    putPixel(c, cx, y - 6, ColLamp);
+    putPixel(c, cx, y - 5, rc(RampGold, 15));
+}
+
+// The plain bar's neon: "BIER" left of the name sign, a cocktail glass right of it.
+void drawNeonBeer(Canvas& c) {
+    int glow = rc(RampBlue, 6), tube = rc(RampBlue, 15);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) screenText(c, ScreenMid, "BIER", 66 + dx, 24 + dy, glow);
+    screenText(c, ScreenMid, "BIER", 66, 24, tube);
+    int pink = rc(RampNeon, 14), pinkGlow = rc(RampNeon, 5);
+    const int glass[][4] = {{254, 21, 266, 21}, {254, 21, 260, 28}, {266, 21, 260, 28},
+                            {260, 28, 260, 34}, {256, 35, 264, 35}};
+    for (const auto& l : glass) drawLine(c, l[0] + 1, l[1] + 1, l[2] + 1, l[3] + 1, pinkGlow);
+    for (const auto& l : glass) drawLine(c, l[0], l[1], l[2], l[3], pink);
+    putPixel(c, 263, 19, rc(RampFelt, 14));  // the olive
 }
 
 void drawLobby(Canvas& c, const LobbyMood& m) {
     drawWall(c, m);
     drawShelves(c, m);
-    // lamps over the counter (wall sconces in the plain bar, a chandelier glow in the club)
     if (m.rich) {
         lightPool(c, 0, 0, 319, 146, 160, 40, 120, 70, 2.5);
-        for (int x : {80, 240}) {
-            fillCircle(c, x, 44, 3, rc(RampGold, 12));
-            for (int k = -2; k <= 2; ++k) putPixel(c, x + k * 3, 48, rc(RampGold, 14));
-        }
+        drawChandelier(c, 160, 40);
+        drawSconce(c, 78, 46);
+        drawSconce(c, 242, 46);
     } else {
         lightPool(c, 0, 0, 319, 146, 100, 50, 70, 60, 2.5);
         lightPool(c, 0, 0, 319, 146, 220, 50, 70, 60, 2.5);
+        drawNeonBeer(c);
     }
     drawCounter(c, m);
     drawFloor(c, m);

@@ -40,8 +40,13 @@ void drawSeatBox(Canvas& c, int x0, int x1, int fieldX0, int fieldX1) {
 
 void drawTablePicture(Canvas& c) {
     // felt over the whole table, the lamp above the middle, a second glow over the player's cards
-    fillFelt(c, 0, 0, 319, 199, 160, 70, 190, 9.5, 3.0);
-    lightPool(c, 0, 110, 319, 199, 104, 156, 150, 60, 1.5);
+    fillFelt(c, 0, 0, 319, 199, 160, 50, 210, 11.5, 2.0);
+    lightPool(c, 0, 118, 319, 199, 104, 156, 140, 60, 1.5);
+    // the padded edge of the table in front of the player
+    fillShaded(c, 0, 195, 215, 5, RampWood, [](int x, int y) {
+        return 5.5 - (y - 195) * 1.0 + ((x / 6) % 2 == 0 && y == 196 ? 1.0 : 0.0);
+    });
+    hLine(c, 0, 214, 195, rc(RampWood, 9));
     // a printed line on the felt round the middle, like a casino table
     for (int a = 0; a < 720; ++a) {
         double t = a * 3.14159265 / 360.0;
@@ -61,12 +66,18 @@ void drawTablePicture(Canvas& c) {
     hLine(c, 0, 319, 94, rc(RampWood, 11));
     hLine(c, 0, 319, 116, rc(RampWood, 2));
     hLine(c, 0, 319, 117, rc(RampWood, 0));
-    // button beds: slightly darker grooves where the three buttons lie
+    // button beds: shallow grooves in the rail where the three buttons lie
     for (int i = 0; i < 3; ++i) {
         int bx = 2 + 79 * i;
-        fillRect(c, bx, 95, 78, 21, rc(RampWood, 2));
-        frameRect(c, bx - 1, 95, 80, 21, rc(RampWood, 1));
-        hLine(c, bx - 1, bx + 78, 116, rc(RampWood, 9));
+        for (int y = 95; y <= 115; ++y)
+            for (int x = bx; x < bx + 78; ++x) {
+                int lv = rampLevelOf(getPixel(c, x, y), RampWood);
+                if (lv >= 0) putPixel(c, x, y, rc(RampWood, lv - 3));
+            }
+        hLine(c, bx, bx + 77, 95, rc(RampWood, 1));
+        vLine(c, bx, 95, 115, rc(RampWood, 1));
+        hLine(c, bx, bx + 77, 115, rc(RampWood, 9));
+        vLine(c, bx + 77, 96, 115, rc(RampWood, 8));
     }
     // brass studs along the rest of the rail
     for (int x = 246; x < 320; x += 12) {
@@ -216,12 +227,12 @@ void seatPlate(Canvas& c, int x, int y, const char* label, int textColour) {
 // The speech bubble: mid blue-grey so that black and shadowed white text both read.
 void drawSpeechBubble(Canvas& c, int x, int y) {
     // the tail, below the text towards the middle of the table
-    int tail[] = {x + 112, y + 50, x + 134, y + 50, x + 108, y + 59};
+    int tail[] = {x + 100, y + 48, x + 128, y + 48, x + 90, y + 60};
     fillPolygon(c, tail, 3, rc(RampSteel, 1));
-    int tailIn[] = {x + 114, y + 50, x + 131, y + 50, x + 110, y + 57};
+    int tailIn[] = {x + 102, y + 48, x + 125, y + 48, x + 93, y + 58};
     fillPolygon(c, tailIn, 3, rc(RampSteel, 9));
-    fillRoundRect(c, x, y, 183, 55, 8, rc(RampSteel, 1));
-    fillRoundRect(c, x + 1, y + 1, 181, 53, 7, rc(RampSteel, 9));
+    fillRoundRect(c, x, y, 183, 56, 10, rc(RampSteel, 1));
+    fillRoundRect(c, x + 1, y + 1, 181, 54, 9, rc(RampSteel, 9));
     // a soft highlight along the top, the body flat where the texts go
     fillShaded(c, x + 2, y + 2, 179, 51, RampSteel, [&](int px, int py) {
         if (getPixel(c, px, py) != rc(RampSteel, 9)) return -1.0;
@@ -233,7 +244,7 @@ void drawSpeechBubble(Canvas& c, int x, int y) {
     frameRect(c, x + 1, y + 1, 52, 54, rc(RampSteel, 3));
     fillRect(c, x + 2, y + 2, 50, 52, rc(RampSteel, 4));
     // re-open the tail joint
-    hLine(c, x + 114, x + 131, y + 54, rc(RampSteel, 9));
+    hLine(c, x + 101, x + 125, y + 55, rc(RampSteel, 9));
 }
 
 void drawElementSheet(Canvas& c) {
