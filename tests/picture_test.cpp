@@ -174,4 +174,17 @@ TEST_F(PictureTest, RawPictures) {
     EXPECT_EQ(std::memcmp(paletteBefore, PaletteBuffer, 768), 0);
 }
 
+TEST_F(PictureTest, PicturesAreFoundInTheDataFolder) {
+    // Not in the current folder: the data folder is tried next.
+    write("MEDIAFALLBACK.RPK", rpk(fullRuns(77), Bytes(768, 255)));
+    write("MEDIAFALLBACK.PIC", Bytes(PageSize, 78));
+    setDataFolder(folder.c_str());
+    loadPicture(5, 2, "MEDIAFALLBACK.RPK", 1);
+    loadRawPicture(3, "MEDIAFALLBACK.PIC");
+    setDataFolder("");
+    EXPECT_EQ(Pages[2][PageSize - 1], 77);
+    EXPECT_EQ(PaletteBuffer[0], 63);
+    EXPECT_EQ(Pages[3][PageSize - 1], 78);
+}
+
 }  // namespace
