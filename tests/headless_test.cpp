@@ -1,0 +1,256 @@
+// The headless backend as the game meets it: clicks, held buttons, keys, cursor, clock, screen pictures, text screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/record.h"
+#include "media/input.h"
+#include "media/text.h"
+#include "platform/console.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/png.h"
+
+namespace {
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override { headlessReset(); }
+};
+
+std::string tempPath(const char* name) { return testing::TempDir() + name; }
+
+std::string readAll(const std::string& path) {
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Headless, EachQueuedClickEndsExactlyOneWaitClick) {
+    struct Case { int x, y, buttons, column; };
+    const Case cases[] = {{319, 0, 1, 638}, {0, 199, 2, 0}, {160, 100, 3, 320}, {1, 5, 4, 2}};
+    for (const Case& c : cases) headlessQueueClick(c.x, c.y, c.buttons);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(waitClick(), c.buttons);
+        EXPECT_EQ(mouseX, c.x);
+        EXPECT_EQ(mouseY, c.y);
+        EXPECT_EQ(mouseButtonState, c.buttons);
+        EXPECT_EQ(headlessMouseColumn(), c.column);
+    }
+    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(headlessEventsUsed(), 4);
+}
+
+TEST_F(Headless, ClickPressIsReleasedAfterTheClickWaitsReads) {
+    headlessQueueClick(10, 20);
+    headlessQueueClick(30, 40);
+    waitClick();
+    // The next look at the buttons finds them up and takes no further event.
+    EXPECT_EQ(mouseButtons(), 0);
+    EXPECT_EQ(headlessPending(), 1);
+}
+
+TEST_F(Headless, ButtonHeldWhenTheWaitStartsIsNoClick) {
+    headlessQueueMouseDown(5, 6, 1);
+    inputWait(WantClick, 0);  // the button goes down before anybody waits for a click
+    ASSERT_EQ(mouseButtons(), 1);
+    headlessQueueMouseUp();
+    headlessQueueClick(200, 150, 2);
+    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(mouseX, 200);
+    EXPECT_EQ(mouseY, 150);
+    EXPECT_EQ(headlessPending(), 0);
+}
+
+TEST_F(Headless, ClickWhileAButtonIsHeldReleasesItFirst) {
+    headlessQueueMouseDown(5, 6, 1);
+    inputWait(WantClick, 0);
+    headlessQueueClick(70, 80);
+    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(mouseX, 70);
+    EXPECT_EQ(headlessPending(), 0);
+}
+
+TEST_F(Headless, MouseDownIsAClickWhenAllButtonsWereUp) {
+    headlessQueueMouseDown(100, 50, 1);
+    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(mouseX, 100);
+    EXPECT_EQ(mouseButtons(), 1);  // still held until a mouse-up
+}
+
+TEST_F(Headless, CursorFollowsTheDriversShowHideCount) {
+    mouseReset();
+    EXPECT_FALSE(headlessCursorVisible());
+    mouseShow();
+    EXPECT_TRUE(headlessCursorVisible());
+    mouseShow();  // a second show changes nothing
+    mouseHide();
+    EXPECT_FALSE(headlessCursorVisible());
+    EXPECT_EQ(headlessCursorShows(), 1);
+
+    // The driver itself: two hides need two shows.
+    mouseDriverReset();
+    mouseDriverHide();
+    mouseDriverShow();
+    EXPECT_FALSE(mouseDriverVisible());
+    mouseDriverShow();
+    EXPECT_TRUE(mouseDriverVisible());
+    mouseDriverShow();
+    mouseDriverHide();
+    EXPECT_FALSE(mouseDriverVisible());
+}
+
+TEST_F(Headless, KeysArriveAsPcCodesInOrder) {
+    headlessQueueText("a1 ");
+    headlessQueueExtendedKey(0x53);
+    headlessQueueKey(8);
+    headlessQueueKey(13);
+    const int expected[] = {'a', '1', ' ', 0, 0x53, 8, 13};
+    for (int code : expected) {
+        ASSERT_TRUE(keyWaiting());
+        EXPECT_EQ(keyRead(), code);
+    }
+    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(headlessEventsUsed(), 4);
+}
+
+TEST_F(Headless, TypedNameReachesTheTextBuffer) {
+    headlessQueueText("ab c");
+    headlessQueueKey(13);
+    inputText(200, 156, 8);
+    EXPECT_STREQ(TextBuffer, "AB_C");
+
+    headlessQueueText("xyz");
+    headlessQueueExtendedKey(0x53);
+    headlessQueueText("q");
+    headlessQueueKey(13);
+    inputText(200, 156, 8);
+    EXPECT_STREQ(TextBuffer, "Q");
+}
+
+TEST_F(Headless, KeyWhereAClickIsAwaitedStopsTheRun) {
+    headlessQueueKey('a');
+    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "waits for a click, but the queue gives a key");
+}
+
+TEST_F(Headless, ClickWhereAKeyIsAwaitedStopsTheRun) {
+    headlessQueueClick(1, 1);
+    EXPECT_EXIT(keyWaiting(), ::testing::ExitedWithCode(2), "waits for a key, but the queue gives a click");
+}
+
+TEST_F(Headless, WaitingWithNothingQueuedEndsTheRun) {
+    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(3), "no input is queued");
+}
+
+namespace {
+void farewellAndExit() {
+    consolePrintAt(1, 5, "DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    platformExit(0);
+}
+}  // namespace
+
+TEST_F(Headless, WaitingWithNothingQueuedRunsTheEndHandler) {
+    const std::string out = tempPath("farewell.txt");
+    EXPECT_EXIT(
+        {
+            platformOnEnd(farewellAndExit);
+            if (!std::freopen(out.c_str(), "w", stdout)) std::_Exit(9);
+            waitClick();
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The farewell is on stdout in UTF-8, on the fifth line of the text screen.
+    EXPECT_EQ(readAll(out), "\n\n\n\nDANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME\n");
+}
+
+TEST_F(Headless, SleepAdvancesTheVirtualClockAtOnce) {
+    EXPECT_EQ(clockMs(), 0u);
+    for (int i = 0; i < 200; ++i) pause(5);
+    EXPECT_EQ(clockMs(), 1000u);
+    clockSleep(65535);
+    EXPECT_EQ(headlessClock(), 66535u);
+    displayFrame();
+    displayWaitRetrace();
+    displayScreenChanged();
+    EXPECT_EQ(clockMs(), 66535u);  // frames are not paced without a window
+    EXPECT_EQ(headlessFrames(), 1);
+}
+
+TEST_F(Headless, TimeOfDayIsTheSetSeed) {
+    headlessSetTimeOfDay(123456);
+    EXPECT_EQ(clockTimeOfDay(), 123456u);
+}
+
+TEST_F(Headless, ScreenPngHasTheScreensSizeAndPaletteColours) {
+    static uint8_t screen[ScreenW * ScreenH];
+    uint8_t palette[768] = {0};
+    const uint8_t six[][3] = {{0, 0, 0}, {63, 0, 0}, {0, 32, 0}, {1, 2, 63}};
+    for (int i = 0; i < 4; ++i) std::memcpy(palette + 3 * i, six[i], 3);
+    for (int y = 0; y < ScreenH; ++y)
+        for (int x = 0; x < ScreenW; ++x) screen[y * ScreenW + x] = static_cast<uint8_t>((x + y) % 4);
+    displayOpen(screen);
+    displaySetPalette(palette);
+    ASSERT_EQ(headlessScreen(), screen);
+    const std::string path = tempPath("screen.png");
+    ASSERT_TRUE(headlessWritePng(path.c_str()));
+
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngReadRgb(path.c_str(), &rgb, &w, &h));
+    ASSERT_EQ(w, ScreenW);
+    ASSERT_EQ(h, ScreenH);
+    const uint8_t eight[][3] = {{0, 0, 0}, {255, 0, 0}, {0, 129, 0}, {4, 8, 255}};
+    const int at[][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {319, 199}, {318, 0}, {0, 197}};
+    for (const auto& p : at) {
+        const int i = (p[0] + p[1]) % 4;
+        const uint8_t* px = &rgb[(static_cast<size_t>(p[1]) * ScreenW + p[0]) * 3];
+        EXPECT_EQ(px[0], eight[i][0]) << p[0] << "," << p[1];
+        EXPECT_EQ(px[1], eight[i][1]) << p[0] << "," << p[1];
+        EXPECT_EQ(px[2], eight[i][2]) << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(Headless, QueuedShotIsTakenWhenTheGameNextWaits) {
+    static uint8_t screen[ScreenW * ScreenH];
+    uint8_t palette[768] = {0};
+    palette[3] = 63;
+    displayOpen(screen);
+    displaySetPalette(palette);
+    const std::string path = tempPath("shot.png");
+    std::remove(path.c_str());
+    headlessQueueShot(path.c_str());
+    headlessQueueClick(0, 0);
+    screen[0] = 1;  // drawn before the wait: in the picture
+    waitClick();
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngReadRgb(path.c_str(), &rgb, &w, &h));
+    EXPECT_EQ(rgb[0], 255);
+    EXPECT_EQ(rgb[3], 0);
+}
+
+TEST(HeadlessConsole, CodePage437BecomesUtf8) {
+    EXPECT_EQ(cp437ToUtf8("\x8E\x99\x9A\x84\x94\x81\xE1"), "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F");
+    EXPECT_EQ(cp437ToUtf8("A <B>"), "A <B>");
+    const char* p = "\xC3\x9C";
+    EXPECT_EQ(utf8ToCp437(&p), 0x9A);
+}
+
+TEST_F(Headless, FarewellKeepsItsRowOnTheTextScreen) {
+    displayClose();  // the text mode of the exit
+    consolePrintAt(1, 5, "DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    consolePrintAt(1, 9, "F\x9AHREN SIE AM BESTEN EINEN < RESET > DURCH !");
+    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    EXPECT_EQ(consoleRow(9), "F\xC3\x9CHREN SIE AM BESTEN EINEN < RESET > DURCH !");
+    EXPECT_EQ(consoleRow(6), "");
+}

@@ -1,0 +1,138 @@
+// Input scripts of headless runs: the reader, the mismatch rule, the end of the script, replaying a run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "media/input.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+class Script : public ::testing::Test {
+protected:
+    void SetUp() override { headlessReset(); }
+};
+
+std::string writeTemp(const char* name, const std::string& text) {
+    const std::string path = testing::TempDir() + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+void endOfScript() { platformExit(0); }
+
+}  // namespace
+
+TEST_F(Script, ReadsEveryKindOfEvent) {
+    const char* text =
+        "# a run through the name entry\n"
+        "seed 4711\n"
+        "\n"
+        "click 10 20\n"
+        "  click 319 199 right   # the corner\n"
+        "click 0 0 both\n"
+        "key Enter\n"
+        "key delete\n"
+        "key q\n"
+        "text AB\n"
+        "shot start.png\n";
+    std::string error;
+    ASSERT_TRUE(headlessLoadScript(text, "run.txt", &error)) << error;
+    EXPECT_TRUE(headlessScriptMode());
+    EXPECT_EQ(clockTimeOfDay(), 4711u);
+    EXPECT_EQ(headlessEventsTotal(), 8);
+
+    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(mouseX, 10);
+    EXPECT_EQ(mouseY, 20);
+    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(mouseX, 319);
+    EXPECT_EQ(mouseY, 199);
+    EXPECT_EQ(waitClick(), 3);
+    const int keys[] = {13, 0, 0x53, 'q', 'A', 'B'};
+    for (int k : keys) EXPECT_EQ(keyRead(), k);
+    EXPECT_EQ(headlessEventsUsed(), 7);
+    EXPECT_EQ(headlessPending(), 1);  // the shot waits for the next wait
+}
+
+TEST_F(Script, MalformedLinesAreRefusedWithTheirLineNumber) {
+    struct Case { const char* text; const char* where; };
+    const Case cases[] = {
+        {"", "s.txt:1:"},
+        {"click 1 2\n", "s.txt:1: the script must begin with 'seed N'"},
+        {"seed\n", "s.txt:1:"},
+        {"seed -1\n", "s.txt:1:"},
+        {"seed 4294967296\n", "s.txt:1:"},
+        {"seed 1\nclick 10\n", "s.txt:2:"},
+        {"seed 1\n\n# note\nclick 320 0\n", "s.txt:4: click: X must be 0..319"},
+        {"seed 1\nclick 0 200\n", "s.txt:2: click: Y must be 0..199"},
+        {"seed 1\nclick 1 2 upper\n", "s.txt:2: click: the button"},
+        {"seed 1\nclick 1x 2\n", "s.txt:2:"},
+        {"seed 1\nkey\n", "s.txt:2: expected 'key NAME'"},
+        {"seed 1\nkey Ctrl\n", "s.txt:2: key: 'Ctrl'"},
+        {"seed 1\ntext two words\n", "s.txt:2: expected 'text WORD'"},
+        {"seed 1\nshot\n", "s.txt:2: expected 'shot FILE.png'"},
+        {"seed 1\njump 3 4\n", "s.txt:2: unknown event 'jump'"},
+        {"seed 1\nclick 1 1\nseed 2\n", "s.txt:3: 'seed' only as the first line"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(headlessLoadScript(c.text, "s.txt", &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave: " << error;
+    }
+    EXPECT_FALSE(headlessScriptMode());  // a refused script leaves nothing behind
+}
+
+TEST_F(Script, MalformedScriptStopsBeforeTheGameStarts) {
+    const std::string path = writeTemp("bad.txt", "seed 1\nclick 1 2\nkey F13\n");
+    PlatformOptions options;
+    options.script = path.c_str();
+    EXPECT_EXIT(platformStart(options), ::testing::ExitedWithCode(2), "bad.txt:3: key: 'F13'");
+    options.script = "/nonexistent/script.txt";
+    EXPECT_EXIT(platformStart(options), ::testing::ExitedWithCode(2), "cannot open the script");
+}
+
+TEST_F(Script, MismatchNamesTheLineAndCountsTheEventsUsed) {
+    std::string error;
+    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 5 5\nkey a\nclick 6 6\n", "m.txt", &error)) << error;
+    waitClick();
+    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "m.txt:3: the game waits for a click, but the script gives a key");
+    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "script: 1 of 3 events used");
+}
+
+TEST_F(Script, UsedUpScriptEndsThroughTheEndHandler) {
+    std::string error;
+    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 5 5\ntext HI\n", "u.txt", &error)) << error;
+    platformOnEnd(endOfScript);
+    waitClick();
+    EXPECT_EQ(keyRead(), 'H');
+    EXPECT_EQ(keyRead(), 'I');
+    EXPECT_EXIT(keyWaiting(), ::testing::ExitedWithCode(0), "script: 2 of 2 events used");
+}
+
+TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
+    const char* text = "seed 99\nclick 1 2\nclick 3 4 right\ntext XY\nclick 5 6\n";
+    std::vector<int> runs[2];
+    for (auto& run : runs) {
+        headlessReset();
+        std::string error;
+        ASSERT_TRUE(headlessLoadScript(text, "r.txt", &error)) << error;
+        randomSeed(clockTimeOfDay());
+        for (int i = 0; i < 2; ++i) {
+            run.push_back(waitClick() * 1000 + mouseX * 10 + randomBelow(10));
+            pause(randomBelow(100));
+        }
+        run.push_back(keyRead());
+        run.push_back(keyRead());
+        run.push_back(waitClick() + randomNext());
+        run.push_back(static_cast<int>(clockMs()));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
