@@ -47,11 +47,13 @@ void loadPicture(int srcPage, int dstPage, const char* fileName, int withPalette
     }
     uint8_t* dst = pageData(dstPage);
     decodePicture(src, got, dst);
-    if (src == Pages[0] || dst == Pages[0]) displayScreenChanged();
+    // A picture decoded straight onto the screen is a whole new frame.
+    if (dst == Pages[0]) displayFrame();
+    else if (src == Pages[0]) displayScreenChanged();
 }
 
 void loadRawPicture(int page, const char* fileName) {
     uint8_t* d = pageData(page);
     const long got = fileReadAt(fileName, true, 0, d, PageSize);
-    if (got > 0 && d == Pages[0]) displayScreenChanged();
+    if (got > 0 && d == Pages[0]) displayFrame();
 }
