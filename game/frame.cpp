@@ -127,21 +127,6 @@ void changeBar() {
     pause(200);
 }
 
-void resetHandFields() {
-    game.phase = 0;
-    for (int s = 0; s < SeatCount; ++s) {
-        game.checked[s] = 0;
-        game.called[s] = 0;
-        game.seatAction[s] = ActNone;
-        game.inPlay[s] = 0;
-        for (int i = 0; i < 5; ++i) game.hand[s][i] = EmptySlot;
-    }
-    game.currentBet = 0;
-    game.faceUp[0] = 1;
-    game.faceUp[1] = 0;
-    game.faceUp[2] = 0;
-}
-
 void drawLobby() {
     loadPicture(5, 4, game.currentBar < 3 ? "POK8.RPK" : "POK9.RPK", 0);
     copyPage(4, 5);
@@ -235,6 +220,21 @@ void thirdBailOut() {
 bool exiting = false;
 
 }  // namespace
+
+void resetHandFields() {
+    game.phase = 0;
+    for (int s = 0; s < SeatCount; ++s) {
+        game.checked[s] = 0;
+        game.called[s] = 0;
+        game.seatAction[s] = ActNone;
+        game.inPlay[s] = 0;
+        for (int i = 0; i < 5; ++i) game.hand[s][i] = EmptySlot;
+    }
+    game.currentBet = 0;
+    game.faceUp[0] = 1;
+    game.faceUp[1] = 0;
+    game.faceUp[2] = 0;
+}
 
 int startUp() {
     resetGameRecord();

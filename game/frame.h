@@ -20,5 +20,7 @@ void careerRestart();
 int lobbyPass();
 // The player is broke: a bail-out story and fresh money, or the lost career. Returns the next step.
 int bailOut();
+// Clears the hand fields before a hand: no phase, no bets, empty hands, only the player face up.
+void resetHandFields();
 // Runs the outer loop from the given step until it reaches StepExit.
 void runCareer(int step);

@@ -1,0 +1,90 @@
+// Shared set-up of the table, hand, lobby and Ellie tests: a seated bar, queued clicks, chosen decks.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "game/frame.h"
+#include "game/record.h"
+#include "media/pages.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace gamefix {
+
+// Where a run that waits for input nobody queued, or ends the program, comes back to.
+inline std::jmp_buf& jumpBack() {
+    static std::jmp_buf j;
+    return j;
+}
+inline int& exitStatus() {
+    static int s = -1;
+    return s;
+}
+[[noreturn]] inline void onStarve() { std::longjmp(jumpBack(), 1); }
+[[noreturn]] inline void onExit(int status) {
+    exitStatus() = status;
+    std::longjmp(jumpBack(), 2);
+}
+
+enum RunResult { RanThrough = 0, Starved = 1, Exited = 2 };
+
+// Runs one piece of the game; tells whether it ran through, waited for a click that was not
+// queued, or ended the program.
+template <class F>
+RunResult run(F f) {
+    headlessOnStarve(onStarve);
+    headlessOnExit(onExit);
+    exitStatus() = -1;
+    int how = setjmp(jumpBack());
+    if (how == 0) {
+        f();
+        return RanThrough;
+    }
+    return how == 1 ? Starved : Exited;
+}
+
+inline void click(int x, int y, int buttons = 1) { headlessQueueClick(x, y, buttons); }
+
+// The r value whose draw r * n div 32768 gives exactly v.
+inline int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
+
+// The r values that make the shuffle lay out this deck order, one draw per card.
+inline void appendDeck(std::vector<int>& r, const std::vector<int>& firstCards) {
+    bool used[52] = {};
+    std::vector<int> order = firstCards;
+    for (int c : firstCards) used[c] = true;
+    for (int c = 0; c < 52; ++c)
+        if (!used[c]) order.push_back(c);
+    for (int c : order) r.push_back(rFor(c, 52));
+}
+
+inline void feed(const std::vector<int>& r) { randomFeed(r.data(), static_cast<int>(r.size())); }
+
+// Everything fed was drawn, nothing more.
+inline void expectDrawsUsedUp() {
+    EXPECT_EQ(randomFedLeft(), 0);
+    EXPECT_EQ(randomFedOverrun(), 0);
+}
+
+// A fresh record and backend, the artwork folder, the table seated in the bar and the hand fields
+// reset as the lobby leaves them.
+inline void startTable(int bar) {
+    headlessReset();
+    setDataFolder(POKER_DATA_DIR);
+    resetGameRecord();
+    std::memset(Pages, 0, sizeof Pages);
+    copyText(playerName, PlayerNameLen, "ANNA");
+    copyText(game.startName, NameLen, "ANNA");
+    game.seatMoney[0] = 800;
+    game.currentBar = static_cast<uint8_t>(bar);
+    seatTable();
+    resetHandFields();
+    int none[1] = {0};
+    randomFeed(none, 0);
+}
+
+}  // namespace gamefix
