@@ -253,7 +253,7 @@ void drawPips(Canvas& c, int rank, int suit) {
 
 void drawAce(Canvas& c, int suit) {
     // A big symbol with a thin ring of its colour around it for the ace of spades.
-    int w = 30, h = 32;
+    int w = suit == Diamonds ? 32 : 30, h = suit == Diamonds ? 40 : 32;
     int x = (CardW - w) / 2, y = (CardH - h) / 2;
     if (suit == Spades) {
         drawEllipse(c, CardW / 2, CardH / 2, 20, 22, rampColour(RampGold, 8));

@@ -416,6 +416,11 @@ void drawHairFront(Canvas& p, const Look& L, const Geometry& g) {
             if (in) m[size_t(y) * p.w + x] = 1;
         }
     paintHairMask(p, L, g, m);
+    // the hair throws a soft shadow onto the forehead and temples
+    for (int y = 0; y + 1 < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (m[size_t(y) * p.w + x] && !m[size_t(y + 1) * p.w + x] && onFace(L, g, x, y + 1) && y + 1 < g.cy - 2)
+                putPixel(p, x, y + 1, ditherRamp(RampSkin, L.skin - 4.5, x, y + 1));
     if (L.hair == HairReceding) {
         // the shine on the bald crown
         putPixel(p, cx - 4, g.top + 2, rampColour(RampSkin, int(L.skin) + 3));
@@ -446,7 +451,9 @@ void drawFace(Canvas& p, const Look& L, const Geometry& g) {
             double nx = double(x - cx) / (L.rx + 0.5), ny = double(y - cy) / (L.ry + 0.5);
             double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny * 0.6));
             double light = -0.55 * nx - 0.25 * ny + 0.55 * nz;
-            double level = L.skin - 2.5 + light * 4.0;
+            double level = L.skin - 3.2 + light * 5.0;
+            // the cheek in shadow and the hollow under the cheekbone
+            if (nx > 0.45 && ny > -0.1 && ny < 0.55) level -= 0.8;
             bool rim = !onFace(L, g, x + 1, y) || !onFace(L, g, x - 1, y) || !onFace(L, g, x, y + 1);
             if (rim) level -= 1.5;
             putPixel(p, x, y, ditherRamp(RampSkin, level, x, y));
