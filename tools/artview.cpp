@@ -4,8 +4,6 @@
 //                                            palette of POK2.RPK beside it)
 //   artview --sheet FOLDER OUT.png [SCALE]   every data file of the folder on one sheet
 //   artview --cards FOLDER OUT.png [SCALE]   all 57 card pictures, and hands laid as at the table
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,8 @@
 #include <dirent.h>
 #include <string>
 #include <vector>
+
+#include "platform/png.h"
 
 namespace {
 
@@ -185,31 +185,15 @@ Rgb toRgb(const Image& img, const uint8_t pal[768]) {
     return out;
 }
 
+// Enlarges by whole pixels and writes through the game's PNG writer.
 bool writePng(const std::string& path, const Rgb& img, int scale) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
     int w = img.w * scale, h = img.h * scale;
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(w) * 3);
-    for (int y = 0; y < h; ++y) {
+    std::vector<uint8_t> big(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
-                row[size_t(x) * 3 + k] = img.px[(size_t(y / scale) * img.w + x / scale) * 3 + k];
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+                big[(size_t(y) * w + x) * 3 + k] = img.px[(size_t(y / scale) * img.w + x / scale) * 3 + k];
+    return pngWriteRgb(path.c_str(), big.data(), w, h);
 }
 
 // A tiny label for the contact sheet: the file name in a 3x5 face of digits and capitals.
