@@ -26,21 +26,16 @@ void drawCheat(Canvas& c) {
     hLine(c, 0, 319, 106, rc(RampWood, 8));
     hLine(c, 0, 319, 107, rc(RampWood, 4));
     // the title
-    screenTitle(c, ScreenMid, "UNTER DEM TISCH", 205, 6, 2, RampCopper, 14.0, 7.0,
+    screenTitle(c, ScreenMid, "UNTER DEM TISCH", 205, 3, 2, RampCopper, 14.0, 7.0,
                 rc(RampPurple, 0));
-    // the watcher's place (a portrait is pasted at 50,20 when someone looks) and the calm field
-    // for the four typed lines
-    fillRoundRect(c, 86, 36, 230, 44, 4, rc(RampPurple, 0));
-    textField(c, 88, 37, 313, 78, RampBlue, 0.2);
-    portraitFrame(c, 50, 20, 50, 52, RampGold);
-    fillShaded(c, 50, 20, 50, 52, RampPurple, [](int x, int y) {
-        return 1.0 + 1.5 * std::fabs(std::sin((x + y) * 0.2));
-    });
-    screenTextCentred(c, ScreenMid, "?", 75, 42, rc(RampPurple, 6));
+    // one calm field for every typed line: the watcher's lines from x 90, the catch lines
+    // across the whole width once the watcher's portrait (pasted at 50,20) is gone again
+    fillRoundRect(c, 6, 20, 309, 62, 4, rc(RampPurple, 0));
+    textField(c, 8, 22, 312, 80, RampBlue, 0.2);
+    frameRect(c, 49, 19, 52, 54, rc(RampBlue, 3));
+    screenTextCentred(c, ScreenMid, "?", 75, 42, rc(RampBlue, 4));
     // Ellie at the left, leaning in
-    fillShaded(c, 0, 76, 47, 124, RampPurple, [](int x, int y) {
-        return 2.0 + 2.0 * std::exp(-((x - 22) * (x - 22) + (y - 120) * (y - 120)) / 2500.0);
-    });
+    lightPool(c, 0, 70, 60, 199, 24, 130, 40, 70, 2.5);
     drawEllie(c, 1, 78, 46, 121);
     // the two card places with their labels and slot number fields
     screenTextCentred(c, ScreenMid, "ELLIE", 91, 112, rc(RampCopper, 14), 16);
