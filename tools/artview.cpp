@@ -319,8 +319,6 @@ void drawCardPic(Image& img, const CardPic& c, int x, int y, int maxRows = 1000)
         }
 }
 
-const char* Files19First() { return "2KPH.PEM"; }
-
 int cardSheet(const std::string& folder, const std::string& out, int scale) {
     std::vector<CardPic> cards;
     if (!loadCards(folder, cards)) {
@@ -348,8 +346,8 @@ int cardSheet(const std::string& folder, const std::string& out, int scale) {
     const int tens[5] = {32, 33, 34, 35, 44};
     for (int k = 0; k < 5; ++k) drawCardPic(img, cards[tens[k]], 250 + k * 40, y, 30);
     uint8_t pal[768];
-    Image dummy;
-    if (!loadAny(folder + "/" + Files19First(), dummy, pal)) greyPalette(pal);
+    Image any;
+    if (!loadAny(folder + "/2KPH.PEM", any, pal)) greyPalette(pal);
     if (!writePng(out, toRgb(img, pal), scale)) return 1;
     return 0;
 }
