@@ -60,7 +60,7 @@ void drawShelves(Canvas& c, const LobbyMood& m) {
                                      RampWood, RampPurple};
     static const int RichGlass[] = {RampFelt, RampGold, RampCopper, RampRed};
     for (int shelf = 0; shelf < 2; ++shelf) {
-        int by = shelf == 0 ? 62 : 86;
+        int by = shelf == 0 ? 58 : 80;
         int left = 58, right = 262;
         int seed = shelf * 31 + (m.rich ? 7 : 0);
         for (int x = left + 3; x < right - 4;) {
@@ -89,32 +89,38 @@ void drawCounter(Canvas& c, const LobbyMood& m) {
     int x0 = 54, x1 = 266;
     if (m.rich) {
         // dark polished wood with a marble top and a brass foot rail
-        fillWood(c, x0, 104, x1, 146, 1.5, 4.5, 21, true);
+        fillWood(c, x0, 111, x1, 146, 1.5, 4.5, 21, true);
         for (int x = x0 + 18; x < x1; x += 36) {
-            fillRect(c, x, 108, 20, 34, rc(RampWood, 2));
-            bevelFrame(c, x, 108, x + 19, 141, RampGold, false, 1);
+            fillRect(c, x, 114, 20, 28, rc(RampWood, 2));
+            bevelFrame(c, x, 114, x + 19, 141, RampGold, false, 1);
         }
-        fillShaded(c, x0 - 3, 98, x1 - x0 + 7, 7, RampSteel, [&](int x, int y) {
-            return 11.0 - (y - 98) * 0.9 + (smoothNoise(x, y, 5, 4) - 0.5) * 4.0;
+        fillShaded(c, x0 - 3, 90, x1 - x0 + 7, 8, RampSteel, [&](int x, int y) {
+            return 12.0 - (y - 90) * 0.9 + (smoothNoise(x, y, 5, 4) - 0.5) * 4.0;
         });
-        hLine(c, x0 - 3, x1 + 3, 105, rc(RampSteel, 3));
-        hLine(c, x0, x1, 140, rc(RampGold, 12));
-        hLine(c, x0, x1, 141, rc(RampGold, 7));
+        hLine(c, x0, x1, 143, rc(RampGold, 12));
+        hLine(c, x0, x1, 144, rc(RampGold, 7));
     } else {
-        fillWood(c, x0, 104, x1, 146, 3.0, 6.5, 23, true);
-        for (int x = x0; x <= x1; x += 14) vLine(c, x, 106, 146, rc(RampWood, 2));
-        fillWood(c, x0 - 3, 98, x1 + 3, 105, 6.0, 10.0, 27);
-        hLine(c, x0 - 3, x1 + 3, 98, rc(RampWood, 13));
-        hLine(c, x0 - 3, x1 + 3, 105, rc(RampWood, 1));
+        fillWood(c, x0, 111, x1, 146, 3.0, 6.5, 23, true);
+        for (int x = x0; x <= x1; x += 14) vLine(c, x, 112, 146, rc(RampWood, 2));
+        fillWood(c, x0 - 3, 90, x1 + 3, 97, 6.0, 10.0, 27);
+        hLine(c, x0 - 3, x1 + 3, 90, rc(RampWood, 13));
     }
+    // the padded arm rest along the counter's edge: dark leather, calm enough for a message
+    fillShaded(c, x0 - 3, 98, x1 - x0 + 7, 13, m.rich ? RampPurple : RampWood, [&](int x, int y) {
+        double t = (y - 98) / 12.0;
+        double l = 3.2 - 2.0 * t * t + (t < 0.2 ? 0.6 : 0.0);
+        return l + ((x - x0) % 24 == 0 ? -0.8 : 0.0);
+    });
+    hLine(c, x0 - 3, x1 + 3, 97, rc(RampWood, 1));
+    hLine(c, x0 - 3, x1 + 3, 111, rc(RampWood, 0));
     hLine(c, x0, x1, 146, rc(RampWood, 0));
     // glasses and a bottle on the counter
     for (int gx : {88, 150, 214}) {
-        fillRect(c, gx, 92, 5, 6, rc(RampSteel, 10));
-        fillRect(c, gx + 1, 95, 3, 3, rc(RampCopper, 11));
-        vLine(c, gx, 92, 97, rc(RampSteel, 14));
+        fillRect(c, gx, 84, 5, 6, rc(RampSteel, 10));
+        fillRect(c, gx + 1, 87, 3, 3, rc(RampCopper, 11));
+        vLine(c, gx, 84, 89, rc(RampSteel, 14));
     }
-    drawBottle(c, 236, 98, 16, m.rich ? RampFelt : RampCopper, 7, rc(RampCard, 13));
+    drawBottle(c, 236, 90, 16, m.rich ? RampFelt : RampCopper, 7, rc(RampCard, 13));
 }
 
 // Ellie waits at the left, under a small sconce.
@@ -198,17 +204,17 @@ void drawWall(Canvas& c, const LobbyMood& m) {
         });
     }
     // the back bar: a mirror-dark recess behind the shelves
-    fillRect(c, 56, 40, 209, 58, rc(m.rich ? RampPurple : RampBlue, 1));
+    fillRect(c, 56, 40, 209, 50, rc(m.rich ? RampPurple : RampBlue, 1));
     if (m.rich) {
         // a smoked mirror with diagonal glints
-        fillShaded(c, 57, 41, 207, 56, RampSteel, [](int x, int y) {
+        fillShaded(c, 57, 41, 207, 48, RampSteel, [](int x, int y) {
             int d = (x + y * 2) % 53;
             return 3.0 + (y - 41) * 0.03 + (d < 3 ? 2.5 : d < 5 ? 1.2 : 0.0);
         });
     } else {
-        gradientV(c, 57, 41, 207, 56, RampSteel, 1.0, 3.0);
+        gradientV(c, 57, 41, 207, 48, RampSteel, 1.0, 3.0);
     }
-    bevelFrame(c, 55, 39, 265, 98, m.trimRamp, false, 2);
+    bevelFrame(c, 55, 39, 265, 90, m.trimRamp, false, 2);
 }
 
 // A chandelier hanging in the middle of the back bar: gold arms, crystal drops, candle flames.
