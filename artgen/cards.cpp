@@ -287,34 +287,38 @@ Canvas courtHalf(int rank, int suit) {
     Dress d = dressOf(suit);
     int skin = RampSkin;
     const int cx = 18;  // the figure's middle line is between columns 17 and 18
-    // Shoulders and robe: a wide trapezoid from the neck to the cut.
+    // Shoulders and robe: round shoulders from the neck to the cut, the robe in the middle,
+    // sleeves of the second colour at the sides, an ink outline.
     {
-        int robe[] = {cx - 6, 17, cx + 6, 17, cx + 17, 25, cx + 17, 34, cx - 18, 34, cx - 18, 25};
-        fillPolygon(h, robe, 6, shade(d.main, 9));
-        // folds: darker on the right side, light on the left shoulder
-        for (int y = 17; y < 34; ++y)
+        auto half = [](int y) { return std::min(17.5, 6.0 + 12.5 * std::sqrt(std::max(0.0, (y - 16) / 9.0))); };
+        for (int y = 17; y < 34; ++y) {
+            double hw = half(y);
             for (int x = 0; x < 36; ++x) {
-                if (getPixel(h, x, y) != shade(d.main, 9)) continue;
-                double t = (x - 2) / 34.0;
-                putPixel(h, x, y, ditherRamp(d.main, 11.5 - t * 5.5, x, y));
+                double dx = std::fabs(x + 0.5 - 18.0);
+                if (dx > hw) continue;
+                bool outline = dx > hw - 1.0 || (y == 17);
+                bool sleeve = dx > 9.0 - (y - 19) * 0.08;
+                bool seam = !outline && std::fabs(dx - (9.0 - (y - 19) * 0.08)) < 0.5;
+                double t = x / 35.0;
+                int colour;
+                if (outline || seam) colour = Ink;
+                else if (sleeve) colour = ditherRamp(d.second, 11.0 - t * 5.0, x, y);
+                else colour = ditherRamp(d.main, 11.5 - t * 5.5, x, y);
+                putPixel(h, x, y, colour);
             }
-        // second colour: the cape or sleeves at the outer sides
-        int left[] = {cx - 18, 25, cx - 9, 19, cx - 8, 34, cx - 18, 34};
-        int right[] = {cx + 17, 25, cx + 8, 19, cx + 7, 34, cx + 17, 34};
-        fillPolygon(h, left, 4, shade(d.second, 10));
-        fillPolygon(h, right, 4, shade(d.second, 7));
-        drawLine(h, cx - 9, 19, cx - 8, 33, Ink);
-        drawLine(h, cx + 8, 19, cx + 7, 33, Ink);
-        // trim down the middle in gold
+        }
+        // trim down the middle in gold, with buttons
         vLine(h, cx - 1, 19, 33, shade(RampGold, 12));
         vLine(h, cx, 19, 33, shade(RampGold, 9));
         for (int y = 21; y < 34; y += 4) {
             putPixel(h, cx - 3, y, shade(RampGold, 12));
             putPixel(h, cx + 2, y, shade(RampGold, 10));
         }
-        // outline of the shoulders
-        drawLine(h, cx - 6, 17, cx - 18, 25, Ink);
-        drawLine(h, cx + 5, 17, cx + 17, 25, Ink);
+        // a gold cuff band across each sleeve
+        for (int x = 0; x < 36; ++x) {
+            double dx = std::fabs(x + 0.5 - 18.0);
+            if (dx > 10 && dx < half(30) - 1) putPixel(h, x, 30, shade(RampGold, x < 18 ? 12 : 9));
+        }
     }
     // Neck and collar.
     fillRect(h, cx - 3, 14, 6, 4, shade(skin, 8));
@@ -416,7 +420,7 @@ Canvas courtHalf(int rank, int suit) {
         hLine(h, cx - 4, cx + 4, 1, shade(d.second, 12));
         drawLine(h, cx + 3, 1, cx + 10, -3, shade(RampCard, 14));  // feather
         drawLine(h, cx + 4, 2, cx + 11, -1, shade(RampCard, 11));
-        hLine(h, cx - 1, cx, 12, shade(RampRed, 7));  // mouth
+        hLine(h, cx - 1, cx, 12, shade(RampSkin, 4));  // mouth
         // the halberd at his side
         vLine(h, 30, 0, 31, shade(RampWood, 8));
         vLine(h, 31, 0, 31, shade(RampWood, 5));
