@@ -9,6 +9,7 @@
 #include "game/frame.h"
 #include "game/record.h"
 #include "media/pages.h"
+#include "media/text.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -77,6 +78,8 @@ inline void startTable(int bar) {
     setDataFolder(POKER_DATA_DIR);
     resetGameRecord();
     std::memset(Pages, 0, sizeof Pages);
+    loadFont("C_Z88.FNT");
+    setVideoMode(0x13);
     copyText(playerName, PlayerNameLen, "ANNA");
     copyText(game.startName, NameLen, "ANNA");
     game.seatMoney[0] = 800;
@@ -85,6 +88,35 @@ inline void startTable(int bar) {
     resetHandFields();
     int none[1] = {0};
     randomFeed(none, 0);
+}
+
+// Pixels of a colour in a rectangle of a page (0 = the screen).
+inline int countColour(int page, int colour, int x0, int y0, int w, int h) {
+    const uint8_t* p = pageData(page);
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) n += p[y * 320 + x] == colour;
+    return n;
+}
+
+// Whether the text, drawn alone in a colour of its own, has the same pixels as that rectangle of
+// the page shows in that colour: the text is there, at that place.
+inline bool textShownAt(int page, const char* text, int x, int y, int colour) {
+    static uint8_t saved[PageSize];
+    const int r = page == 4 ? 3 : 4;  // a page to draw the text on alone
+    const uint8_t* p = pageData(page);
+    std::memcpy(saved, Pages[r], PageSize);
+    std::memset(Pages[r], 0, PageSize);
+    drawText(r, text, x, y, 254, -1);
+    bool same = true;
+    bool any = false;
+    for (int i = 0; i < PageSize; ++i) {
+        if (Pages[r][i] != 254) continue;
+        any = true;
+        if (p[i] != colour) same = false;
+    }
+    std::memcpy(Pages[r], saved, PageSize);
+    return any && same;
 }
 
 }  // namespace gamefix
