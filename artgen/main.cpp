@@ -1,7 +1,9 @@
 // The artwork generator: draws every registered picture, card file and the font into one folder.
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "artgen/art.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string folder = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     std::set<std::string> seen;
     int failed = 0;
     for (const ArtEntry& e : artEntries()) {
