@@ -57,6 +57,19 @@ void drawTablePicture(Canvas& c) {
         int lv = rampLevelOf(col, RampFelt);
         if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
     }
+    // the house's name printed into the cloth, a shade lighter than the felt
+    {
+        Canvas mask = makeCanvas(320, 200, 0);
+        screenText(mask, ScreenMid, "POKER", 160 - screenTextWidth(ScreenMid, "POKER", 4) / 2, 32, 1,
+                   -1, 4);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                if (getPixel(mask, x, y) != 1) continue;
+                int lv = rampLevelOf(getPixel(c, x, y), RampFelt);
+                bool edge = getPixel(mask, x - 1, y) != 1 || getPixel(mask, x, y - 1) != 1;
+                if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + (edge ? 2 : 1)));
+            }
+    }
     // the two opponents' boxes
     drawSeatBox(c, 0, 51, 3, 49);
     drawSeatBox(c, 268, 319, 271, 317);
@@ -80,10 +93,26 @@ void drawTablePicture(Canvas& c) {
         vLine(c, bx + 77, 96, 115, rc(RampWood, 8));
     }
     // brass studs along the rest of the rail
-    for (int x = 246; x < 320; x += 12) {
+    for (int x : {246, 283, 314}) {
         fillCircle(c, x, 105, 2, rc(RampGold, 7));
         putPixel(c, x - 1, 104, rc(RampGold, 13));
     }
+    // on the rail: an ashtray with a smouldering cigarette and a glass of whisky
+    fillEllipse(c, 262, 109, 8, 4, rc(RampSteel, 3));
+    fillEllipse(c, 262, 108, 7, 3, rc(RampSteel, 9));
+    fillEllipse(c, 262, 108, 5, 2, rc(RampSteel, 4));
+    hLine(c, 262, 270, 107, rc(RampCard, 14));
+    putPixel(c, 270, 107, ColHueOrange);
+    putPixel(c, 271, 107, rc(RampSteel, 8));
+    for (int k = 0; k < 12; ++k)
+        putPixel(c, 271 + int(std::lround(std::sin(k * 0.7) * 1.5)), 106 - k,
+                 rc(RampSteel, 11 - k / 2));
+    fillRect(c, 296, 99, 11, 15, rc(RampSteel, 12));
+    fillRect(c, 297, 100, 9, 13, rc(RampSteel, 6));
+    fillRect(c, 297, 106, 9, 7, rc(RampCopper, 10));
+    fillRect(c, 298, 104, 3, 3, rc(RampSteel, 14));  // ice
+    vLine(c, 297, 100, 112, rc(RampSteel, 15));
+    hLine(c, 296, 306, 114, rc(RampSteel, 4));
     // the pot, bet and limit box
     fillWood(c, 199, 121, 318, 155, 3.0, 6.0, 9);
     bevelFrame(c, 199, 121, 318, 155, RampWood, true, 1);
