@@ -94,12 +94,30 @@ bool onFace(const Look& L, const Geometry& g, int x, int y) {
 // Background and body
 
 void drawBackground(Canvas& p, const Look& L, int h) {
-    // A soft light behind the head on a dark ground, dithered.
+    // A soft light behind the head on a dark ground, dithered, with a hint of the bar behind:
+    // wooden planks in blue, velvet folds in red and gold, brushed steel, a warm glow.
     fillShaded(p, 0, 0, p.w, h, L.bgRamp, [&](int x, int y) {
         double dx = (x - p.w * 0.38) / 34.0, dy = (y - 16) / 40.0;
         double d = std::sqrt(dx * dx + dy * dy);
-        return L.bgLevel + 3.0 * clamp01(1.0 - d) - (y > 40 ? 0.5 : 0);
+        double level = L.bgLevel + 3.0 * clamp01(1.0 - d) - (y > 40 ? 0.5 : 0);
+        switch (L.bgRamp) {
+        case RampBlue: level -= (x % 9 == 0) ? 1.2 : 0; break;
+        case RampRed:
+        case RampGold: level += 1.1 * std::sin(x * 0.55 + std::sin(y * 0.08) * 0.8) - 0.3; break;
+        case RampSteel: level += ((x + y) % 7 == 0) ? 0.8 : 0; break;
+        default: break;
+        }
+        return level;
     });
+    if (L.bgRamp == RampPurple) {
+        // a pink neon tube across the upper right corner of the club
+        for (int x = 30; x < p.w; ++x) {
+            int y = 14 - (x - 30) / 2;
+            putPixel(p, x, y - 1, rampColour(RampNeon, 8));
+            putPixel(p, x, y, rampColour(RampNeon, 14));
+            putPixel(p, x, y + 1, rampColour(RampNeon, 8));
+        }
+    }
 }
 
 int shoulderHalf(const Look& L, int y) {
