@@ -46,14 +46,14 @@ protected:
     }
     // Loads a picture into page 4 the way the game does (compressed data through page 5).
     // Returns false when the file did not change the page.
-    bool load(const char* name) {
-        std::memset(Pages[4], 0xEE, PageSize);
+    bool load(const char* name, uint8_t filler = 0xEE) {
+        std::memset(Pages[4], filler, PageSize);
         if (std::strstr(name, ".PIC"))
             loadRawPicture(4, dataPath(name).c_str());
         else
             loadPicture(5, 4, dataPath(name).c_str(), 0);
         int same = 0;
-        for (int i = 0; i < PageSize; ++i) same += Pages[4][i] == 0xEE;
+        for (int i = 0; i < PageSize; ++i) same += Pages[4][i] == filler;
         return same < PageSize;
     }
     int pixel(int x, int y) const { return Pages[4][y * 320 + x]; }
@@ -111,9 +111,11 @@ TEST_F(ArtScreens, EveryPictureLoadsWithTheGamePalette) {
         // every picture carries the same palette as the table picture
         EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768,
                                  table.data() + table.size() - 768, 768));
-        EXPECT_TRUE(load(name));
-        // the whole page was decoded (no filler left over)
-        EXPECT_GT(distinctColours({0, 190, 319, 199}) + distinctColours({0, 0, 319, 9}), 2);
+        // the whole page is decoded: two loads over different fillers give the same picture
+        EXPECT_TRUE(load(name, 0xEE));
+        std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
+        EXPECT_TRUE(load(name, 0x11));
+        EXPECT_EQ(0, std::memcmp(first.data(), Pages[4], PageSize));
     }
     std::vector<uint8_t> chooser = readAll("FILKIT1.PIC");
     EXPECT_EQ(chooser.size(), 64000u);
