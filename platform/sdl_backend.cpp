@@ -21,6 +21,10 @@ constexpr uint64_t FrameUs = 1000000 / 70;
 constexpr uint64_t FastFrameUs = 1000000 / 30;
 // A wait that starts this long after the last one ended starts afresh instead of making up.
 constexpr uint64_t CatchUpUs = 50000;
+// While the game only polls the keyboard (the blinking marker of a text entry), the screen is
+// shown this often once no key has come for a while: the wait for a key costs next to nothing.
+constexpr uint64_t KeyIdleFrameUs = 1000000 / 8;
+constexpr uint64_t KeyIdleAfterUs = 250000;
 // Without any wait the window is still kept alive this often.
 constexpr uint64_t PumpUs = 30000;
 
@@ -59,6 +63,7 @@ int keys[64];
 int keyHead = 0, keyCount = 0;
 
 bool quitRequested = false;
+uint64_t keyIdleSinceUs = 0;  // the game has been polling for a key in vain since then
 
 uint64_t nowUs() {
     static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -284,12 +289,20 @@ void pump(int waitMs) {
     }
 }
 
+// How long a changed screen may wait before it is shown.
+uint64_t presentInterval(uint64_t now) {
+    if (displayIsFast()) return FastFrameUs;
+    if (keyIdleSinceUs != 0 && now - keyIdleSinceUs > KeyIdleAfterUs) return KeyIdleFrameUs;
+    return FrameUs;
+}
+
 // Waits until the time deadlineUs, keeping the window alive and showing the screen when it
 // changed, at most once a display frame.
 void waitUntil(uint64_t deadlineUs) {
     for (;;) {
         uint64_t now = nowUs();
-        if (dirty && now - lastPresentUs >= FrameUs) {
+        const uint64_t interval = presentInterval(now);
+        if (dirty && now - lastPresentUs >= interval) {
             present();
             now = nowUs();
         }
@@ -298,7 +311,7 @@ void waitUntil(uint64_t deadlineUs) {
             return;
         }
         uint64_t wake = deadlineUs;
-        if (dirty && lastPresentUs + FrameUs < wake) wake = lastPresentUs + FrameUs;
+        if (dirty && lastPresentUs + interval < wake) wake = lastPresentUs + interval;
         const uint64_t us = wake > now ? wake - now : 0;
         pump(static_cast<int>((us + 999) / 1000));
     }
@@ -407,7 +420,7 @@ void sdlDisplaySetPalette(const uint8_t* p) {
 void sdlDisplayScreenChanged() {
     dirty = true;
     const uint64_t now = nowUs();
-    if (now - lastPresentUs >= (displayIsFast() ? FastFrameUs : FrameUs)) present();
+    if (now - lastPresentUs >= presentInterval(now)) present();
     if (now - lastPumpUs >= PumpUs) pump(0);
 }
 
@@ -445,6 +458,7 @@ void sdlMouseRead(int* column, int* row, int* buttons) {
 
 void sdlInputWait(int want, uint32_t timeoutMs) {
     if (!window) platformEndRequested(0);  // without the window no click or key can come
+    keyIdleSinceUs = 0;
     pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
@@ -465,7 +479,12 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
 
 bool sdlKeyWaiting() {
     if (keyCount == 0) pump(0);
-    return keyCount > 0;
+    if (keyCount > 0) {
+        keyIdleSinceUs = 0;  // what the key changes is shown at once
+        return true;
+    }
+    if (keyIdleSinceUs == 0) keyIdleSinceUs = nowUs();
+    return false;
 }
 
 int sdlKeyRead() {
