@@ -364,13 +364,18 @@ Canvas courtHalf(int rank, int suit) {
         hLine(h, cx - 2, cx + 1, 12, shade(RampCard, 9));  // moustache
         putPixel(h, cx - 1, 13, shade(RampRed, 8));
         putPixel(h, cx, 13, shade(RampRed, 8));
-        int crown[] = {cx - 6, 4, cx - 6, -1, cx - 4, 1, cx - 2, -2, cx, 1, cx + 2, -2, cx + 4, 1, cx + 6, -1, cx + 6, 4};
-        fillPolygon(h, crown, 9, shade(RampGold, 11));
-        hLine(h, cx - 6, cx + 5, 4, shade(RampGold, 7));
-        hLine(h, cx - 6, cx + 5, 3, shade(RampGold, 13));
-        putPixel(h, cx - 4, 2, shade(RampRed, 11));
-        putPixel(h, cx - 1, 2, shade(RampBlue, 12));
-        putPixel(h, cx + 3, 2, shade(RampRed, 11));
+        // three points with pearls on a jewelled band
+        int crown[] = {cx - 6, 6, cx - 6, 1, cx - 4, 3, cx - 1, 0, cx, 0, cx + 3, 3, cx + 5, 1, cx + 5, 6};
+        fillPolygon(h, crown, 8, shade(RampGold, 11));
+        vLine(h, cx - 1, 1, 3, shade(RampGold, 14));
+        hLine(h, cx - 6, cx + 5, 5, shade(RampGold, 7));
+        hLine(h, cx - 6, cx + 5, 4, shade(RampGold, 13));
+        putPixel(h, cx - 6, 0, ColWhite);
+        putPixel(h, cx - 1, -1, ColWhite);
+        putPixel(h, cx + 5, 0, ColWhite);
+        putPixel(h, cx - 4, 4, shade(RampRed, 11));
+        putPixel(h, cx - 1, 4, shade(RampBlue, 12));
+        putPixel(h, cx + 2, 4, shade(RampRed, 11));
         // hair at the temples
         vLine(h, cx - 6, 5, 10, shade(RampCard, 11));
         vLine(h, cx + 5, 5, 10, shade(RampCard, 10));
@@ -394,12 +399,10 @@ Canvas courtHalf(int rank, int suit) {
         hLine(q, cx - 4, cx + 3, 4, shade(RampHair, hairTone));
         putPixel(q, cx - 1, 12, ColLipstick);
         putPixel(q, cx, 12, ColLipstick);
-        putPixel(q, cx - 4, 10, shade(RampRed, 13));  // rouge
-        putPixel(q, cx + 3, 10, shade(RampRed, 13));
-        int crown[] = {cx - 4, 3, cx - 4, 0, cx - 2, 1, cx, -1, cx + 2, 1, cx + 3, 0, cx + 3, 3};
-        fillPolygon(q, crown, 7, shade(RampGold, 12));
-        hLine(q, cx - 4, cx + 3, 2, shade(RampGold, 8));
-        putPixel(q, cx - 1, 1, shade(RampRed, 12));
+        int crown[] = {cx - 4, 4, cx - 4, 1, cx - 2, 2, cx - 1, 0, cx, 0, cx + 1, 2, cx + 3, 1, cx + 3, 4};
+        fillPolygon(q, crown, 8, shade(RampGold, 12));
+        hLine(q, cx - 4, cx + 3, 3, shade(RampGold, 8));
+        putPixel(q, cx - 1, 2, shade(RampRed, 12));
         // a rose held before her shoulder
         fillCircle(q, 6, 21, 2, shade(RampRed, 11));
         putPixel(q, 5, 20, shade(RampRed, 14));
