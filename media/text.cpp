@@ -159,7 +159,8 @@ void inputText(int xRight, int y, int maxLen) {
         bool redraw = false;
         while (!redraw) {
             // The marker blinks through the colours while no key is waiting.
-            blink = blink + 1 < 200 ? blink + 1 : 0;
+            blink = blink + 1;
+            if (blink > 200) blink = 0;
             drawText(0, "<", xRight + 2, y, blink, -1);
             if (!keyWaiting()) {
                 pause(TypeDelay);

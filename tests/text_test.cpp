@@ -268,4 +268,23 @@ TEST_F(TextInputTest, TextGrowsLeftOfTheMarker) {
     EXPECT_EQ(at(0, 201, 150), 150);
 }
 
+TEST_F(TextInputTest, MarkerBlinksThroughTwoHundredAndOneColours) {
+    // Every look at the keyboard moves the marker to the next colour: 1, 2, .., 200, then 0.
+    solidGlyph('<');
+    struct Case {
+        int refused;  // keys that change nothing before Enter
+        int colour;   // the marker's colour as Enter is read
+    };
+    const Case cases[] = {{0, 1}, {198, 199}, {199, 200}, {200, 0}, {201, 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        solidGlyph('<');
+        for (int i = 0; i < c.refused; ++i) headlessQueueKey(':');
+        headlessQueueKey(Enter);
+        inputText(200, 150, 8);
+        EXPECT_EQ(at(0, 202, 150), c.colour) << c.refused;
+        EXPECT_EQ(headlessPending(), 0);
+    }
+}
+
 }  // namespace
