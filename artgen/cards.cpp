@@ -479,19 +479,31 @@ void drawJoker(Canvas& c, int which) {
     fillPolygon(c, body, 4, rampColour(a, 9));
     int half[] = {cx, 54, cx + 14, 54, cx + 17, 70, cx, 70};
     fillPolygon(c, half, 4, rampColour(b, 9));
-    // face
-    shadedEllipse(c, cx, 38, 8, 9, RampSkin, 7, 13);
-    drawEllipse(c, cx, 38, 8, 9, rampColour(RampSkin, 4));
-    fillRect(c, cx - 4, 35, 2, 2, Ink);
-    fillRect(c, cx + 2, 35, 2, 2, Ink);
-    putPixel(c, cx - 4, 35, Face);
-    putPixel(c, cx + 2, 35, Face);
+    // face: white paint, arched brows, a wink of colour round the eyes, a wide grin
+    shadedEllipse(c, cx, 38, 8, 9, RampCard, 9, 15);
+    drawEllipse(c, cx, 38, 8, 9, rampColour(RampCard, 6));
+    for (int side = -1; side <= 1; side += 2) {
+        int ex = cx + side * 3 - (side > 0 ? 0 : 1);
+        putPixel(c, ex - 1, 33, Ink);
+        putPixel(c, ex, 32, Ink);
+        putPixel(c, ex + 1, 33, Ink);
+        putPixel(c, ex, 34, rampColour(a, 11));
+        putPixel(c, ex, 35, Ink);
+        putPixel(c, ex + 1, 35, Face);
+        putPixel(c, ex, 36, rampColour(a, 11));
+    }
     fillCircle(c, cx, 39, 1, rampColour(RampRed, 11));
-    // grin
+    putPixel(c, cx - 1, 38, rampColour(RampRed, 14));
+    putPixel(c, cx - 6, 40, rampColour(RampRed, 12));
+    putPixel(c, cx + 6, 40, rampColour(RampRed, 12));
+    // grin with teeth
     hLine(c, cx - 4, cx + 4, 42, Ink);
     putPixel(c, cx - 5, 41, Ink);
     putPixel(c, cx + 5, 41, Ink);
-    hLine(c, cx - 3, cx + 3, 43, rampColour(RampRed, 8));
+    hLine(c, cx - 3, cx + 3, 43, Face);
+    hLine(c, cx - 2, cx + 2, 44, rampColour(RampRed, 7));
+    putPixel(c, cx - 3, 44, Ink);
+    putPixel(c, cx + 3, 44, Ink);
     // cap with three points and bells
     int left[] = {cx - 9, 32, cx - 2, 24, cx - 20, 18, cx - 11, 27};
     int mid[] = {cx - 6, 30, cx + 6, 30, cx, 9};
