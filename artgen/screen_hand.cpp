@@ -51,6 +51,7 @@ void drawExchange(Canvas& c) {
 // One seat's row on the showdown: portrait frame, the strip the cards are shown in, the field
 // with name and money.
 void showdownRow(Canvas& c, int y, int portraitX, int portraitY) {
+    fillRoundRect(c, 7, y - 6, 306, 58, 4, rc(RampGold, 4));
     fillRoundRect(c, 8, y - 5, 304, 56, 4, rc(RampFelt, 1));
     fillShaded(c, 9, y - 4, 302, 54, RampFelt, [&](int x, int py) {
         double dx = (x - 180) / 160.0, dy = (py - y - 20) / 40.0;
@@ -65,8 +66,7 @@ void showdownRow(Canvas& c, int y, int portraitX, int portraitY) {
 }
 
 void drawShowdown(Canvas& c) {
-    fillShaded(c, 0, 0, 320, 200, RampFelt,
-               [](int x, int y) { return 2.0 + (hashNoise(x, y, 77) - 128) / 300.0; });
+    fillWood(c, 0, 0, 319, 199, 1.0, 3.5, 79, true);
     showdownRow(c, 10, 16, 9);
     showdownRow(c, 65, 16, 64);
     showdownRow(c, 140, 17, 139);
