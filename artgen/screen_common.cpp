@@ -271,12 +271,6 @@ void textField(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double level
     vLine(c, x1, y0 + 1, y1, rc(ramp, 5));
 }
 
-void panel(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double top, double bottom,
-           bool raised) {
-    gradientV(c, x0, y0, x1 - x0 + 1, y1 - y0 + 1, ramp, top, bottom);
-    bevelFrame(c, x0, y0, x1, y1, ramp, raised, 1);
-}
-
 void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
                 const char* label, int font) {
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
@@ -369,14 +363,6 @@ void fillCurtain(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double lo,
     });
 }
 
-void fillWall(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double lo, double hi,
-              int seed) {
-    fillShaded(c, x0, y0, x1 - x0 + 1, y1 - y0 + 1, ramp, [&](int x, int y) {
-        double t = double(y - y0) / double(y1 - y0 + 1);
-        return lo + (hi - lo) * t + (smoothNoise(x, y, 8, seed) - 0.5) * 1.2;
-    });
-}
-
 // ---------------------------------------------------------------------------------------------
 
 void drawChipTop(Canvas& c, int cx, int cy, int r, int ramp, int level) {
@@ -460,24 +446,6 @@ void drawBottle(Canvas& c, int cx, int by, int h, int ramp, int level, int label
     // label
     if (label >= 0 && bodyH > 5)
         fillRect(c, x0 + 1, by - bodyH + bodyH / 3, bodyW - 2, bodyH / 3, label);
-}
-
-void drawLamp(Canvas& c, int cx, int y, int w, int ramp) {
-    // cord
-    vLine(c, cx, 0, y - 5, 17);
-    // shade: a flat cone
-    int hw = w / 2;
-    for (int r = 0; r < 5; ++r) {
-        int half = hw * (r + 3) / 8;
-        for (int x = -half; x <= half; ++x) {
-            double t = double(x + half) / double(2 * half + 1);
-            putPixel(c, cx + x, y - 5 + r, ditherRamp(ramp, 4.0 + 8.0 * (1.0 - t) - r * 0.5,
-                                                       cx + x, y - 5 + r));
-        }
-    }
-    // glowing rim underneath
-    hLine(c, cx - hw + 1, cx + hw - 1, y, ColLamp);
-    hLine(c, cx - hw / 2, cx + hw / 2, y + 1, rc(RampGold, 15));
 }
 
 void lightPool(Canvas& c, int x0, int y0, int x1, int y1, int cx, int cy, int rx, int ry,

@@ -42,9 +42,6 @@ void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* l
 void bevelFrame(Canvas& c, int x0, int y0, int x1, int y1, int ramp, bool raised, int width = 1);
 // A calm dark field for text the game prints: a near-black fill with a thin sunken rim.
 void textField(Canvas& c, int x0, int y0, int x1, int y1, int ramp = RampBlue, double level = 1.0);
-// A framed panel: fill level of a ramp, dithered slightly top to bottom, bevelled rim.
-void panel(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double top, double bottom,
-           bool raised = true);
 
 // Textures.
 // Wood: grain running horizontally (or vertically), levels lo..hi of the wood ramp.
@@ -56,20 +53,16 @@ void fillFelt(Canvas& c, int x0, int y0, int x1, int y1, int cx, int cy, int rad
 // Velvet/curtain folds in a ramp.
 void fillCurtain(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double lo, double hi,
                  int fold);
-// A brick or panelled wall can be too busy behind text: a soft vertical gradient with grain.
-void fillWall(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double lo, double hi, int seed);
 
 // Objects.
 // A poker chip seen from above, centred, radius r, in a ramp (edge marks in white).
 void drawChipTop(Canvas& c, int cx, int cy, int r, int ramp, int level);
 // A stack of n chips seen from the side, bottom centre (cx, by), half-width rx.
 void drawChipStack(Canvas& c, int cx, int by, int rx, int n, int ramp, int level);
-// A die, size s, top-left (x, y), showing pips 1..6, tilt 0 (front) or 1 (with a top face).
+// A die, size s, top-left (x, y), showing pips 1..6.
 void drawDie(Canvas& c, int x, int y, int s, int pips);
 // A bottle standing on y = by, centre cx, height h, glass ramp, label colour.
 void drawBottle(Canvas& c, int cx, int by, int h, int ramp, int level, int label);
-// A hanging lamp shade centred at cx with its bottom at y, and a glow cone below it.
-void drawLamp(Canvas& c, int cx, int y, int w, int ramp);
 // A soft pool of light added onto what is there: lifts pixels of a ramp by up to amount levels.
 void lightPool(Canvas& c, int x0, int y0, int x1, int y1, int cx, int cy, int rx, int ry,
                double amount);

@@ -1,5 +1,4 @@
-// The menus: main menu ("POK92.RPK"), ranking ("POK94.RPK"), statistics ("POK95.RPK") and the
-// file chooser's background ("FILKIT1.PIC").
+// The menu screens: main menu, ranking, statistics ("POK92/94/95.RPK") and the chooser ("FILKIT1.PIC").
 #include <cmath>
 #include <cstdio>
 

@@ -1,5 +1,4 @@
-// The screen pictures the build draws: they load with the game's loaders, every hot-spot shows
-// something, the places where the game prints text stay readable, the element sheet's layout.
+// The screen pictures: they load, their hot-spots show something, printed text stays readable.
 #include <gtest/gtest.h>
 
 #include <cstdio>
