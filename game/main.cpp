@@ -9,6 +9,7 @@
 #include "game/frame.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/sdl.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
     setDataFolder(dataDir.c_str());
     options.dataDir = getDataFolder();
+    if (options.backend == BackendSdl) sdlBackendInstall();
     platformOnEnd(exitGame);
     if (!platformStart(options)) return 1;
     return runGame();
