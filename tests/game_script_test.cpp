@@ -1,0 +1,114 @@
+// Whole runs of the built program with a headless script, from the name entry to the farewell.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+long fileSize(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+class GameScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/poker-script-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    // Runs the program in the temporary folder; returns its exit status.
+    int play(const std::string& script) {
+        {
+            std::ofstream out(folder + "/run.txt");
+            out << script;
+        }
+        std::string command = "cd '" + folder + "' && '" POKER_BINARY "' --headless run.txt --data '" POKER_DATA_DIR
+                              "' >out.txt 2>err.txt";
+        int status = std::system(command.c_str());
+        out = readFile(folder + "/out.txt");
+        err = readFile(folder + "/err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string folder, out, err;
+};
+
+const char* const Farewell = "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME";
+
+TEST_F(GameScript, FromTheNameEntryThroughTheLobbyAndTheMenuToTheFarewell) {
+    const std::string script =
+        "seed 1234\n"
+        "key Escape       # the name entry starts again\n"
+        "text ANNA\n"
+        "key Enter\n"
+        "click 160 120    # not a career button\n"
+        "click 160 183    # the existing career (there is no file: the start values)\n"
+        "shot lobby.png\n"
+        "click 20 120     # Ellie's screen\n"
+        "click 160 100\n"
+        "click 250 185    # the main menu\n"
+        "click 250 160    # quit\n";
+    ASSERT_EQ(play(script), 0) << err;
+    // Row 5 of the text screen: four empty rows first.
+    EXPECT_EQ(out.find(std::string("\n\n\n\n") + Farewell), 0u) << out;
+    EXPECT_EQ(out.find("FEHLER"), std::string::npos);
+    EXPECT_NE(err.find("script: 10 of 10 events used"), std::string::npos) << err;
+    EXPECT_GT(fileSize(folder + "/lobby.png"), 0);
+    EXPECT_EQ(fileSize(folder + "/POKER.BRV"), -1);  // nothing was written
+}
+
+TEST_F(GameScript, ScriptUsedUpInTheMiddleOfAHandStillSaysFarewell) {
+    const std::string script =
+        "seed 99\n"
+        "text BEN\n"
+        "key Enter\n"
+        "click 160 183\n"
+        "click 60 185     # play\n"
+        "shot table.png\n"
+        "click 10 100     # bet\n"
+        "click 310 100    # one chip\n";
+    ASSERT_EQ(play(script), 0) << err;
+    EXPECT_NE(out.find(Farewell), std::string::npos) << out;
+    EXPECT_GT(fileSize(folder + "/table.png"), 0);
+}
+
+TEST_F(GameScript, ANewCareerWritesTheCareerFileThatTheNextStartReadsBack) {
+    const std::string script =
+        "seed 7\n"
+        "text CARLA\n"
+        "key Enter\n"
+        "click 160 160    # new career\n"
+        "click 250 185\n"
+        "click 250 160\n";
+    ASSERT_EQ(play(script), 0) << err;
+    EXPECT_NE(out.find(Farewell), std::string::npos);
+    EXPECT_EQ(fileSize(folder + "/POKER.BRV"), 660);
+    const std::string again =
+        "seed 8\n"
+        "text CARLA\n"
+        "key Enter\n"
+        "click 160 183    # the existing career\n"
+        "click 250 185\n"
+        "click 250 160\n";
+    ASSERT_EQ(play(again), 0) << err;
+    EXPECT_NE(out.find(Farewell), std::string::npos);
+    EXPECT_NE(err.find("script: 5 of 5 events used"), std::string::npos) << err;
+}
+
+}  // namespace
