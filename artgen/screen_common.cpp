@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -187,14 +189,55 @@ int walkText(int font, const char* text, Plot plot) {
     return width;
 }
 
+// The text in the kit's code page: UTF-8 capitals with umlauts become their CP437 codes.
+std::string toCodePage(const char* text) {
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        unsigned char b = static_cast<unsigned char>(*p);
+        if (b == 0xC3 && p[1]) {
+            unsigned char n = static_cast<unsigned char>(*++p);
+            out += n == 0x84 || n == 0xA4 ? char(0x8E) : n == 0x96 || n == 0xB6 ? char(0x99)
+                 : n == 0x9C || n == 0xBC ? char(0x9A) : '?';
+            continue;
+        }
+        out += *p == '~' ? ' ' : *p;
+    }
+    return out;
+}
+
+int rowsOf(int font) { return font == ScreenSmall ? SmallRows : MidRows; }
+
 }  // namespace
 
 int screenTextWidth(int font, const char* text, int scale) {
+    if (font == ScreenBold) return labelWidth(FontBold, toCodePage(text).c_str(), scale);
     return walkText(font, text, [](int, int) {}) * scale;
 }
 
 int screenText(Canvas& c, int font, const char* text, int x, int y, int colour, int shadow,
                int scale) {
+    if (font == ScreenBold) {
+        // umlauts as the full capital with two heavy dots above it
+        std::string base = toCodePage(text);
+        std::vector<int> dots;
+        for (size_t i = 0; i < base.size(); ++i) {
+            unsigned char ch = static_cast<unsigned char>(base[i]);
+            if (ch == 0x8E || ch == 0x99 || ch == 0x9A) {
+                dots.push_back(labelWidth(FontBold, (base.substr(0, i) + "X").c_str(), scale) -
+                               6 * scale);
+                base[i] = ch == 0x8E ? 'A' : ch == 0x99 ? 'O' : 'U';
+            }
+        }
+        auto drawDots = [&](int dx, int dy, int col) {
+            for (int d : dots)
+                for (int k : {0, 4})
+                    fillRect(c, x + dx + d + k * scale, y + dy - 3 * scale, 2 * scale, 2 * scale,
+                             col);
+        };
+        if (shadow >= 0) drawDots(scale, scale, shadow);
+        drawDots(0, 0, colour);
+        return drawLabel(c, FontBold, base.c_str(), x, y, colour, shadow, scale);
+    }
     auto draw = [&](int dx, int dy, int col) {
         walkText(font, text, [&](int gx, int gy) {
             fillRect(c, x + dx + gx * scale, y + dy + gy * scale, scale, scale, col);
@@ -215,12 +258,10 @@ void screenTitle(Canvas& c, int font, const char* text, int cx, int y, int scale
                  double lo, double hi, int outline) {
     int w = screenTextWidth(font, text, scale);
     int x = cx - w / 2;
-    int rows = (font == ScreenSmall ? SmallRows : MidRows) * scale;
+    int rows = rowsOf(font) * scale;
     Canvas mask = makeCanvas(w + 4 * scale + 4, rows + 6 * scale + 4, 0);
     int ox = 2, oy = 2 + 2 * scale;  // room for the outline and the umlaut dots
-    walkText(font, text, [&](int gx, int gy) {
-        fillRect(mask, ox + gx * scale, oy + gy * scale, scale, scale, 1);
-    });
+    screenText(mask, font, text, ox, oy, 1, -1, scale);
     // Drop shadow, outline, then the filled letters.
     for (int my = 0; my < mask.h; ++my)
         for (int mx = 0; mx < mask.w; ++mx) {
@@ -297,10 +338,11 @@ void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
         if (k < 63) lines[n][k++] = *p;
     }
     int count = lines[1][0] ? 2 : 1;
-    int rows = font == ScreenSmall ? SmallRows : MidRows;
+    int rows = rowsOf(font);
     int gap = 2;
     int total = count * rows + (count - 1) * gap;
-    int ty = y0 + (h - total + 1) / 2;
+    // the heavy face sits a pixel lower: its umlaut dots need the room above
+    int ty = y0 + (h - total + (font == ScreenBold ? 2 : 1)) / 2;
     int cx = x0 + w / 2;
     for (int i = 0; i < count; ++i)
         screenTextCentred(c, font, lines[i], cx, ty + i * (rows + gap), s.text, s.textShadow);
@@ -316,7 +358,7 @@ void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* l
     hLine(c, x0 + 2, x1 - 1, y1 - 1, rc(RampSteel, 7));
     vLine(c, x1 - 1, y0 + 2, y1 - 1, rc(RampSteel, 7));
     if (label && *label) {
-        int rows = font == ScreenSmall ? SmallRows : MidRows;
+        int rows = rowsOf(font);
         screenTextCentred(c, font, label, x0 + w / 2, y0 + (h - rows + 1) / 2, rc(RampSteel, 8),
                           rc(RampSteel, 1));
     }

@@ -7,6 +7,7 @@
 enum ScreenFont : int {
     ScreenSmall = 0,  // 5 rows high, mostly 3 wide: seat plates, narrow menu buttons, column heads
     ScreenMid = 1,    // 7 rows high, mostly 5 wide: buttons, signs, captions
+    ScreenBold = 2,   // the heavy label face of the drawing kit, 7 rows: the big buttons
 };
 
 // Pixel width of a text in a screen face at a scale (no trailing gap).

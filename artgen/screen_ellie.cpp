@@ -64,7 +64,7 @@ void drawCheat(Canvas& c) {
         else
             for (int t = 1; t <= 3; ++t) vLine(c, 128 + t, y - t, y + t, col);
     }
-    drawButton(c, 123, 179, 169, 199, {RampCopper, 8.0, ColWhite, 16}, "TAUSCH");
+    drawButton(c, 123, 179, 169, 199, {RampCopper, 8.0, ColWhite, 16}, "TAUSCH", ScreenBold);
     // a hint at the right
     screenText(c, ScreenSmall, "RECHTE TASTE:", 240, 170, rc(RampSteel, 11), 16);
     screenText(c, ScreenSmall, "ZURÜCK", 240, 178, rc(RampSteel, 11), 16);

@@ -37,7 +37,7 @@ void drawExchange(Canvas& c) {
     hLine(c, 0, 319, 160, rc(RampWood, 12));
     hLine(c, 0, 319, 199, rc(RampWood, 1));
     fillRect(c, 18, 169, 79, 21, rc(RampWood, 1));
-    drawButton(c, 20, 171, 94, 187, {RampFelt, 9.0, ColWhite, 16}, "FERTIG");
+    drawButton(c, 20, 171, 94, 187, {RampFelt, 9.0, ColWhite, 16}, "FERTIG", ScreenBold);
     // a little pile of chips and the deck on the rail
     drawChipStack(c, 248, 190, 9, 6, RampRed, 9);
     drawChipStack(c, 268, 192, 9, 4, RampBlue, 10);

@@ -172,9 +172,9 @@ void drawButtons(Canvas& c, const LobbyMood& m) {
     ButtonStyle play = {RampFelt, 9.0, ColWhite, 16};
     ButtonStyle change = {m.buttonRamp, m.buttonFace, ColWhite, 16};
     ButtonStyle menu = {RampSteel, 8.0, ColWhite, 16};
-    drawButton(c, 16, 180, 107, 194, play, "SPIELEN");
-    drawButton(c, 111, 180, 202, 194, change, "BAR WECHSELN");
-    drawButton(c, 206, 180, 297, 194, menu, "MENÜ");
+    drawButton(c, 16, 180, 107, 194, play, "SPIELEN", ScreenBold);
+    drawButton(c, 111, 180, 202, 194, change, "BAR WECHSELN", ScreenBold);
+    drawButton(c, 206, 180, 297, 194, menu, "MENÜ", ScreenBold);
 }
 
 void drawFloor(Canvas& c, const LobbyMood& m) {

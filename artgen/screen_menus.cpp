@@ -96,14 +96,14 @@ void drawMainMenu(Canvas& c) {
     fillWood(c, 17, 115, 302, 174, 3.5, 7.0, 73);
     hLine(c, 20, 299, 115, rc(RampWood, 11));
     fillRect(c, 110, 116, 80, 22, rc(RampWood, 1));
-    drawButton(c, 113, 118, 186, 135, {RampRed, 8.0, ColWhite, 16}, "NEUSTART");
+    drawButton(c, 113, 118, 186, 135, {RampRed, 8.0, ColWhite, 16}, "NEUSTART", ScreenBold);
     fillRect(c, 22, 142, 250, 32, rc(RampWood, 1));
     ButtonStyle plain = {RampBlue, 8.0, ColWhite, 16};
     iconButton(c, 25, 63, plain, "LADEN", iconLoad);
     iconButton(c, 67, 99, plain, "SICHERN", iconSave);
     drawButton(c, 106, 145, 189, 171, {RampGold, 8.0, ColWhite, 16}, "");
     iconRanking(c, 142, 148);
-    screenTextCentred(c, ScreenMid, "RANGLISTE", 148, 161, ColWhite, 16);
+    screenTextCentred(c, ScreenBold, "RANGLISTE", 148, 161, ColWhite, 16);
     iconButton(c, 193, 232, plain, "STATISTIK", iconStatistics);
     iconButton(c, 236, 268, {RampSteel, 7.0, ColWhite, 16}, "ENDE", iconExit);
     // the way back

@@ -148,7 +148,7 @@ const ButtonStyle SwapStyle = {RampCopper, 8.0, ColWhite, 16};
 const ButtonStyle KeepStyle = {RampWood, 8.0, ColWhite, 16};
 
 void actionButton(Canvas& c, int x, int y, const ButtonStyle& s, const char* label) {
-    drawButton(c, x, y, x + 77, y + 20, s, label);
+    drawButton(c, x, y, x + 77, y + 20, s, label, ScreenBold);
 }
 
 // The dealer button: a white disc with a "G" (the dealer, der Geber) on a small shadow.
