@@ -1,6 +1,7 @@
 // Dispatch of the platform calls to the active backend, and the part both backends share.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -32,7 +33,8 @@ void platformSelectHeadless() {
 }
 
 bool platformStart(const PlatformOptions& options) {
-    if (options.dataDir) setDataFolder(options.dataDir);
+    // main may already have set it, from this very string.
+    if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
     if (options.backend == BackendSdl) {
         if (!windowBackend) {
             std::fprintf(stderr, "poker: this program was built without its window\n");
