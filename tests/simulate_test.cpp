@@ -255,3 +255,72 @@ TEST(SimulatedHand, GroupsWithoutTwoSeatsAtThreeThousandFiveHundredPlayNothing) 
     EXPECT_EQ(game.characterMoney[3], 100);
     for (int c = 4; c < CharacterCount; ++c) EXPECT_EQ(game.characterMoney[c], 100) << c;
 }
+
+TEST(SimulatedHand, ScriptedHandThroughEveryRound) {
+    // Bar 3 (no seat-specific draws), opener seat 1, three pairs: the evaluations draw nothing,
+    // so every draw after the shuffle belongs to a decision, in the order the seats are asked.
+    resetGameRecord();
+    game.currentBar = 3;
+    game.stakeUnit = 80;
+    game.ante = 100;
+    game.betLimit = 600;
+    game.opener = 1;
+    const uint8_t characters[3] = {4, 5, 6};
+    for (int s = 0; s < SeatCount; ++s) {
+        game.seatCharacter[s] = characters[s];
+        game.seatMoney[s] = 5000;
+    }
+    // Seat 0: kings, seat 1: queens, seat 2: jacks; then the exchange cards in the order the
+    // seats exchange (opener first): seat 1 three, seat 2 three, seat 0 three (the third king).
+    std::vector<int> deck = {44, 45, 0, 13, 30, 40, 41, 6, 23, 32, 38, 39, 8, 17, 26,
+                             3, 12, 29, 4, 21, 34, 46, 9, 27};
+    for (int c = 0; c < 52; ++c) {
+        bool used = false;
+        for (int d : deck) used = used || d == c;
+        if (!used) deck.push_back(c);
+    }
+    std::vector<int> draws;
+    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    const int p0 = 0, p110 = 14136, p130 = 16706, p150 = 19277, q0 = 0, q499 = 32767;
+    const int decisions[] = {
+        p0, q0, 0,     // seat 1 opens: a pair, p <= 200: a quarter of 15 units, 3 x 80 = 240
+        p0, q0,        // seat 2 joins
+        p0, q0,        // seat 0 joins
+        p150, q0,      // first raise round: seat 1 raises 3 units
+        p0, q0,        // seat 2 calls
+        p110, q0,      // seat 0 on the final-round rule: p below 120 calls (the other rule would raise)
+        p0, q0,        // seat 1, cleared by its own raise, calls
+        p0, q0,        // final round: seat 1 wants to see
+        p130, q499,    // seat 2 with one pair gives up
+        p0, q0,        // seat 0 wants to see
+    };
+    draws.insert(draws.end(), std::begin(decisions), std::end(decisions));
+    randomFeed(draws.data(), static_cast<int>(draws.size()));
+
+    playSimulatedHand();
+
+    EXPECT_EQ(randomFedLeft(), 0);
+    EXPECT_EQ(randomFedOverrun(), 0);
+    // Antes 300, opening bet and joins 720, the raise round 720: 1740, all to seat 0's three kings.
+    EXPECT_EQ(game.seatMoney[0], 5000 - 100 - 240 - 240 + 1740);
+    EXPECT_EQ(game.seatMoney[1], 5000 - 100 - 240 - 240);
+    EXPECT_EQ(game.seatMoney[2], 5000 - 100 - 240 - 240);
+    EXPECT_EQ(game.pot, 0);
+    EXPECT_EQ(game.handsWon[4], 1);
+    EXPECT_EQ(game.handsWon[5] + game.handsWon[6], 0);
+    EXPECT_EQ(game.inPlay[0], 1);
+    EXPECT_EQ(game.inPlay[1], 1);
+    EXPECT_EQ(game.inPlay[2], 0);
+    EXPECT_EQ(game.seatAction[0], ActWantsToSee);
+    EXPECT_EQ(game.seatAction[1], ActWantsToSee);
+    EXPECT_EQ(game.seatAction[2], ActPasses);
+    EXPECT_EQ(game.phase, 5);
+    EXPECT_EQ(game.currentBet, 0);
+    EXPECT_EQ(game.opener, 2);
+    // Each seat threw its three odd cards and drew the next three, the opener first.
+    EXPECT_EQ(game.deckPos, 24);
+    const uint8_t after[3][5] = {{9, 27, 44, 45, 46}, {3, 12, 29, 40, 41}, {4, 21, 34, 38, 39}};
+    for (int s = 0; s < SeatCount; ++s)
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(game.hand[s][i], after[s][i]) << s << " " << i;
+    EXPECT_STREQ(TextBuffer, "DER GEWINNER IST ");  // the seats were given no names
+}
