@@ -1,0 +1,125 @@
+// Speed of one scripted hand at the table from the deal to the showdown, and the peak memory of a whole scripted run.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/frame.h"
+#include "game/hand.h"
+#include "game/record.h"
+#include "media/cardstore.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "media/text.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::jmp_buf back;
+[[noreturn]] void starved() {
+    std::fprintf(stderr, "hand_bench: the hand waited for a click that was not scripted\n");
+    std::abort();
+}
+[[noreturn]] void ended(int) { std::longjmp(back, 1); }
+
+// The table as start-up leaves it: artwork, cards, the first bar seated.
+void setUpTable() {
+    headlessReset();
+    headlessOnStarve(starved);
+    setDataFolder(POKER_DATA_DIR);
+    resetGameRecord();
+    loadFont("C_Z88.FNT");
+    emsInit();
+    setVideoMode(0x13);
+    for (int i = 0; i < CardFileCount; ++i) loadCardFile(i, 0, CardFileName[i]);
+    loadPicture(5, 1, "POK2.RPK", 1);
+    applyPalette();
+    loadPicture(5, 2, "POK3.RPK", 0);
+    loadPicture(5, 3, "POK7.RPK", 0);
+    copyText(playerName, PlayerNameLen, "BENCH");
+    game.seatMoney[0] = 800;
+    seatTable();
+}
+
+// A pair of kings for the player, straights for the others; the player passes as the opener,
+// both opponents join and call through both rounds with pauses, then the showdown.
+std::vector<int> handDraws() {
+    const int first[15] = {44, 45, 2, 15, 28, 4, 9, 14, 19, 20, 25, 31, 32, 37, 42};
+    bool used[52] = {};
+    std::vector<int> order(first, first + 15);
+    for (int c : first) used[c] = true;
+    for (int c = 0; c < 52; ++c)
+        if (!used[c]) order.push_back(c);
+    std::vector<int> r;
+    for (int c : order) r.push_back((c * 32768 + 51) / 52);
+    r.insert(r.end(), 12, 0);
+    return r;
+}
+
+void BM_ScriptedHandFromDealToShowdown(benchmark::State& state) {
+    setUpTable();
+    displayFastMode(true);
+    const std::vector<int> draws = handDraws();
+    for (auto _ : state) {
+        game.seatMoney[0] = 800;
+        game.seatMoney[1] = 1200;
+        game.seatMoney[2] = 900;
+        game.pot = 0;
+        game.opener = 0;
+        resetHandFields();
+        randomFeed(draws.data(), static_cast<int>(draws.size()));
+        headlessQueueClick(200, 100);  // pass
+        headlessQueueClick(160, 60);   // the showdown
+        playHand();
+        benchmark::DoNotOptimize(game.pot);
+    }
+    displayFastMode(false);
+}
+BENCHMARK(BM_ScriptedHandFromDealToShowdown)->Unit(benchmark::kMillisecond);
+
+// A whole run of the program: name, the existing career, a hand, the ranking, quitting.
+void BM_WholeScriptedRunPeakMemory(benchmark::State& state) {
+    char tmpl[] = "/tmp/handbench_XXXXXX";
+    char home[4096];
+    if (!mkdtemp(tmpl) || !getcwd(home, sizeof home) || chdir(tmpl) != 0) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const char* script =
+        "seed 5\n"
+        "text BENCH\nkey Enter\n"
+        "click 160 183\n"
+        "click 60 185\nclick 200 100\n"
+        "click 160 60\nclick 160 60\nclick 160 60\nclick 160 60\nclick 160 60\nclick 160 60\n"
+        "click 160 60\nclick 160 60\nclick 160 60\nclick 160 60\nclick 160 60\nclick 160 60\n"
+        "click 250 185\nclick 150 160\nclick 160 100\n"
+        "click 250 185\nclick 250 160\n";
+    for (auto _ : state) {
+        headlessReset();
+        setDataFolder(POKER_DATA_DIR);
+        std::string error;
+        if (!headlessLoadScript(script, "bench", &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        platformOnEnd(exitGame);
+        headlessOnExit(ended);
+        if (setjmp(back) == 0) runGame();
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_kb"] = static_cast<double>(usage.ru_maxrss);
+    if (chdir(home) != 0) return;
+    rmdir(tmpl);
+}
+BENCHMARK(BM_WholeScriptedRunPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
