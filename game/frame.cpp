@@ -217,8 +217,6 @@ void thirdBailOut() {
     pause(500);
 }
 
-bool exiting = false;
-
 }  // namespace
 
 void resetHandFields() {
@@ -417,9 +415,6 @@ int runGame() {
 }
 
 void exitGame() {
-    // The window may close or the script run out while the farewell itself is under way.
-    if (exiting) platformExit(0);
-    exiting = true;
     setVideoMode(3);
     consolePrintAt(1, 5, "DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
     if (emsReady() && emsRelease() != 0) {

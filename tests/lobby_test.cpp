@@ -12,6 +12,7 @@
 #include "game/table.h"
 #include "game/record.h"
 #include "game_fixture.h"
+#include "platform/console.h"
 #include "platform/headless.h"
 
 using namespace gamefix;
@@ -231,6 +232,15 @@ TEST_F(Lobby, BailOutsTellThreeStoriesAndTheFourthLosesTheCareer) {
         EXPECT_EQ(game.capital[0], c.money == 5 ? 800 : 1800);
         EXPECT_EQ(game.bailouts, c.before == 3 ? 3 : c.before + 1);
     }
+}
+
+TEST_F(Lobby, TheFarewellStandsOnRowFiveOfTheTextScreen) {
+    ASSERT_EQ(run([] { exitGame(); }), Exited);
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_FALSE(headlessDisplayOpen());
+    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    EXPECT_EQ(consoleRow(8), "");  // the card store was released without an error
+    EXPECT_EQ(consoleRow(4), "");
 }
 
 class CareerFolder : public ::testing::Test {
