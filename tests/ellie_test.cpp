@@ -234,6 +234,23 @@ TEST_F(Ellie, CaughtAtTheOpeningThePlayerPassesAndTheOthersPlayOn) {
     EXPECT_EQ(game.seatMoney[0], 790);
 }
 
+TEST_F(Ellie, InTheBarredBarsHerCornerDoesNothingAtTheTable) {
+    startTable(2);
+    std::vector<int> r = tableDeck();
+    r.insert(r.end(), 13, 0);  // joins, calls; in this bar seat 2 draws one more in the final round
+    feed(r);
+    click(300, 170);  // Ellie: nothing, and no number is drawn for her
+    click(310, 190);
+    click(200, 100);  // pass
+    click(160, 60);   // showdown
+    ASSERT_EQ(run([] { playHand(); }), RanThrough);
+    EXPECT_EQ(headlessPending(), 0);
+    expectDrawsUsedUp();
+    EXPECT_EQ(game.caughtCount, 0);
+    EXPECT_EQ(game.inPlay[0], 0);
+    EXPECT_EQ(game.seatMoney[0], 800 - 50);
+}
+
 TEST_F(Ellie, HerLobbyScreenCountsTheCatchesAndWarnsInTheBarredBars) {
     struct Case {
         int bar;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -284,6 +285,45 @@ TEST_F(CareerFolder, WithoutACareerFileTheRestartSeatsJohnnyAndJosefInTheFirstBa
     EXPECT_EQ(game.stakeUnit, 5);
     EXPECT_EQ(game.cardBack, 1);
     EXPECT_EQ(game.seatMoney[1], 1200);
+}
+
+TEST_F(CareerFolder, SavingUnderANewNameAndLoadingItBack) {
+    game.characterMoney[5] = 4321;
+    click(250, 185);   // the main menu
+    click(80, 160);    // save
+    click(90, 130);    // a new name
+    headlessQueueText("SAVE1");
+    headlessQueueKey(13);
+    int step = -1;
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_STREQ(TextBuffer, "SAVE1.PGA");
+    EXPECT_EQ(headlessPending(), 0);
+    FILE* f = std::fopen("SAVE1.PGA", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(f), 660);
+    std::fclose(f);
+
+    seatTable();
+    game.characterMoney[5] = 1;
+    click(250, 185);
+    click(40, 160);   // load
+    click(100, 35);   // the first name of the list
+    click(30, 130);   // OK
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_EQ(game.characterMoney[5], 4321);
+}
+
+TEST_F(Lobby, RankingAndStatisticsComeBackToTheLobby) {
+    for (int x : {150, 210}) {
+        startTable(0);
+        click(250, 185);
+        click(x, 160);
+        click(160, 100);  // the screen closes with a click
+        EXPECT_EQ(pass(), StepLobbyPass) << x;
+    }
 }
 
 TEST_F(Lobby, SeatingGuardsAgainstCharactersAndPortraitsOutsideTheTables) {
