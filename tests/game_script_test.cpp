@@ -111,4 +111,33 @@ TEST_F(GameScript, ANewCareerWritesTheCareerFileThatTheNextStartReadsBack) {
     EXPECT_NE(err.find("script: 5 of 5 events used"), std::string::npos) << err;
 }
 
+TEST_F(GameScript, ClicksAnywhereNeverBreakTheGame) {
+    // Long runs of clicks at random places with random buttons, through every screen they reach.
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        uint32_t state = seed * 2654435761u;
+        auto next = [&state](uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 8) % n;
+        };
+        std::ostringstream script;
+        script << "seed " << seed << "\ntext P" << seed << "\nkey Enter\n";
+        script << (seed % 2 ? "click 160 160\n" : "click 160 183\n");
+        const char* const buttons[] = {"left", "right", "middle", "both"};
+        for (int i = 0; i < 1500; ++i) {
+            // Half of the clicks go to the button rows where most screens have their spots.
+            int x = static_cast<int>(next(320));
+            int y = next(2) ? static_cast<int>(next(200)) : static_cast<int>(90 + next(110));
+            script << "click " << x << " " << y << " " << buttons[next(8) < 6 ? 0 : next(4)] << "\n";
+        }
+        int status = play(script.str());
+        // 0: the script was used up or the game was quit; 2: a screen wanted keys (a file name).
+        EXPECT_TRUE(status == 0 || status == 2) << "seed " << seed << " status " << status << "\n" << err;
+        EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+        if (status == 0) {
+            EXPECT_NE(out.find(Farewell), std::string::npos) << "seed " << seed;
+        }
+    }
+}
+
 }  // namespace
