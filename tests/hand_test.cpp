@@ -212,6 +212,14 @@ TEST_F(Hand, NoOpponentAbleToPayTheAnteStopsTheHandBeforeAnyMoneyMoves) {
     EXPECT_EQ(randomFedOverrun(), 0);
 }
 
+TEST_F(Hand, InHiddenModeTheOpponentsCardsLieFaceUp) {
+    game.hiddenMode = 1;
+    game.seatMoney[1] = game.seatMoney[2] = 0;
+    ASSERT_EQ(run([] { playHand(); }), RanThrough);
+    EXPECT_EQ(game.faceUp[1], 1);
+    EXPECT_EQ(game.faceUp[2], 1);
+}
+
 TEST_F(Hand, ThePlayerShortOfTheAnteReturnsSilently) {
     game.seatMoney[0] = 9;
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
