@@ -101,6 +101,8 @@ TEST_F(Hand, AllThreePushingKeepsTheAntesAndTheOpeningWhereThePushesLeftIt) {
         EXPECT_EQ(game.seatMoney[1], 1200 - 10 * round);
         EXPECT_EQ(game.seatMoney[2], 900 - 10 * round);
         EXPECT_EQ(game.opener, 1);
+        const char* text = "ALLE SPIELER SCHIEBEN !";
+        EXPECT_TRUE(textShownAt(0, text, 10 + (290 - 6 * 23) / 2, 83, 255));
     }
 }
 
@@ -210,6 +212,8 @@ TEST_F(Hand, NoOpponentAbleToPayTheAnteStopsTheHandBeforeAnyMoneyMoves) {
     EXPECT_EQ(game.seatAction[1], ActOut);
     EXPECT_EQ(game.seatAction[2], ActOut);
     EXPECT_EQ(randomFedOverrun(), 0);
+    const char* text = "NIEMAND MACHT HIER MIT !";
+    EXPECT_TRUE(textShownAt(0, text, 10 + (300 - 6 * 24) / 2, 100, 12));
 }
 
 TEST_F(Hand, InHiddenModeTheOpponentsCardsLieFaceUp) {
