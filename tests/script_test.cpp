@@ -1,7 +1,10 @@
 // Input scripts of headless runs: the reader, the mismatch rule, the end of the script, replaying a run.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,4 +138,66 @@ TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
         run.push_back(static_cast<int>(clockMs()));
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+namespace {
+
+// Runs the built program on a script in a fresh folder; returns its exit status and stderr.
+int runProgram(const std::string& script, std::string* err, std::string* shot = nullptr) {
+    char pattern[] = "/tmp/poker-platform-XXXXXX";
+    if (!mkdtemp(pattern)) return -1;
+    const std::string folder = pattern;
+    {
+        FILE* f = std::fopen((folder + "/s.txt").c_str(), "wb");
+        if (!f) return -1;
+        std::fwrite(script.data(), 1, script.size(), f);
+        std::fclose(f);
+    }
+    const std::string command = "cd '" + folder + "' && '" POKER_BINARY "' --headless s.txt --data '" POKER_DATA_DIR
+                                "' >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    err->clear();
+    if (FILE* f = std::fopen((folder + "/err.txt").c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) err->append(buf, n);
+        std::fclose(f);
+    }
+    if (shot) {
+        shot->clear();
+        if (FILE* f = std::fopen((folder + "/a.png").c_str(), "rb")) {
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) shot->append(buf, n);
+            std::fclose(f);
+        }
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(ScriptProgram, MalformedScriptEndsTheProgramBeforeTheGame) {
+    std::string err;
+    EXPECT_EQ(runProgram("seed 5\ntext ANNA\nclick 400 10\n", &err), 2);
+    EXPECT_NE(err.find("s.txt:3: click: X must be 0..319"), std::string::npos) << err;
+    EXPECT_EQ(err.find("events used"), std::string::npos) << err;  // the game never ran
+}
+
+TEST(ScriptProgram, ClickDuringTheNameEntryStopsTheRunAtItsLine) {
+    std::string err;
+    EXPECT_EQ(runProgram("seed 5\n# the name first\ntext AN\nclick 10 10\nkey Enter\n", &err), 2);
+    EXPECT_NE(err.find("s.txt:4: the game waits for a key, but the script gives a click"), std::string::npos) << err;
+    EXPECT_NE(err.find("script: 1 of 3 events used"), std::string::npos) << err;
+}
+
+TEST(ScriptProgram, SameScriptGivesTheSamePictureBitForBit) {
+    // A new career: the simulated hands draw from the seeded generator before the lobby shows.
+    const std::string script = "seed 777\ntext EVA\nkey Enter\nclick 160 160\nshot a.png\nclick 250 185\n";
+    std::string err1, err2, shot1, shot2;
+    EXPECT_EQ(runProgram(script, &err1, &shot1), 0) << err1;
+    EXPECT_EQ(runProgram(script, &err2, &shot2), 0) << err2;
+    ASSERT_GT(shot1.size(), 1000u);
+    EXPECT_TRUE(shot1 == shot2);
 }
