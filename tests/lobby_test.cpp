@@ -13,6 +13,8 @@
 #include "game/table.h"
 #include "game/record.h"
 #include "game_fixture.h"
+#include "media/cardstore.h"
+#include "media/ems.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 
@@ -242,6 +244,35 @@ TEST_F(Lobby, TheFarewellStandsOnRowFiveOfTheTextScreen) {
     EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
     EXPECT_EQ(consoleRow(8), "");  // the card store was released without an error
     EXPECT_EQ(consoleRow(4), "");
+}
+
+TEST_F(Lobby, AFailedCardStoreReleaseIsReportedBelowTheFarewell) {
+    emsManager = EmsAlwaysReady;
+    ASSERT_EQ(emsInit(), 1);
+    emsManager.releaseStatus = 1;
+    const uint32_t before = headlessClock();
+    ASSERT_EQ(run([] { exitGame(); }), Exited);
+    emsManager = EmsAlwaysReady;
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    EXPECT_EQ(consoleRow(8), "FEHLER BEIM FREIGEBEN DES EMS-SPEICHERS ....");
+    EXPECT_EQ(consoleRow(9), "F\xC3\x9CHREN SIE AM BESTEN EINEN < RESET > DURCH !");
+    EXPECT_GE(headlessClock() - before, 2000u);
+}
+
+TEST_F(Lobby, WithoutTheCardStoreTheStartEndsBeforeAnyPicture) {
+    headlessReset();
+    emsManager = EmsAlwaysReady;
+    emsManager.present = false;
+    int step = -1;
+    ASSERT_EQ(run([&] { step = startUp(); }), RanThrough);
+    emsManager = EmsAlwaysReady;
+    EXPECT_EQ(step, StepExit);
+    EXPECT_FALSE(headlessDisplayOpen());
+    EXPECT_EQ(headlessPaletteSets(), 0);
+    ASSERT_EQ(run([] { exitGame(); }), Exited);
+    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    EXPECT_EQ(consoleRow(8), "");  // nothing to release
 }
 
 class CareerFolder : public ::testing::Test {
