@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "game/frame.h"
 #include "platform/paths.h"
@@ -26,15 +25,16 @@ void printUsage(const char* program) {
 }
 
 // The folder "data" next to the program itself.
-std::string dataNextToProgram() {
+char dataFolder[4096 + 8] = "data";
+void findDataNextToProgram() {
     char path[4096];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "data";
+    if (n <= 0) return;
     path[n] = 0;
-    std::string exe(path);
-    std::string::size_type slash = exe.rfind('/');
-    if (slash == std::string::npos) return "data";
-    return exe.substr(0, slash + 1) + "data";
+    char* slash = std::strrchr(path, '/');
+    if (!slash) return;
+    slash[1] = 0;
+    std::snprintf(dataFolder, sizeof dataFolder, "%sdata", path);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ std::string dataNextToProgram() {
 int main(int argc, char** argv) {
     PlatformOptions options;
     options.backend = BackendSdl;
-    std::string dataDir = dataNextToProgram();
+    findDataNextToProgram();
+    const char* dataDir = dataFolder;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    setDataFolder(dataDir.c_str());
+    setDataFolder(dataDir);
     options.dataDir = getDataFolder();
     if (options.backend == BackendSdl) sdlBackendInstall();
     platformOnEnd(exitGame);
