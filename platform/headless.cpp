@@ -29,6 +29,7 @@ uint32_t virtualMs = 0;
 
 int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
 int pressReadsLeft = 0;  // > 0 while a queued click's press is being reported
+bool unseenChange = false;  // the mouse changed since the game last read it
 std::deque<int> keyBuffer;
 
 bool cursorOn = false;
@@ -178,13 +179,23 @@ void hlMouseRead(int* column, int* row, int* buttons) {
     *column = mouseColumn;
     *row = mouseRow;
     *buttons = mouseHeld;
-    if (pressReadsLeft > 0 && --pressReadsLeft == 0) mouseHeld = 0;
+    unseenChange = false;
+    if (pressReadsLeft > 0 && --pressReadsLeft == 0) {
+        mouseHeld = 0;
+        unseenChange = true;
+    }
 }
 
 bool hlKeyWaiting();
 
 void hlInputWait(int want, uint32_t) {
     takeShots();
+    // The game has not yet seen what changed (a click's press let go after its reads): that
+    // change is what it waits for.
+    if (unseenChange) {
+        unseenChange = false;
+        return;
+    }
     if (pressReadsLeft > 0) {  // a press nobody read to the end: let it go first
         pressReadsLeft = 0;
         mouseHeld = 0;
@@ -196,12 +207,14 @@ void hlInputWait(int want, uint32_t) {
         if (!(want & WantClick)) mismatch(want, e);
         if (e.kind == EventClick && mouseHeld != 0) {  // held buttons come up before the click
             mouseHeld = 0;
+            unseenChange = true;
             return;
         }
         mouseColumn = e.column;
         mouseRow = e.row;
         mouseHeld = e.kind == EventMouseUp ? 0 : e.buttons;
         if (e.kind == EventClick) pressReadsLeft = PressReads;
+        unseenChange = true;
         popFront();
         return;
     }
@@ -271,6 +284,7 @@ void headlessReset() {
     virtualMs = 0;
     mouseColumn = mouseRow = mouseHeld = 0;
     pressReadsLeft = 0;
+    unseenChange = false;
     keyBuffer.clear();
     cursorOn = false;
     cursorShows = 0;

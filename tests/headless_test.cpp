@@ -61,6 +61,22 @@ TEST_F(Headless, ClickPressIsReleasedAfterTheClickWaitsReads) {
     EXPECT_EQ(headlessPending(), 1);
 }
 
+TEST_F(Headless, PollingWithOneReadPerLoopAlsoTakesOneClickEach) {
+    headlessQueueClick(10, 10);
+    headlessQueueClick(20, 30);
+    int column = 0, row = 0, buttons = 0;
+    for (;;) {
+        mouseDriverRead(&column, &row, &buttons);
+        if (buttons) break;
+        inputWait(WantClick, 0);
+    }
+    EXPECT_EQ(column, 20);
+    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(mouseX, 20);
+    EXPECT_EQ(mouseY, 30);
+    EXPECT_EQ(headlessPending(), 0);
+}
+
 TEST_F(Headless, ButtonHeldWhenTheWaitStartsIsNoClick) {
     headlessQueueMouseDown(5, 6, 1);
     inputWait(WantClick, 0);  // the button goes down before anybody waits for a click
