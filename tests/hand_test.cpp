@@ -1,6 +1,7 @@
 // Whole hands at the table, scripted click by click with chosen decks and decisions.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "game/hand.h"
@@ -200,6 +201,38 @@ TEST_F(Hand, PassInARaiseRoundPaysTheRaiseItNeverCalledAndMoneyEndsClampedAtZero
     EXPECT_EQ(game.seatMoney[1], 1200 - 10 - 5 - 70 + 255);
     EXPECT_EQ(game.seatMoney[0], 800 - 10 - 5 - 70);
     EXPECT_EQ(game.pot, 0);
+}
+
+TEST_F(Hand, ThePlayerExchangesOnHisScreenAndThePassButtonIsRefusedThere) {
+    std::vector<int> r = deckOf(PlayerPair, LowStraight, HighStraight);
+    r.insert(r.end(), 12, 0);  // joins, calls, wants to see
+    feed(r);
+    clickLeft();
+    clickConfirm();
+    clickAnywhere();
+    clickAnywhere();
+    clickMiddle();  // call
+    clickAnywhere();
+    clickAnywhere();
+    clickRight();       // exchange: passing is not possible
+    clickLeft();        // exchange
+    click(145, 20);     // the 9 of clubs goes
+    click(50, 180);     // done
+    clickAnywhere();    // the last look at the new hand
+    clickMiddle();      // final round: call
+    clickAnywhere();
+    clickAnywhere();
+    clickAnywhere();  // showdown
+    ASSERT_EQ(run([] { playHand(); }), RanThrough);
+    EXPECT_EQ(headlessPending(), 0);
+    expectDrawsUsedUp();
+    // The first card after the deal is the 2 of clubs: two pairs now.
+    const uint8_t after[5] = {0, 2, 15, 44, 45};
+    EXPECT_EQ(std::memcmp(game.hand[0], after, 5), 0);
+    EXPECT_EQ(game.handScore[0], 10000 + 4 + 169);
+    EXPECT_EQ(game.deckPos, 16);
+    EXPECT_EQ(game.inPlay[0], 1);
+    EXPECT_EQ(game.seatMoney[2], 900 - 15 + 45);
 }
 
 TEST_F(Hand, NoOpponentAbleToPayTheAnteStopsTheHandBeforeAnyMoneyMoves) {
