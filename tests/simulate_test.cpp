@@ -229,6 +229,8 @@ TEST(SimulatedHand, GroupsWithoutTwoSeatsAtThreeThousandFiveHundredPlayNothing) 
     // Only KATE can pay: no group ever has two seats at 3500, so no hand is dealt at all.
     resetGameRecord();
     for (int c = 1; c < CharacterCount; ++c) game.characterMoney[c] = c == 12 ? 100000 : 3499;
+    game.pot = 640;  // pot and turn to open run on into the set-up and through every group
+    game.opener = 2;
     const int spare = 777;
     randomFeed(&spare, 1);
     long started = simulatedHandsStarted, dealt = simulatedHandsDealt;
@@ -237,7 +239,8 @@ TEST(SimulatedHand, GroupsWithoutTwoSeatsAtThreeThousandFiveHundredPlayNothing) 
     EXPECT_EQ(simulatedHandsDealt, dealt);
     EXPECT_EQ(randomFedLeft(), 1);
     EXPECT_EQ(game.characterMoney[12], 100000);
-    EXPECT_EQ(game.pot, 0);
+    EXPECT_EQ(game.pot, 640);
+    EXPECT_EQ(game.opener, 2);
     // The stakes have risen ten times all the same.
     EXPECT_EQ(game.stakeUnit, 80 + 400);
     EXPECT_EQ(game.ante, 100 + 250);
@@ -323,4 +326,57 @@ TEST(SimulatedHand, ScriptedHandThroughEveryRound) {
     for (int s = 0; s < SeatCount; ++s)
         for (int i = 0; i < 5; ++i) EXPECT_EQ(game.hand[s][i], after[s][i]) << s << " " << i;
     EXPECT_STREQ(TextBuffer, "DER GEWINNER IST ");  // the seats were given no names
+}
+
+TEST(SimulatedHand, OpenerPassingLeavesAJoiningRoundOnNothing) {
+    // Seat 1 is short of 3500 and is never asked. The opener, seat 0, gives up its pair of twos;
+    // the joining round still asks seat 2 (on a bet of 0), which is then alone and takes the pot.
+    resetGameRecord();
+    game.currentBar = 3;
+    game.stakeUnit = 80;
+    game.ante = 100;
+    game.betLimit = 600;
+    game.opener = 0;
+    game.pot = 150;  // left by an earlier hand without a winner
+    const uint8_t characters[3] = {7, 8, 9};
+    const int32_t money[3] = {5000, 3499, 5000};
+    for (int s = 0; s < SeatCount; ++s) {
+        game.seatCharacter[s] = characters[s];
+        game.seatMoney[s] = money[s];
+    }
+    const uint8_t oldCards[5] = {12, 13, 24, 37, 42};  // a pair of fives: evaluating it draws nothing
+    std::memcpy(game.hand[1], oldCards, 5);
+    std::vector<int> deck = {0, 1, 22, 31, 44, 48, 49, 10, 19, 33};
+    for (int c = 0; c < 52; ++c) {
+        bool used = false;
+        for (int d : deck) used = used || d == c;
+        if (!used) deck.push_back(c);
+    }
+    std::vector<int> draws;
+    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    const int decisions[] = {
+        0, 32767, 0,  // seat 0 opens: twos with q 499 pass
+        0, 0,         // seat 2 joins
+    };
+    draws.insert(draws.end(), std::begin(decisions), std::end(decisions));
+    randomFeed(draws.data(), static_cast<int>(draws.size()));
+
+    playSimulatedHand();
+
+    EXPECT_EQ(randomFedLeft(), 0);
+    EXPECT_EQ(randomFedOverrun(), 0);
+    EXPECT_EQ(game.seatAction[0], ActPasses);
+    EXPECT_EQ(game.seatAction[2], ActJoins);
+    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.currentBet, 0);
+    EXPECT_EQ(game.seatMoney[0], 4900);
+    EXPECT_EQ(game.seatMoney[1], 3499);
+    EXPECT_EQ(game.seatMoney[2], 4900 + 350);
+    EXPECT_EQ(game.pot, 0);
+    EXPECT_EQ(game.handsWon[9], 1);
+    EXPECT_EQ(game.handsWon[7] + game.handsWon[8], 0);
+    EXPECT_EQ(game.checked[1], 1);
+    EXPECT_EQ(std::memcmp(game.hand[1], oldCards, 5), 0);
+    EXPECT_EQ(game.deckPos, 10);
+    EXPECT_EQ(game.opener, 1);
 }
