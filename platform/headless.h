@@ -8,8 +8,9 @@
 // How the queue meets the game:
 // - A click moves the mouse and puts its buttons down. The press is seen by the next two driver
 //   reads (waitClick's position read and button read), then the buttons read as released; so
-//   one queued click ends exactly one waitClick. A click queued while buttons are held from a
-//   mouse-down releases them first.
+//   one queued click ends exactly one waitClick. A let-go the game has not read yet ends its
+//   next inputWait without taking an event (polling with one read per loop works the same).
+//   A click queued while buttons are held from a mouse-down releases them first.
 // - Mouse-down holds its buttons until a mouse-up is applied: a test can show that a button
 //   already held when waitClick starts is not a click.
 // - keyWaiting() and keyRead() take the next queued key; inputWait(WantClick) the next mouse
