@@ -36,7 +36,11 @@ int mainMenu() {
         mouseShow();
         waitClick();
         if (mouseButtonState == RightButton) {
-            if (mouseX == 0 && mouseY == 0 && game.hiddenMode == 1) game.seatMoney[0] += HiddenGift;
+            if (mouseX == 0 && mouseY == 0 && game.hiddenMode == 1) {
+                // However often it is clicked, the purse stops at the largest sum it can hold.
+                const int32_t money = game.seatMoney[0];
+                game.seatMoney[0] = money > INT32_MAX - HiddenGift ? INT32_MAX : money + HiddenGift;
+            }
             return 0;
         }
         if (inside(113, 186, 118, 135)) return 10;  // restart the career

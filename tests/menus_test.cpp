@@ -124,6 +124,16 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     EXPECT_EQ(game.seatMoney[0], 50700);
     EXPECT_EQ(menu(), 0);
     EXPECT_EQ(game.seatMoney[0], 100700);
+    // Near the top of what the purse holds the gift stops there instead of turning negative.
+    headlessReset();
+    headlessOnStarve(onStarve);
+    game.seatMoney[0] = 2147483647 - 20000;
+    headlessQueueClick(0, 0, 2);
+    headlessQueueClick(0, 0, 2);
+    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(game.seatMoney[0], 2147483647);
+    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(game.seatMoney[0], 2147483647);
 }
 
 TEST_F(Menus, TrendSigns) {
