@@ -38,6 +38,7 @@ int cursorScaleX = 0, cursorScaleY = 0;
 bool cursorOn = false;
 
 const uint8_t* screen = nullptr;
+uint8_t shown[ScreenW * ScreenH];  // the screen as last shown, to catch writes nobody announced
 uint8_t palette[768];
 uint32_t colours[256];
 bool dirty = false;
@@ -175,6 +176,7 @@ void applyMouse() {
 bool present() {
     if (!renderer || !texture || !screen) return false;
     sdlPresentPage(renderer, texture, screen, colours, &viewport);
+    std::memcpy(shown, screen, sizeof shown);
     dirty = false;
     lastPresentUs = nowUs();
     return true;
@@ -289,6 +291,11 @@ void pump(int waitMs) {
     }
 }
 
+// Before the game sleeps or waits, page 0 is compared with what the window shows.
+void noticeChanges() {
+    if (!dirty && screen && renderer && std::memcmp(screen, shown, sizeof shown) != 0) dirty = true;
+}
+
 // How long a changed screen may wait before it is shown.
 uint64_t presentInterval(uint64_t now) {
     if (displayIsFast()) return FastFrameUs;
@@ -299,6 +306,7 @@ uint64_t presentInterval(uint64_t now) {
 // Waits until the time deadlineUs, keeping the window alive and showing the screen when it
 // changed, at most once a display frame.
 void waitUntil(uint64_t deadlineUs) {
+    noticeChanges();
     for (;;) {
         uint64_t now = nowUs();
         const uint64_t interval = presentInterval(now);
@@ -464,6 +472,7 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
     applyMouse();
     if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
     const uint64_t deadline = timeoutMs ? nowUs() + static_cast<uint64_t>(timeoutMs) * 1000 : 0;
+    noticeChanges();
     for (;;) {
         if (dirty) present();
         int waitMs = 1000;
