@@ -22,7 +22,9 @@ struct PlatformOptions {
 };
 
 // Called once by main() before anything else. Returns false (with a message on stderr) when the
-// backend cannot start.
+// backend cannot start. The window backend must have been handed over first with
+// sdlBackendInstall() (platform/sdl.h); a headless script that cannot be read ends the process
+// here with status 2.
 bool platformStart(const PlatformOptions& options);
 
 // Called by main() on every way out: closes the window, ends the process with this status.
