@@ -65,6 +65,7 @@ int keyHead = 0, keyCount = 0;
 
 bool quitRequested = false;
 uint64_t keyIdleSinceUs = 0;  // the game has been polling for a key in vain since then
+uint64_t keyPolledUs = 0;     // ... and last did so then
 
 uint64_t nowUs() {
     static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -299,7 +300,9 @@ void noticeChanges() {
 // How long a changed screen may wait before it is shown.
 uint64_t presentInterval(uint64_t now) {
     if (displayIsFast()) return FastFrameUs;
-    if (keyIdleSinceUs != 0 && now - keyIdleSinceUs > KeyIdleAfterUs) return KeyIdleFrameUs;
+    // Only while the polling goes on: the screens after the entry are shown at the full rate.
+    if (keyIdleSinceUs != 0 && now - keyIdleSinceUs > KeyIdleAfterUs && now - keyPolledUs < KeyIdleAfterUs / 5)
+        return KeyIdleFrameUs;
     return FrameUs;
 }
 
@@ -492,7 +495,8 @@ bool sdlKeyWaiting() {
         keyIdleSinceUs = 0;  // what the key changes is shown at once
         return true;
     }
-    if (keyIdleSinceUs == 0) keyIdleSinceUs = nowUs();
+    keyPolledUs = nowUs();
+    if (keyIdleSinceUs == 0) keyIdleSinceUs = keyPolledUs;
     return false;
 }
 
