@@ -1,6 +1,8 @@
 // Picture files: compressed full-screen RPK pictures with their palette, and raw PIC pictures.
 #include "media/picture.h"
 
+#include <cstring>
+
 #include "media/pages.h"
 #include "platform/platform.h"
 
@@ -8,6 +10,28 @@ namespace {
 
 constexpr long HeaderBytes = 128;
 constexpr long PaletteBytes = 768;
+
+// The last whole picture decoded: the new-career simulation loads the same showdown background
+// for each of its 855 hands, so equal codes are answered with a copy of the same pixels.
+uint8_t lastCodes[PageSize];
+long lastCodesLen = -1;
+uint8_t lastPixels[PageSize];
+
+void decodeRemembered(const uint8_t* src, long len, uint8_t* dst) {
+    if (len == lastCodesLen && src != dst && std::memcmp(src, lastCodes, static_cast<size_t>(len)) == 0) {
+        std::memcpy(dst, lastPixels, PageSize);
+        return;
+    }
+    const long n = decodePicture(src, len, dst);
+    // Only a picture that filled the whole page is remembered: a short one leaves old pixels.
+    if (n == PageSize && src != dst) {
+        std::memcpy(lastCodes, src, static_cast<size_t>(len));
+        lastCodesLen = len;
+        std::memcpy(lastPixels, dst, PageSize);
+    } else {
+        lastCodesLen = -1;
+    }
+}
 
 }  // namespace
 
@@ -46,7 +70,7 @@ void loadPicture(int srcPage, int dstPage, const char* fileName, int withPalette
         for (long i = 0; i < n; ++i) PaletteBuffer[i] = static_cast<uint8_t>(raw[i] * 63 / 255);
     }
     uint8_t* dst = pageData(dstPage);
-    decodePicture(src, got, dst);
+    decodeRemembered(src, got, dst);
     // A picture decoded straight onto the screen is a whole new frame.
     if (dst == Pages[0]) displayFrame();
     else if (src == Pages[0]) displayScreenChanged();

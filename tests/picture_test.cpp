@@ -187,4 +187,30 @@ TEST_F(PictureTest, PicturesAreFoundInTheDataFolder) {
     EXPECT_EQ(Pages[3][PageSize - 1], 78);
 }
 
+TEST_F(PictureTest, LoadingTheSamePictureAgainGivesTheSamePixels) {
+    // The same file loaded twice, another in between, a short one after: each page shows exactly
+    // what its own file decodes to, however often a picture was loaded before.
+    Bytes mixed = fullRuns(9);
+    mixed[1] = 0x42;  // the first run differs from the rest
+    const std::string a = write("AGAIN_A.RPK", rpk(mixed, Bytes(768, 0)));
+    const std::string b = write("AGAIN_B.RPK", rpk(fullRuns(5), Bytes(768, 0)));
+    const std::string shortOne = write("AGAIN_S.RPK", rpk(Bytes{0xC3, 0x07}, Bytes(768, 0)));
+    loadPicture(5, 4, a.c_str(), 0);
+    EXPECT_EQ(Pages[4][0], 0x42);
+    EXPECT_EQ(Pages[4][PageSize - 1], 9);
+    std::memset(Pages[4], 1, PageSize);
+    loadPicture(5, 4, a.c_str(), 0);
+    EXPECT_EQ(Pages[4][49], 0x42);
+    EXPECT_EQ(Pages[4][50], 9);
+    EXPECT_EQ(Pages[4][PageSize - 1], 9);
+    loadPicture(5, 3, b.c_str(), 0);
+    EXPECT_EQ(Pages[3][0], 5);
+    std::memset(Pages[4], 2, PageSize);
+    loadPicture(5, 4, shortOne.c_str(), 0);
+    EXPECT_EQ(Pages[4][2], 7);
+    EXPECT_EQ(Pages[4][3], 2);  // a short picture leaves the rest of the page
+    loadPicture(5, 4, shortOne.c_str(), 0);
+    EXPECT_EQ(Pages[4][3], 2);
+}
+
 }  // namespace
