@@ -10,7 +10,9 @@
 #include "career/ranking.h"
 #include "game/record.h"
 #include "platform/paths.h"
+#include "media/pages.h"
 #include "platform/platform.h"
+#include "platform/sdl.h"
 #include "rules/simulate.h"
 
 namespace {
@@ -76,6 +78,32 @@ void BM_SimulatedHands(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 855);
 }
 BENCHMARK(BM_SimulatedHands)->Unit(benchmark::kMillisecond);
+
+// The 855 hands with their settlement screens in the real window (needs a display, e.g. Xvfb):
+// fast mode must keep them from being paced like animation frames.
+void BM_SimulatedHandsInWindow(benchmark::State& state) {
+    if (!getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    static bool windowOpen = false;
+    if (!windowOpen) {
+        sdlBackendInstall();
+        PlatformOptions options;
+        options.backend = BackendSdl;
+        options.dataDir = POKER_DATA_DIR;
+        if (!platformStart(options)) {
+            state.SkipWithError("no window");
+            return;
+        }
+        setVideoMode(0x13);
+        windowOpen = true;
+    }
+    setDataFolder(POKER_DATA_DIR);
+    BM_SimulatedHands(state);
+    setDataFolder("");
+}
+BENCHMARK(BM_SimulatedHandsInWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndLoadCareer(benchmark::State& state) {
     ScratchFolder scratch;
