@@ -51,9 +51,10 @@ void drawExchange(Canvas& c) {
 // One seat's row on the showdown: portrait frame, the strip the cards are shown in, the field
 // with name and money.
 void showdownRow(Canvas& c, int y, int portraitX, int portraitY) {
-    fillRoundRect(c, 7, y - 6, 306, 58, 4, rc(RampGold, 4));
-    fillRoundRect(c, 8, y - 5, 304, 56, 4, rc(RampFelt, 1));
-    fillShaded(c, 9, y - 4, 302, 54, RampFelt, [&](int x, int py) {
+    // the row reaches nearly to the right edge: the hand score of hidden mode ends at x 318
+    fillRoundRect(c, 7, y - 6, 313, 58, 4, rc(RampGold, 4));
+    fillRoundRect(c, 8, y - 5, 311, 56, 4, rc(RampFelt, 1));
+    fillShaded(c, 9, y - 4, 309, 54, RampFelt, [&](int x, int py) {
         double dx = (x - 180) / 160.0, dy = (py - y - 20) / 40.0;
         return 7.5 - 4.0 * (dx * dx + dy * dy) + (hashNoise(x, py, 9) - 128) / 300.0;
     });
@@ -62,7 +63,7 @@ void showdownRow(Canvas& c, int y, int portraitX, int portraitY) {
     // the cards' strip: 224 x 30 is pasted at (80, y)
     frameRect(c, 78, y - 2, 228, 34, rc(RampFelt, 0));
     frameRect(c, 79, y - 1, 226, 32, rc(RampFelt, 5));
-    textField(c, 76, y + 36, 309, y + 48, RampBlue, 0.4);
+    textField(c, 76, y + 36, 318, y + 48, RampBlue, 0.4);
 }
 
 void drawShowdown(Canvas& c) {

@@ -13,27 +13,39 @@ struct LobbyMood {
     double buttonFace;
 };
 
-// The strip along the top with the stakes of the bar: labels beside the numbers the game prints.
+// The strip along the top with the stakes of the bar. The game prints the ante from x 94, the
+// limit from x 202 (up to four digits, to x 226 with its shadow) and the chip value ending at
+// x 262; the small captions sit in the gaps, each a few pixels clear of its number.
 void drawStakeStrip(Canvas& c, const LobbyMood& m) {
     fillRect(c, 52, 0, 216, 16, rc(m.trimRamp, 1));
     gradientV(c, 53, 1, 214, 14, m.rich ? RampPurple : RampBlue, 2.0, 0.8);
     hLine(c, 52, 267, 15, rc(m.trimRamp, m.rich ? 11 : 8));
-    int lab = rc(m.rich ? RampGold : RampCopper, m.rich ? 12 : 13);
-    screenText(c, ScreenMid, "EINSATZ", 55, 4, lab, 16);
-    screenText(c, ScreenMid, "LIMIT", 177, 4, lab, 16);
-    screenText(c, ScreenMid, "CHIP", 227, 4, lab, 16);
-    // thin separators between the three pairs
+    int lab = rc(m.rich ? RampGold : RampCopper, m.rich ? 13 : 14);
+    // captions end four pixels before their number, bottoms level with the digits'
+    auto caption = [&](const char* t, int xEnd) {
+        screenText(c, ScreenSmall, t, xEnd - screenTextWidth(ScreenSmall, t), 6, lab, 16);
+    };
+    caption("EINSATZ", 89);
+    caption("LIMIT", 197);
+    screenText(c, ScreenSmall, "CHIP", 231, 6, lab, 16);
+    // a thin separator between the ante and the limit
     vLine(c, 148, 3, 12, rc(m.trimRamp, 6));
-    vLine(c, 222, 3, 12, rc(m.trimRamp, 6));
 }
 
-// A portrait place with its frame and the name/money field below.
+// A portrait place with its frame and the name/money field below. The field holds a name of
+// six letters and seven digits of money, printed from x 8 (left) or 275 (right) with shadow.
 void drawSeatCorner(Canvas& c, int px, const LobbyMood& m) {
+    bool left = px < 160;
     fillRect(c, px - 1, 0, 52, 82, rc(m.trimRamp, 1));
+    // the plate under the left portrait reaches two pixels further into the room
+    if (left) fillRect(c, px + 51, 54, 2, 28, rc(m.trimRamp, 1));
     fillRect(c, px, 1, 50, 52, rc(RampBlue, 2));
     frameRect(c, px - 1, 0, 52, 54, rc(m.trimRamp, m.rich ? 12 : 9));
-    textField(c, px + 2, 57, px + 48, 79, RampBlue, 0.4);
-    hLine(c, px - 1, px + 50, 81, rc(m.trimRamp, m.rich ? 10 : 7));
+    if (left)
+        textField(c, px + 2, 57, px + 51, 79, RampBlue, 0.4);
+    else
+        textField(c, px + 1, 57, px + 50, 79, RampBlue, 0.4);
+    hLine(c, px - 1, px + (left ? 52 : 50), 81, rc(m.trimRamp, m.rich ? 10 : 7));
 }
 
 // The sign with the bar's name: a dark plate with a neon (or brass) border.
@@ -155,11 +167,12 @@ void drawDuelCorner(Canvas& c, const LobbyMood& m) {
     frameRect(c, 270, 98, 50, 60, rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
-// The player's plate at the front: name and money, labelled.
+// The player's plate at the front: name (eight letters from x 120) and money (seven digits
+// from x 180), both at y 166, to x 221 and y 174 with their shadow; labelled above.
 void drawPlayerPlate(Canvas& c, const LobbyMood& m) {
-    fillRoundRect(c, 108, 152, 116, 25, 3, rc(m.trimRamp, 1));
-    fillRoundRect(c, 109, 153, 114, 23, 3, rc(m.trimRamp, m.rich ? 9 : 7));
-    textField(c, 111, 155, 220, 174, RampBlue, 0.4);
+    fillRoundRect(c, 108, 152, 121, 26, 3, rc(m.trimRamp, 1));
+    fillRoundRect(c, 109, 153, 119, 24, 3, rc(m.trimRamp, m.rich ? 9 : 7));
+    textField(c, 111, 155, 225, 175, RampBlue, 0.4);
     int lab = rc(RampGold, 12);
     screenText(c, ScreenSmall, "NAME", 120, 158, lab, 16);
     screenText(c, ScreenSmall, "GELD", 180, 158, lab, 16);

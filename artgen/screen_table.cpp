@@ -47,11 +47,12 @@ void drawTablePicture(Canvas& c) {
         return 5.5 - (y - 195) * 1.0 + ((x / 6) % 2 == 0 && y == 196 ? 1.0 : 0.0);
     });
     hLine(c, 0, 214, 195, rc(RampWood, 9));
-    // a printed line on the felt round the middle, like a casino table
+    // a printed line on the felt round the middle, like a casino table; it stays above y 81,
+    // where the amount of a bet being chosen is printed (x 110, y 82)
     for (int a = 0; a < 720; ++a) {
         double t = a * 3.14159265 / 360.0;
         int x = 160 + int(std::lround(std::cos(t) * 100));
-        int y = 50 + int(std::lround(std::sin(t) * 38));
+        int y = 48 + int(std::lround(std::sin(t) * 31));
         if (y > 88 || y < 2) continue;
         int col = getPixel(c, x, y);
         int lv = rampLevelOf(col, RampFelt);
@@ -70,9 +71,10 @@ void drawTablePicture(Canvas& c) {
                 if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + (edge ? 2 : 1)));
             }
     }
-    // the two opponents' boxes
-    drawSeatBox(c, 0, 51, 3, 49);
-    drawSeatBox(c, 268, 319, 271, 317);
+    // the two opponents' boxes: the fields hold six letters and seven digits with their shadow,
+    // from x 8 and x 275; the left box ends where seat 1's first card lies (x 53)
+    drawSeatBox(c, 0, 52, 3, 52);
+    drawSeatBox(c, 268, 319, 270, 319);
     // the wooden rail across the table with the buttons on it
     fillWood(c, 0, 94, 319, 117, 4.0, 8.5, 5);
     hLine(c, 0, 319, 93, rc(RampWood, 1));
@@ -116,16 +118,19 @@ void drawTablePicture(Canvas& c) {
     // the pot, bet and limit box
     fillWood(c, 199, 121, 318, 155, 3.0, 6.0, 9);
     bevelFrame(c, 199, 121, 318, 155, RampWood, true, 1);
+    // The bet and the limit are printed right-aligned to x 252 (four digits from x 228), the
+    // bet at y 132, the limit at y 142. "EINSATZ" is too wide to stand before four digits, so
+    // it heads the bet like "POT" heads the pot; "LIMIT" fits before its number.
     textField(c, 201, 123, 256, 153, RampFelt, 0.3);
     textField(c, 259, 123, 316, 153, RampFelt, 0.3);
-    screenText(c, ScreenSmall, "EINSATZ", 202, 134, rc(RampGold, 10), 16);
-    screenText(c, ScreenSmall, "LIMIT", 202, 144, rc(RampGold, 10), 16);
+    screenText(c, ScreenSmall, "EINSATZ", 251 - screenTextWidth(ScreenSmall, "EINSATZ"), 125,
+               rc(RampGold, 12), 16);
+    screenText(c, ScreenSmall, "LIMIT", 203, 144, rc(RampGold, 12), 16);
     screenText(c, ScreenSmall, "POT", 272, 125, rc(RampGold, 12), 16);
-    hLine(c, 203, 254, 130, rc(RampFelt, 3));
-    hLine(c, 203, 254, 140, rc(RampFelt, 3));
-    // a few chips of the pot under its number
+    hLine(c, 203, 254, 141, rc(RampFelt, 3));
+    // a few chips of the pot under its number, low enough to leave its shadow row (y 141) free
     drawChipStack(c, 278, 152, 5, 3, RampRed, 9);
-    drawChipStack(c, 292, 152, 5, 5, RampBlue, 10);
+    drawChipStack(c, 292, 152, 5, 4, RampBlue, 10);
     drawChipStack(c, 305, 152, 5, 2, RampGold, 10);
     // the player's plate: name and money
     fillWood(c, 215, 176, 294, 199, 3.0, 6.0, 13);

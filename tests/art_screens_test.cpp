@@ -1,13 +1,16 @@
 // The screen pictures: they load, their hot-spots show something, printed text stays readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "media/pages.h"
 #include "media/picture.h"
+#include "media/text.h"
 #include "platform/paths.h"
 
 namespace {
@@ -289,6 +292,212 @@ TEST_F(ArtScreens, ElementSheetKeepsItsLayout) {
     // the broke sign's last row is also the chip row's first: transparent, so pasting the sign
     // leaves no strip of the chip row on the table
     for (int x = 238; x <= 267; ++x) EXPECT_EQ(pixel(x, 178), 0) << x;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Everything the game prints onto a picture, at its widest: the labels of the picture must
+// leave room for it.
+
+enum PrintHow : int {
+    AtX,       // drawText / drawNumber from x
+    RightOfX,  // drawNumberRight ending at x
+    Centred,   // drawText with x below 0
+    Between,   // typeTextShadow centred between x and x2
+};
+// What the value is printed on, and so what counts as a label's ink around it.
+enum PrintGround : int {
+    OnField,  // a calm dark field: nothing brighter than 45
+    OnFelt,   // open table felt under the lamp: nothing brighter than 55
+    OnLight,  // black or dark red figures on a light ground: nothing darker than 35
+};
+enum PrintShadow : int {
+    NoShadow,
+    ShadowDown,   // colour 0 one pixel right and down
+    ShadowRight,  // colour 0 one pixel right (the ranking's columns)
+};
+
+struct Print {
+    const char* picture;
+    int how;
+    int x, y, x2;
+    const char* text;  // a number when it is all digits
+    int colour;
+    int shadow;
+    int ground;
+};
+
+// The widest values: seat money 7 digits, the pot 6, bets and limits 4, hands won 5, the
+// player's name 8 characters, the others' 6, bar names 22.
+#define SEATS_AT_THE_SIDES(pic)                                                    \
+    {pic, AtX, 8, 60, 0, "MMMMMM", 255, ShadowDown, OnField},                        \
+    {pic, AtX, 8, 70, 0, "1234567", 255, ShadowDown, OnField},                       \
+    {pic, AtX, 275, 60, 0, "MMMMMM", 255, ShadowDown, OnField},                      \
+    {pic, AtX, 275, 70, 0, "1234567", 255, ShadowDown, OnField}
+#define LOBBY(pic)                                                                 \
+    {pic, AtX, 94, 4, 0, "250", 255, ShadowDown, OnField},                           \
+    {pic, AtX, 202, 4, 0, "2800", 255, ShadowDown, OnField},                         \
+    {pic, RightOfX, 262, 4, 0, "50", 255, ShadowDown, OnField},                      \
+    {pic, AtX, 110, 25, 0, "NORMAN BATES NIGHTCLUB", 255, ShadowDown, OnField},      \
+    {pic, AtX, 120, 166, 0, "MMMMMMMM", 255, ShadowDown, OnField},                   \
+    {pic, AtX, 180, 166, 0, "1234567", 255, ShadowDown, OnField},                    \
+    SEATS_AT_THE_SIDES(pic)
+#define SHOWDOWN_ROW(y)                                                            \
+    {"POK6.RPK", AtX, 80, (y) + 39, 0, "MMMMMMMM", 255, ShadowDown, OnField},        \
+    {"POK6.RPK", AtX, 160, (y) + 39, 0, "1234567", 255, ShadowDown, OnField},        \
+    {"POK6.RPK", RightOfX, 318, (y) + 39, 0, "55196", 12, NoShadow, OnField}
+#define RANKING_LINE(y)                                                            \
+    {"POK94.RPK", AtX, 170, y, 0, "MMMMMMMM", 255, ShadowRight, OnField},            \
+    {"POK94.RPK", RightOfX, 260, y, 0, "1234567", 255, ShadowRight, OnField},        \
+    {"POK94.RPK", RightOfX, 310, y, 0, "65535", 255, ShadowRight, OnField}
+#define STATISTICS_LINE(c)                                                         \
+    {"POK95.RPK", AtX, 20, 36 + 11 * (c), 0, "MMMMMMMM", 255, ShadowDown, OnField},  \
+    {"POK95.RPK", RightOfX, 140, 36 + 11 * (c), 0, "1234567", 4, ShadowDown, OnLight},\
+    {"POK95.RPK", RightOfX, 240, 36 + 11 * (c), 0, "1234567", 12, ShadowDown, OnField}, \
+    {"POK95.RPK", AtX, 250, 36 + 11 * (c), 0, "+", 255, ShadowDown, OnField},        \
+    {"POK95.RPK", RightOfX, 300, 36 + 11 * (c), 0, "65535", 40, ShadowDown, OnField}
+
+const Print AllPrints[] = {
+    // the lobbies
+    LOBBY("POK8.RPK"),
+    LOBBY("POK9.RPK"),
+    // the table: seats, pot, bet and limit, the chosen amount, the hidden-mode scores
+    SEATS_AT_THE_SIDES("POK2.RPK"),
+    {"POK2.RPK", AtX, 220, 180, 0, "MMMMMMMM", 255, ShadowDown, OnField},
+    {"POK2.RPK", AtX, 220, 190, 0, "1234567", 255, ShadowDown, OnField},
+    {"POK2.RPK", AtX, 272, 133, 0, "123456", 255, ShadowDown, OnField},
+    {"POK2.RPK", RightOfX, 252, 132, 0, "2750", 12, ShadowDown, OnField},
+    {"POK2.RPK", RightOfX, 252, 142, 0, "2800", 36, ShadowDown, OnField},
+    {"POK2.RPK", AtX, 110, 82, 0, "700", 255, ShadowDown, OnFelt},
+    {"POK2.RPK", AtX, 270, 190, 0, "5196", 255, NoShadow, OnField},
+    {"POK2.RPK", AtX, 59, 81, 0, "55196", 255, NoShadow, OnFelt},
+    {"POK2.RPK", RightOfX, 260, 81, 0, "55196", 255, NoShadow, OnFelt},
+    // the showdown
+    SHOWDOWN_ROW(10),
+    SHOWDOWN_ROW(65),
+    SHOWDOWN_ROW(140),
+    {"POK6.RPK", RightOfX, 300, 125, 0, "123456", 255, ShadowDown, OnField},
+    {"POK6.RPK", Between, 10, 125, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
+    {"POK6.RPK", Between, 10, 125, 310, "KEIN GEWINNER POTT BLEIBT !!! ", 10, ShadowDown, OnField},
+    {"POK6.RPK", Centred, -1, 125, 0, "DER GEWINNER IST MMMMMMMM", 10, NoShadow, OnField},
+    // the ranking
+    RANKING_LINE(30), RANKING_LINE(60), RANKING_LINE(110), RANKING_LINE(170),
+    // the statistics
+    STATISTICS_LINE(0), STATISTICS_LINE(6), STATISTICS_LINE(12),
+    // the name entry
+    {"POK93.RPK", RightOfX, 200, 156, 0, "MMMMMMMM", 255, NoShadow, OnField},
+    {"POK93.RPK", AtX, 202, 156, 0, "<", 255, NoShadow, OnField},
+    // Ellie under the table
+    {"POK14.RPK", RightOfX, 58, 123, 0, "5", 255, NoShadow, OnField},
+    {"POK14.RPK", RightOfX, 169, 123, 0, "5", 255, NoShadow, OnField},
+    {"POK14.RPK", Between, 90, 40, 310, "MMMMMM BEOBACHTET EUCH", 255, ShadowDown, OnField},
+    {"POK14.RPK", Between, 90, 50, 310, "ELLIE SPRICHT MIT MMMMMM", 10, ShadowDown, OnField},
+    {"POK14.RPK", Between, 90, 60, 310, "UEBER BRAVADORISMUS IM GANZEN ...", 10, ShadowDown, OnField},
+    {"POK14.RPK", Between, 90, 70, 310, "DAS LENKT AB !!!", 35, ShadowDown, OnField},
+    {"POK14.RPK", Between, 10, 60, 310, "VERDAMMT ERWISCHT ...", 255, ShadowDown, OnField},
+    {"POK14.RPK", Between, 10, 70, 310, "DU MUSST PASSEN DAS BIEGTS WIEDER HIN", 40, ShadowDown, OnField},
+    // Ellie's cards
+    {"POK15.RPK", Between, 10, 172, 310, "MAN HAT UNS 3 MAL ERWISCHT !!!", 255, ShadowDown, OnField},
+    {"POK15.RPK", Between, 10, 181, 310, "KEINE CHANCE HIER WAS ZU DREHEN !", 255, ShadowDown, OnField},
+    {"POK15.RPK", Between, 10, 190, 310, "LASS UNS HIER POKERN DAS VERBESSERT UNSEREN RUF!", 255,
+     ShadowDown, OnField},
+    // the file chooser
+    {"FILKIT1.PIC", AtX, 253, 23, 0, "SPEICHERN", 0, NoShadow, OnLight},
+    {"FILKIT1.PIC", AtX, 10, 8, 0, "20", 42, NoShadow, OnField},
+    {"FILKIT1.PIC", AtX, 30, 32, 0, "MMMMMMMM.PGA", 0, NoShadow, OnLight},
+    {"FILKIT1.PIC", AtX, 30, 87, 0, "MMMMMMMM.PGA", 0, NoShadow, OnLight},
+    {"FILKIT1.PIC", AtX, 30, 113, 0, "MMMMMMMM.PGA", 42, NoShadow, OnField},
+    {"FILKIT1.PIC", Centred, -1, 153, 0, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", 4,
+     NoShadow, OnLight},
+    {"FILKIT1.PIC", RightOfX, 220, 166, 0, "MMMMMMMM", 255, NoShadow, OnField},
+    {"FILKIT1.PIC", AtX, 222, 166, 0, "<", 255, NoShadow, OnField},
+    {"FILKIT1.PIC", Centred, -1, 185, 0, "19   *.PGA Files gefunden", 0, NoShadow, OnLight},
+};
+
+bool isNumber(const char* t) {
+    for (const char* p = t; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    return *t != 0;
+}
+
+// Where the first character goes, as the game's text drawing places it.
+int printStartX(const Print& p) {
+    int len = int(std::strlen(p.text));
+    switch (p.how) {
+    case RightOfX: return std::max(0, p.x - 6 * len);
+    case Centred: return std::max(0, (320 - 6 * len) / 2);
+    case Between: return p.x + std::max(0, (p.x2 - p.x - 6 * len) / 2);
+    default: return p.x;
+    }
+}
+
+// Draws one print into a page with the game's own text drawing (a typed line is drawn at the
+// place the typing puts it).
+void drawPrint(const Print& p, int page) {
+    int x = printStartX(p);
+    int dx = p.shadow == NoShadow ? 0 : 1, dy = p.shadow == ShadowDown ? 1 : 0;
+    for (int pass = p.shadow == NoShadow ? 1 : 0; pass < 2; ++pass) {
+        int colour = pass == 0 ? 0 : p.colour;
+        int ox = pass == 0 ? dx : 0, oy = pass == 0 ? dy : 0;
+        if (isNumber(p.text) && p.how == RightOfX)
+            drawNumberRight(page, std::atoi(p.text), p.x + ox, p.y + oy, colour, -1);
+        else if (isNumber(p.text) && p.how == AtX)
+            drawNumber(page, std::atoi(p.text), p.x + ox, p.y + oy, colour, -1);
+        else
+            drawText(page, p.text, x + ox, p.y + oy, colour, -1);
+    }
+}
+
+// The cells a print covers: the 5 x 8 glyph place of every character that is not a space, and
+// the same moved by the shadow.
+std::vector<Box> printCells(const Print& p) {
+    std::vector<Box> cells;
+    int x = printStartX(p);
+    int dx = p.shadow == NoShadow ? 0 : 1, dy = p.shadow == ShadowDown ? 1 : 0;
+    for (const char* c = p.text; *c; ++c) {
+        if (*c == ' ') {
+            x += 3;
+            continue;
+        }
+        cells.push_back({x, p.y, x + 4 + dx, p.y + 7 + dy});
+        x += 6;
+    }
+    return cells;
+}
+
+// Every label keeps clear of the widest value the game prints beside it: with the value drawn by
+// the game's own text drawing, the drawing stays inside the value's cells, and around those
+// cells (two pixels to the sides, one above and below) the picture has no label ink: nothing
+// bright where white or coloured figures go, nothing dark where black ones go.
+TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
+    loadFont(dataPath("C_Z88.FNT").c_str());
+    for (const Print& p : AllPrints) {
+        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
+        ASSERT_TRUE(load(p.picture));
+        std::vector<uint8_t> clean(Pages[4], Pages[4] + PageSize);
+        const std::vector<Box> cells = printCells(p);
+        drawPrint(p, 4);
+        int changed = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                if (Pages[4][y * 320 + x] == clean[y * 320 + x]) continue;
+                ++changed;
+                bool inCell = false;
+                for (const Box& b : cells)
+                    inCell = inCell || (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1);
+                EXPECT_TRUE(inCell) << "drawn outside its cells at " << x << "," << y;
+            }
+        EXPECT_GT(changed, 0);
+        std::memcpy(Pages[4], clean.data(), PageSize);
+        for (const Box& cell : cells) {
+            const Box around = {std::max(0, cell.x0 - 2), std::max(0, cell.y0 - 1),
+                                std::min(319, cell.x1 + 2), std::min(199, cell.y1 + 1)};
+            if (p.ground == OnLight)
+                EXPECT_GE(darkest(around), 35) << "dark ink near " << cell.x0 << "," << cell.y0;
+            else
+                EXPECT_LE(brightest(around), p.ground == OnFelt ? 55 : 45)
+                    << "bright ink near " << cell.x0 << "," << cell.y0;
+        }
+    }
 }
 
 }  // namespace
