@@ -1,4 +1,268 @@
 // The card-draw side game: three cards each, two purchases, the better poker hand takes the pot.
 #include "career/carddraw.h"
 
-void cardDrawGame() {}  // TODO
+#include "game/record.h"
+#include "game/table.h"
+#include "media/cardstore.h"
+#include "media/input.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "media/text.h"
+#include "platform/platform.h"
+#include "rules/cards.h"
+#include "rules/drawhand.h"
+#include "rules/evaluate.h"
+
+namespace {
+
+constexpr int Player = 0;
+constexpr int Opponent = 1;
+constexpr int MaxRounds = 5;
+constexpr int MoneyPerRound = 160;  // what a round may cost at most, with room to spare
+constexpr int RichEnough = 2000;    // who has less is never the one to offer the game
+constexpr int OpponentDraws = 25;
+constexpr int FanBacks = 32;
+constexpr int BackFile = 18;        // the card file holding the backs
+constexpr int BackPicture = 2;      // the back picture of card code 56
+
+// How a round's decision ended.
+enum Decision { DecideDraw = 0, DecideGiveUp = 1, DecideLeave = 2 };
+
+int cardsHeld(int seat) {
+    int n = 0;
+    while (n < 5 && game.hand[seat][n] != EmptySlot) ++n;
+    return n;
+}
+
+void giveNextCard(int seat) {
+    const int slot = cardsHeld(seat);
+    if (slot < 5 && game.deckPos < 52) game.hand[seat][slot] = game.deck[game.deckPos++];
+}
+
+void shadowText(const char* text, int x, int y) {
+    drawText(5, text, x + 1, y + 1, 0, -1);
+    drawText(5, text, x, y, 255, -1);
+}
+
+void shadowNumber(int32_t value, int x, int y) {
+    drawNumber(5, value, x + 1, y + 1, 0, -1);
+    drawNumber(5, value, x, y, 255, -1);
+}
+
+// Portraits, both hands, names and money: what the deal screen and the result screen share.
+void drawPlayers(int opponent) {
+    pastePortrait(game.portraitX[opponent], game.portraitY[opponent], 5, 1, 2);
+    pastePortrait(game.portraitX[0], game.portraitY[0], 5, 1, 147);
+    drawHand(Opponent, 5, 60, 5, 40, 0);
+    drawHand(Player, 5, 60, 120, 40, 0);
+    shadowText(characterName[opponent], 10, 70);
+    shadowNumber(game.characterMoney[opponent], 10, 80);
+    shadowNumber(game.characterMoney[0], 10, 120);
+    shadowText(characterName[0], 10, 130);
+}
+
+void showDealScreen(int opponent, int roundsLeft, bool firstOfRound) {
+    evaluateHand(Player);
+    evaluateHand(Opponent);
+    copyPage(4, 5);
+    if (firstOfRound) {
+        copyText(TextBuffer, TextLen, "NOCH ");
+        appendNumber(TextBuffer, TextLen, roundsLeft);
+        appendText(TextBuffer, TextLen, " RUNDEN !");
+        drawText(5, TextBuffer, 220, 170, 255, -1);
+    }
+    drawPlayers(opponent);
+    shadowNumber(game.pot, 159, 100);
+    mouseHide();
+    showPage(5);
+}
+
+int waitDecision() {
+    mouseShow();
+    for (;;) {
+        waitClick();
+        if (mouseButtonState == 2) return DecideLeave;
+        if (mouseY < 90 || mouseY > 106) continue;
+        if (mouseX >= 52 && mouseX <= 128) return DecideDraw;
+        if (mouseX >= 189 && mouseX <= 264) return DecideGiveUp;
+    }
+}
+
+// The fan of backs to pick from, the player's hand and portrait; back `gone` (or none) left out.
+void drawPickScreen(int gone) {
+    copyPage(2, 5);
+    for (int j = 0; j < FanBacks; ++j)
+        if (j != gone) drawCardImage(BackFile, 0, BackPicture, 5, 4 + 8 * j, 10 + j / 2);
+    drawHand(Player, 5, 60, 120, 40, 0);
+    pastePortrait(game.portraitX[0], game.portraitY[0], 5, 1, 147);
+}
+
+// The player picks a back from the fan; the card itself is the next one of the deck.
+void pickCard() {
+    drawPickScreen(-1);
+    const int held = cardsHeld(Player);
+    if (held == 3) drawText(5, "KOSTET 20 .-", 10, 90, 255, -1);
+    if (held == 4) drawText(5, "KOSTET 120 .-", 10, 90, 255, -1);
+    mouseHide();
+    showPage(5);
+    copyText(TextBuffer, TextLen, "ZIEHE EINE KARTE .... ");
+    appendText(TextBuffer, TextLen, characterName[0]);
+    typeTextShadow(TextBuffer, 10, 310, 110, 255, -1);
+    mouseShow();
+    int k;
+    for (;;) {
+        waitClick();
+        if (mouseY < 10 || mouseY > 97) continue;
+        if (mouseX >= 253 && mouseX <= 311) {
+            k = FanBacks - 1;
+            break;
+        }
+        if (mouseX >= 5 && mouseX <= 251) {
+            k = (mouseX - 4) / 8;
+            break;
+        }
+    }
+    giveNextCard(Player);
+    drawPickScreen(k);
+    mouseHide();
+    showPage(5);
+    pause(500);
+}
+
+void showResultScreen(int opponent) {
+    game.faceUp[Opponent] = 1;
+    for (int seat = Player; seat <= Opponent; ++seat)
+        if (cardsHeld(seat) == 5) sortHand(seat);
+    evaluateHand(Player);
+    evaluateHand(Opponent);
+    loadPicture(5, 4, "POK60.RPK", 0);
+    copyPage(4, 5);
+    drawPlayers(opponent);
+    drawNumberRight(5, game.pot, 301, 96, 0, -1);
+    drawNumberRight(5, game.pot, 300, 95, 33, -1);
+    mouseHide();
+    showPage(5);
+}
+
+// One round; false when the player leaves the whole game with the right button.
+bool playRound(int opponent, int roundsLeft) {
+    game.pot = 0;
+    loadPicture(5, 4, "POK65.RPK", 0);
+    game.faceUp[Player] = 1;
+    game.faceUp[Opponent] = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        game.hand[Player][slot] = EmptySlot;
+        game.hand[Opponent][slot] = EmptySlot;
+    }
+    game.deckPos = 0;
+    shuffleDeck();
+    for (int i = 0; i < 3; ++i) {
+        giveNextCard(Player);
+        giveNextCard(Opponent);
+    }
+
+    bool gaveUp = false;
+    bool firstScreen = true;
+    for (;;) {
+        showDealScreen(opponent, roundsLeft, firstScreen);
+        firstScreen = false;
+        const int decision = waitDecision();
+        if (decision == DecideLeave) return false;
+        if (decision == DecideGiveUp) {
+            gaveUp = true;
+            break;
+        }
+        if (cardsHeld(Player) == 4) {
+            game.characterMoney[0] -= 100;
+            game.characterMoney[opponent] -= 100;
+            game.pot += 200;
+        }
+        pickCard();
+        giveNextCard(Opponent);
+        game.characterMoney[0] -= 20;
+        game.characterMoney[opponent] -= 20;
+        game.pot += 40;
+        if (cardsHeld(Opponent) >= 5) break;
+    }
+
+    showResultScreen(opponent);
+    const int winner = gaveUp ? Opponent : cardDrawWinner();
+    if (winner == NoSeat || game.pot <= 0) {
+        typeTextShadow("SEI EIN KAMIKAZE - DU FEIGLING", 10, 280, 95, 10, -1);
+    } else {
+        const int character = winner == Player ? 0 : opponent;
+        copyText(TextBuffer, TextLen, "DER GEWINNER IST ");
+        appendText(TextBuffer, TextLen, characterName[character]);
+        typeTextShadow(TextBuffer, 10, 280, 95, 10, -1);
+        game.characterMoney[character] += game.pot;
+    }
+    game.pot = 0;  // paid out, or lost to both
+    waitClick();
+    return true;
+}
+
+// The character who offers the game: the first of up to 25 draws with money enough, or 0.
+int chooseOpponent() {
+    for (int i = 0; i < OpponentDraws; ++i) {
+        const int c = randomBelow(12) + 1;
+        if (game.characterMoney[c] >= RichEnough) return c;
+    }
+    return 0;
+}
+
+// Shows the offer of n rounds; true when the player accepts.
+bool offerAccepted(int opponent, int rounds) {
+    mouseHide();
+    copyPage(0, 5);
+    loadRawPicture(5, "POK99.PIC");
+    pastePortrait(game.portraitX[opponent], game.portraitY[opponent], 5, 17, 11);
+    drawText(5, characterName[opponent], 10, 80, 255, -1);
+    copyText(TextBuffer, TextLen, "");
+    appendNumber(TextBuffer, TextLen, rounds);
+    appendText(TextBuffer, TextLen, " RUNDEN !");
+    drawText(5, TextBuffer, 10, 120, 255, -1);
+    showPage(5);
+    for (;;) {
+        mouseShow();
+        waitClick();
+        mouseHide();
+        if (mouseX < 142 || mouseX > 306) continue;
+        if (mouseY >= 90 && mouseY <= 105) return true;
+        if (mouseY >= 112 && mouseY <= 126) return false;
+    }
+}
+
+}  // namespace
+
+int cardDrawWinner() {
+    if (game.handScore[Player] != game.handScore[Opponent])
+        return game.handScore[Player] > game.handScore[Opponent] ? Player : Opponent;
+    for (int slot = 4; slot >= 0; --slot) {
+        const int mine = cardInfo(game.hand[Player][slot]).rank;
+        const int theirs = cardInfo(game.hand[Opponent][slot]).rank;
+        if (mine != theirs) return mine > theirs ? Player : Opponent;
+    }
+    return NoSeat;
+}
+
+void cardDrawGame() {
+    game.characterMoney[0] = game.seatMoney[0];
+    const int opponent = chooseOpponent();
+    if (opponent == 0) return;
+    int rounds = MaxRounds;
+    if (game.characterMoney[opponent] / MoneyPerRound < rounds) rounds = game.characterMoney[opponent] / MoneyPerRound;
+    if (game.characterMoney[0] / MoneyPerRound < rounds) rounds = game.characterMoney[0] / MoneyPerRound;
+    if (rounds < 0) rounds = 0;  // a player in debt is offered nothing to play
+    if (!offerAccepted(opponent, rounds)) return;
+
+    loadPicture(5, 1, "POK61.RPK", 0);
+    loadPicture(5, 2, "POK62.RPK", 0);
+    for (int left = rounds; left > 0; --left)
+        if (!playRound(opponent, left)) break;
+
+    game.faceUp[Opponent] = 0;
+    game.pot = 0;  // whatever a left game held is lost
+    loadPicture(5, 1, "POK2.RPK", 0);
+    loadPicture(5, 2, "POK3.RPK", 0);
+    game.seatMoney[0] = game.characterMoney[0];
+}

@@ -2,3 +2,6 @@
 #pragma once
 
 void cardDrawGame();
+// The better of the two sorted five-card hands (seat 0 the player, seat 1 the opponent): 0 or 1,
+// or NoSeat when score and every rank from the top card down are equal.
+int cardDrawWinner();

@@ -1,5 +1,17 @@
 // The dice duel the player can ask for in the lobby.
 #pragma once
+#include <cstdint>
+
+// One frame of a tumbling die: where it lies on the dice sheet (page 2) and where it is drawn.
+struct DieFrame {
+    int16_t sourceX, sourceY;
+    int16_t targetX, targetY;
+};
+constexpr int DieFrameCount = 8;
+extern const DieFrame DieAnimation[DieFrameCount];
+
+// The three dice of the running throw: 0 not thrown yet, else 1..6.
+extern uint8_t diceValue[3];
 
 void diceDuel();
 void rollDie(int die, int value);
