@@ -89,7 +89,8 @@ TEST_F(Lobby, EveryEighthPassConsidersTheCardDrawGame) {
     for (const Case& c : cases) {
         startTable(0);
         game.lobbyPassCount = static_cast<int16_t>(c.countBefore);
-        if (c.r >= 0) feed({c.r});
+        if (c.r >= 0) feed(c.offered ? std::vector<int>{c.r, rFor(2, 12)} : std::vector<int>{c.r});
+        if (c.offered) click(200, 120);  // MARK offers the game; declined
         if (!c.offered) clickEllieAndClose();
         EXPECT_EQ(pass(), c.offered ? StepSeatTable : StepLobbyPass);
         EXPECT_EQ(game.lobbyPassCount, c.countBefore == 7 ? 0 : c.countBefore + 1);
@@ -147,7 +148,9 @@ TEST_F(Lobby, ChangingBarMovesByTheButtonAndWritesTheOpponentsMoneyBack) {
 TEST_F(Lobby, ADuelReseatsTheTableWithTheOpponentsMoneyFromTheCareer) {
     game.seatMoney[1] = 1100;  // lost 100 at the table
     game.pot = 70;
+    feed({0});         // nobody answers the call
     click(280, 120);
+    click(160, 100);   // past the refusal
     EXPECT_EQ(pass(), StepSeatTable);
     seatTable();
     EXPECT_EQ(game.seatMoney[1], 1200);
