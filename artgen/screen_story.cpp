@@ -1220,8 +1220,243 @@ void drawPok98d(Canvas& c) {
 }
 
 
-bool writePok98e(const std::string& path, int) { Canvas c = makeCanvas(320, 200, 0); return writeRpk(path, c); }  // TODO
-bool writePok98f(const std::string& path, int) { Canvas c = makeCanvas(320, 200, 0); return writeRpk(path, c); }  // TODO
+// ---------------------------------------------------------------------------------------------
+// The finale: fireworks over the city and the last picture, in a palette of their own (night
+// violet, fire, gold, green and cyan sparks, lit windows). The game loads it with the fireworks
+// and keeps it for the last picture. 0 stays black and 255 white.
+
+// The finale palette's ramps: first index and number of entries, dark to light.
+struct OwnRamp {
+    int first, count;
+};
+constexpr OwnRamp OwnSky = {1, 63};      // deep night blue to violet glow
+constexpr OwnRamp OwnFire = {64, 64};    // dark red, orange, yellow, near white
+constexpr OwnRamp OwnGold = {128, 32};
+constexpr OwnRamp OwnGreen = {160, 32};
+constexpr OwnRamp OwnCyan = {192, 32};
+constexpr OwnRamp OwnStone = {224, 16};  // the houses' dark walls
+constexpr OwnRamp OwnLamp = {240, 15};   // lit windows
+
+struct Key {
+    int r, g, b;
+};
+
+// Spreads a ramp evenly through three key colours.
+void setOwnRamp(uint8_t* pal, OwnRamp ramp, Key a, Key b, Key d) {
+    for (int i = 0; i < ramp.count; ++i) {
+        double t = ramp.count > 1 ? double(i) / (ramp.count - 1) : 0.0;
+        Key lo = t < 0.5 ? a : b, hi = t < 0.5 ? b : d;
+        double u = t < 0.5 ? t * 2 : (t - 0.5) * 2;
+        uint8_t* p = pal + (ramp.first + i) * 3;
+        p[0] = uint8_t(lo.r + (hi.r - lo.r) * u + 0.5);
+        p[1] = uint8_t(lo.g + (hi.g - lo.g) * u + 0.5);
+        p[2] = uint8_t(lo.b + (hi.b - lo.b) * u + 0.5);
+    }
+}
+
+// The finale palette, 6-bit components.
+const uint8_t* finalePalette6() {
+    static uint8_t pal[768];
+    static bool built = false;
+    if (built) return pal;
+    setOwnRamp(pal, OwnSky, {1, 1, 6}, {12, 6, 28}, {44, 18, 44});
+    setOwnRamp(pal, OwnFire, {14, 0, 0}, {63, 26, 0}, {63, 63, 46});
+    setOwnRamp(pal, OwnGold, {12, 7, 0}, {56, 42, 10}, {63, 63, 50});
+    setOwnRamp(pal, OwnGreen, {0, 10, 4}, {16, 56, 24}, {54, 63, 54});
+    setOwnRamp(pal, OwnCyan, {0, 6, 18}, {16, 44, 63}, {54, 63, 63});
+    setOwnRamp(pal, OwnStone, {2, 2, 5}, {9, 8, 16}, {26, 22, 36});
+    setOwnRamp(pal, OwnLamp, {24, 16, 4}, {56, 46, 16}, {63, 62, 44});
+    pal[255 * 3] = pal[255 * 3 + 1] = pal[255 * 3 + 2] = 63;
+    built = true;
+    return pal;
+}
+
+// A colour of a finale ramp for a fractional level 0..1, ordered-dithered between entries.
+int ownColour(OwnRamp ramp, double t, int x, int y) {
+    if (t < 0) t = 0;
+    if (t > 1) t = 1;
+    double level = t * (ramp.count - 1);
+    int base = int(level);
+    if (base < ramp.count - 1 && (level - base) * 16.0 > bayer4(x, y)) ++base;
+    return ramp.first + base;
+}
+
+// Writes a picture with the finale palette.
+bool writeFinale(const std::string& path, const Canvas& c) {
+    return writeRpk(path, c, finalePalette6());
+}
+
+// One firework: sparks along rays from (cx, cy), hot at the centre, fading along the rays.
+void firework(Canvas& c, int cx, int cy, int radius, OwnRamp ramp, int rays, int seed) {
+    // the glow it casts on the sky
+    for (int y = cy - radius * 2; y <= cy + radius * 2; ++y)
+        for (int x = cx - radius * 2; x <= cx + radius * 2; ++x) {
+            int v = getPixel(c, x, y);
+            if (v < OwnSky.first || v >= OwnSky.first + OwnSky.count) continue;
+            double d = std::sqrt(double((x - cx) * (x - cx) + (y - cy) * (y - cy))) / (radius * 2.0);
+            if (d >= 1) continue;
+            double t = double(v - OwnSky.first) / (OwnSky.count - 1) + 0.25 * (1 - d) * (1 - d);
+            putPixel(c, x, y, ownColour(OwnSky, t, x, y));
+        }
+    for (int k = 0; k < rays; ++k) {
+        double a = k * 2 * 3.14159265 / rays + (hashNoise(k, seed, 1) - 128) / 900.0;
+        double len = radius * (0.75 + hashNoise(k, seed, 2) / 1024.0);
+        for (double s = radius * 0.15; s < len; s += 1.6) {
+            double t = s / len;
+            // the sparks droop a little as they fall
+            int x = cx + int(std::cos(a) * s), y = cy + int(std::sin(a) * s + t * t * radius * 0.25);
+            int col = ownColour(ramp, 1.0 - t * 0.8, x, y);
+            putPixel(c, x, y, col);
+            if (t > 0.85) putPixel(c, x, y + 1, ownColour(ramp, 0.3, x, y));
+        }
+        int ex = cx + int(std::cos(a) * len), ey = cy + int(std::sin(a) * len + radius * 0.25);
+        putPixel(c, ex, ey, 255);
+    }
+    fillCircle(c, cx, cy, std::max(1, radius / 12), 255);
+}
+
+// The houses of the city, black against the lit sky, their windows warm.
+void finaleSkyline(Canvas& c, int by, int seed) {
+    int x = 0, i = 0;
+    while (x < c.w) {
+        int w = 16 + hashNoise(i, seed, 3) % 30;
+        int h = 20 + hashNoise(i, seed, 4) % 34;
+        if (i % 5 == 2) h += 22;  // a tower now and then
+        for (int y = by - h; y < c.h; ++y)
+            for (int px = x; px < x + w && px < c.w; ++px)
+                putPixel(c, px, y, ownColour(OwnStone, 0.12 + (px - x < 2 ? 0.15 : 0.0) + (y - (by - h)) * 0.001, px, y));
+        for (int wy = by - h + 4; wy < by - 4; wy += 6)
+            for (int wx = x + 3; wx < x + w - 3; wx += 5)
+                if (hashNoise(wx, wy, seed + 7) > 140)
+                    fillRect(c, wx, wy, 2, 3, ownColour(OwnLamp, 0.4 + hashNoise(wx, wy, seed + 8) / 400.0, wx, wy));
+        if (i % 5 == 2) vLine(c, x + w / 2, by - h - 10, by - h, ownColour(OwnStone, 0.3, x, by));
+        x += w + 1;
+        ++i;
+    }
+}
+
+// The whole city celebrates: fireworks over the roofs, mirrored in the river.
+bool writePok98e(const std::string& path, int) {
+    Canvas c = makeCanvas(320, 200, 0);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double t = 0.05 + 0.55 * y / 150.0 + (hashNoise(x, y, 5) - 128) / 6000.0;
+            putPixel(c, x, y, ownColour(OwnSky, t, x, y));
+        }
+    firework(c, 70, 46, 34, OwnFire, 30, 1);
+    firework(c, 168, 30, 26, OwnGreen, 24, 2);
+    firework(c, 250, 56, 40, OwnGold, 36, 3);
+    firework(c, 124, 86, 20, OwnCyan, 20, 4);
+    firework(c, 290, 22, 16, OwnFire, 16, 5);
+    // rockets still climbing, with their trails
+    for (int k = 0; k < 3; ++k) {
+        int x = 30 + k * 110 + 20, y0 = 140 - k * 12;
+        for (int y = y0; y < y0 + 26; ++y) putPixel(c, x + (y - y0) / 8, y, ownColour(OwnGold, 1.0 - (y - y0) / 26.0, x, y));
+    }
+    finaleSkyline(c, 150, 9);
+    // the river: the sky and the fireworks mirrored, darker and broken by ripples
+    for (int y = 160; y < 200; ++y) {
+        int sy = 159 - (y - 160) * 2 - (hashNoise(y, 0, 11) % 3);
+        for (int x = 0; x < 320; ++x) {
+            int v = getPixel(c, x + (int(std::sin(y * 0.9) * 2)), std::max(0, sy));
+            int out;
+            if (v >= OwnSky.first && v < OwnSky.first + OwnSky.count)
+                out = ownColour(OwnSky, (v - OwnSky.first) / 62.0 * 0.6, x, y);
+            else if (v == 255 || v >= OwnFire.first)
+                out = (y + x) % 3 ? v : ownColour(OwnSky, 0.3, x, y);
+            else
+                out = ownColour(OwnSky, 0.1, x, y);
+            putPixel(c, x, y, out);
+        }
+    }
+    hLine(c, 0, 319, 160, ownColour(OwnStone, 0.5, 0, 0));
+    // the caption on gold paper, black letters
+    const char* line = "DIE GANZE STADT FEIERT DEN NEUEN KÖNIG!";
+    int w = screenTextWidth(ScreenMid, line) + 8;
+    int x0 = (320 - w) / 2;
+    fillRect(c, x0 + 2, 178 + 2, w, 15, 0);
+    fillRect(c, x0, 178, w, 15, OwnGold.first + 30);
+    frameRect(c, x0, 178, w, 15, 0);
+    screenText(c, ScreenMid, line, x0 + 4, 182, 0);
+    frameRect(c, 0, 0, 320, 200, 0);
+    frameRect(c, 1, 1, 318, 198, 0);
+    frameRect(c, 2, 2, 316, 196, OwnGold.first + 30);
+    return writeFinale(path, c);
+}
+
+// The last picture: a crown over a royal flush in hearts, "ENDE" in gold. Drawn with the
+// game's ramps and cards, then every colour taken to its nearest in the finale palette.
+bool writePok98f(const std::string& path, int) {
+    Canvas c = makeCanvas(320, 200, 0);
+    // rays of light from behind the cards
+    fillShaded(c, 0, 0, 320, 200, RampPurple, [](int x, int y) {
+        double a = std::atan2(double(y - 120), double(x - 160));
+        double d = std::sqrt(double((x - 160) * (x - 160) + (y - 120) * (y - 120)));
+        double ray = (int((a + 3.2) * 18 / 3.14159) & 1) ? 2.5 : 0.0;
+        return 1.0 + ray + std::max(0.0, 5.0 - d / 30.0);
+    });
+    confetti(c, 77, 300);
+    // the royal flush, fanned
+    static const int Ranks[5] = {10, 11, 12, 13, 14};
+    for (int i = 0; i < 5; ++i) {
+        int x = 70 + i * 30, y = 86 + (i == 2 ? 0 : (i == 1 || i == 3) ? 4 : 10);
+        fillRect(c, x + 3, y + 3, CardW, CardH, ColNight);
+        drawCard(c, 4 * (Ranks[i] - 2) + 2, x, y);
+    }
+    // the crown above them
+    int crown[18] = {122, 80, 118, 50, 133, 64, 146, 40, 160, 60, 174, 40, 187, 64, 202, 50, 198, 80};
+    fillPolygon(c, crown, 9, rc(RampGold, 3));
+    {
+        // the gold inside a dark rim, lit from above
+        Canvas m = makeCanvas(320, 200, 0);
+        fillPolygon(m, crown, 9, 1);
+        for (int y = 38; y < 84; ++y)
+            for (int x = 114; x < 208; ++x)
+                if (getPixel(m, x, y) && getPixel(m, x - 1, y) && getPixel(m, x + 1, y) &&
+                    getPixel(m, x, y - 1) && getPixel(m, x, y + 1))
+                    putPixel(c, x, y, ditherRamp(RampGold, 14.0 - (y - 40) * 0.15 - std::abs(x - 160) * 0.04, x, y));
+    }
+    fillRect(c, 122, 76, 77, 5, rc(RampGold, 6));
+    for (int k = 0; k < 5; ++k) {
+        int jx = 130 + k * 15;
+        fillCircle(c, jx, 72, 2, k % 2 ? rc(RampRed, 11) : ColLightCyan);
+        putPixel(c, jx - 1, 71, ColWhite);
+    }
+    for (int k = 0; k < 4; ++k) fillCircle(c, crown[2 + k * 4], crown[3 + k * 4], 2, ColCream);
+    screenTitle(c, ScreenBold, "ENDE", 160, 4, 4, RampGold, 15.0, 7.0, ColBlack);
+    // the caption
+    const char* line = "DER KÖNIG DES POKERS - FÜR IMMER!";
+    int w = screenTextWidth(ScreenMid, line) + 8;
+    int x0 = (320 - w) / 2;
+    fillRect(c, x0 + 2, 178 + 2, w, 15, ColBlack);
+    fillRect(c, x0, 178, w, 15, rc(RampGold, 14));
+    frameRect(c, x0, 178, w, 15, ColBlack);
+    screenText(c, ScreenMid, line, x0 + 4, 182, ColBlack);
+    frameRect(c, 0, 0, 320, 200, ColBlack);
+    frameRect(c, 1, 1, 318, 198, ColBlack);
+    frameRect(c, 2, 2, 316, 196, rc(RampGold, 14));
+    // into the finale palette: each game colour to its nearest finale colour (0 and 255 stay)
+    const uint8_t* game = gamePalette6();
+    const uint8_t* own = finalePalette6();
+    int map[256];
+    for (int i = 0; i < 256; ++i) {
+        int best = 0, bestD = 1 << 30;
+        for (int j = 0; j < 256; ++j) {
+            int dr = game[i * 3] - own[j * 3], dg = game[i * 3 + 1] - own[j * 3 + 1],
+                db = game[i * 3 + 2] - own[j * 3 + 2];
+            int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (d < bestD) {
+                bestD = d;
+                best = j;
+            }
+        }
+        map[i] = best;
+    }
+    map[0] = 0;
+    map[255] = 255;
+    for (uint8_t& v : c.px) v = uint8_t(map[v]);
+    return writeFinale(path, c);
+}
 
 }  // namespace
 
