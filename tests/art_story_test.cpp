@@ -1,0 +1,141 @@
+// The story pictures: bail-outs, lost career, caught-out and career won load, and POK12's panels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "media/pages.h"
+#include "media/picture.h"
+#include "platform/paths.h"
+
+namespace {
+
+std::string storyPath(const char* name) { return std::string(POKER_DATA_DIR) + "/" + name; }
+
+std::vector<uint8_t> readStoryFile(const char* name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(storyPath(name).c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
+}
+
+// Shown with the game palette.
+const char* const StoryPictures[] = {
+    "POK10.RPK", "POK11.RPK", "POK12.RPK", "POK13.RPK", "POK20.RPK",  "POK21.RPK",
+    "POK22.RPK", "POK23.RPK", "POK24.RPK", "POK80.RPK", "POK82.RPK",  "POK81.RPK",
+    "POK83.RPK", "POK84.RPK", "POK98.RPK", "POK98A.RPK", "POK98B.RPK", "POK98C.RPK",
+    "POK98D.RPK"};
+// The finale, with its own palette.
+const char* const FinalePictures[] = {"POK98E.RPK", "POK98F.RPK"};
+
+// The four panels the first bail-out cuts out of POK12: x, y, width, height.
+struct Panel {
+    int x, y, w, h;
+};
+const Panel Pok12Panels[4] = {{0, 3, 142, 95}, {145, 0, 174, 98}, {0, 97, 176, 97}, {180, 96, 140, 99}};
+
+class ArtStory : public ::testing::Test {
+protected:
+    void SetUp() override { setDataFolder(""); }
+    // Loads a picture into page 4 as the game does (its data through page 5); false when the
+    // page was not wholly rewritten (two fillers must give the same picture).
+    bool load(const char* name, int withPalette = 0) {
+        std::memset(Pages[4], 0xEE, PageSize);
+        loadPicture(5, 4, storyPath(name).c_str(), withPalette);
+        std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
+        std::memset(Pages[4], 0x11, PageSize);
+        loadPicture(5, 4, storyPath(name).c_str(), withPalette);
+        return std::memcmp(first.data(), Pages[4], PageSize) == 0 && first[0] != 0xEE;
+    }
+    int pixel(int x, int y) const { return Pages[4][y * 320 + x]; }
+    int distinctColours(int x0, int y0, int w, int h) const {
+        bool seen[256] = {false};
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (!seen[pixel(x, y)]) {
+                    seen[pixel(x, y)] = true;
+                    ++n;
+                }
+        return n;
+    }
+};
+
+TEST_F(ArtStory, EveryStoryPictureLoadsWithTheGamePaletteAndShowsAScene) {
+    std::vector<uint8_t> table = readStoryFile("POK2.RPK");
+    ASSERT_GT(table.size(), 896u);
+    for (const char* name : StoryPictures) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes = readStoryFile(name);
+        ASSERT_GT(bytes.size(), 896u);
+        EXPECT_LE(bytes.size() - 896, 64000u);
+        EXPECT_EQ(bytes[0], 10);
+        EXPECT_EQ(bytes[bytes.size() - 769], 0x0C);
+        EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768, table.data() + table.size() - 768, 768));
+        ASSERT_TRUE(load(name));
+        // a drawn scene, not a flat card with a word on it
+        EXPECT_GE(distinctColours(0, 0, 320, 200), 20);
+    }
+}
+
+TEST_F(ArtStory, TheFinaleCarriesItsOwnPaletteWithBlackAndWhiteKept) {
+    std::vector<uint8_t> table = readStoryFile("POK2.RPK");
+    std::vector<uint8_t> fireworks = readStoryFile("POK98E.RPK");
+    std::vector<uint8_t> last = readStoryFile("POK98F.RPK");
+    ASSERT_GT(table.size(), 896u);
+    ASSERT_GT(fireworks.size(), 896u);
+    ASSERT_GT(last.size(), 896u);
+    const uint8_t* own = fireworks.data() + fireworks.size() - 768;
+    EXPECT_NE(0, std::memcmp(own, table.data() + table.size() - 768, 768));
+    // the last picture is shown with the fireworks' palette, so it carries the same one
+    EXPECT_EQ(0, std::memcmp(own, last.data() + last.size() - 768, 768));
+    for (const char* name : FinalePictures) {
+        SCOPED_TRACE(name);
+        std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
+        ASSERT_TRUE(load(name, 1));
+        EXPECT_EQ(PaletteBuffer[0] + PaletteBuffer[1] + PaletteBuffer[2], 0);
+        EXPECT_EQ(PaletteBuffer[765], 63);
+        EXPECT_EQ(PaletteBuffer[766], 63);
+        EXPECT_EQ(PaletteBuffer[767], 63);
+        for (int i = 0; i < 768; ++i) ASSERT_LE(PaletteBuffer[i], 63) << i;
+        EXPECT_GE(distinctColours(0, 0, 320, 200), 40);
+    }
+}
+
+TEST_F(ArtStory, Pok12HoldsFourDistinctPanelsInTheRectanglesTheGameCuts) {
+    ASSERT_TRUE(load("POK12.RPK"));
+    for (int i = 0; i < 4; ++i) {
+        const Panel& p = Pok12Panels[i];
+        SCOPED_TRACE(i);
+        // a picture inside
+        EXPECT_GE(distinctColours(p.x + 3, p.y + 3, p.w - 6, p.h - 6), 24);
+        // a black rim all round, so that the neighbouring panels' overlapping rows cut
+        // cleanly and each panel stands alone on the black screen
+        for (int x = p.x; x < p.x + p.w; ++x) {
+            ASSERT_EQ(pixel(x, p.y), 0) << x;
+            ASSERT_EQ(pixel(x, p.y + p.h - 1), 0) << x;
+        }
+        for (int y = p.y; y < p.y + p.h; ++y) {
+            ASSERT_EQ(pixel(p.x, y), 0) << y;
+            ASSERT_EQ(pixel(p.x + p.w - 1, y), 0) << y;
+        }
+    }
+    // no two panels are the same picture: their top-left corners differ in most pixels
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            int differ = 0;
+            for (int y = 3; y < 90; ++y)
+                for (int x = 3; x < 136; ++x)
+                    differ += pixel(Pok12Panels[a].x + x, Pok12Panels[a].y + y) !=
+                              pixel(Pok12Panels[b].x + x, Pok12Panels[b].y + y);
+            EXPECT_GT(differ, 87 * 133 / 2) << a << " " << b;
+        }
+}
+
+}  // namespace
