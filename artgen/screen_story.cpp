@@ -942,17 +942,17 @@ void drawPok82(Canvas& c) {
     // the road to the vanishing point
     fillShaded(c, 0, 110, c.w, 90, RampSteel, [](int x, int y) {
         double t = (y - 110) / 90.0;
-        double half = 6 + t * 200;
+        double half = 6 + t * 120;
         if (std::abs(x - 160) > half) return 1.5 + t * 2.0;
         return 2.0 + t * 3.0 + (std::abs(x - 160) < 1 + t * 4 && (int(std::log(t + 0.05) * 12) & 1) ? 6.0 : 0.0);
     });
     hLine(c, 0, c.w - 1, 110, rc(RampSteel, 4));
     // lamps shrinking into the distance on both sides
-    for (int k = 0; k < 6; ++k) {
-        double t = 1.0 / (1 + k * 0.9);
-        int by = 110 + int(85 * t), h = int(90 * t);
-        streetLamp(c, 160 - int(190 * t), by, h);
-        streetLamp(c, 160 + int(190 * t), by, h);
+    for (int k = 6; k >= 0; --k) {
+        double t = 1.0 / (1 + k * 0.7);
+        int by = 110 + int(80 * t), h = int(96 * t);
+        streetLamp(c, 160 - int(8 + 136 * t), by, h);
+        streetLamp(c, 160 + int(8 + 136 * t), by, h);
     }
     drawPerson(c, 168, 120, 3, Player, MoodSad, ArmsDown);
     screenTitle(c, ScreenMid, "DIE KARRIERE", 160, 20, 3, RampRed, 14.0, 6.0, ColInk);
