@@ -326,9 +326,9 @@ const Pose GiveLeft = {3.0, 0.6, 0.5, 3.2};
 const Pose RaiseRight = {0.5, 3.2, 1.2, -2.4};   // one fist up
 const Pose PointLeft = {3.4, -0.4, 0.6, 3.1};
 
-// A whole person (or as much as fits): head centre (cx, cy), head radius r.
-void drawPerson(Canvas& p, int cx, int cy, int r, const Person& who, int mood, const Pose& pose,
-                bool legs = true) {
+// A whole person on a clear canvas: head centre (cx, cy), head radius r.
+void drawPersonBare(Canvas& p, int cx, int cy, int r, const Person& who, int mood,
+                    const Pose& pose, bool legs) {
     Build b = buildOf(cx, cy, r);
     int armW = std::max(3, r * 7 / 10);
     // legs first, the jacket hangs over them
@@ -373,6 +373,23 @@ void drawPerson(Canvas& p, int cx, int cy, int r, const Person& who, int mood, c
     shadedEllipse(p, hlx, hly, hand, hand, RampSkin, 5.0, 11.0);
     shadedEllipse(p, hrx, hry, hand, hand, RampSkin, 5.0, 11.0);
     drawHead(p, b, who, mood);
+}
+
+// A whole person (or as much as fits) with the comic's dark outline round the figure.
+void drawPerson(Canvas& p, int cx, int cy, int r, const Person& who, int mood, const Pose& pose,
+                bool legs = true) {
+    Canvas f = makeCanvas(p.w, p.h, 0);
+    drawPersonBare(f, cx, cy, r, who, mood, pose, legs);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            int v = getPixel(f, x, y);
+            if (v > 0) {
+                putPixel(p, x, y, v);
+            } else if (getPixel(f, x - 1, y) > 0 || getPixel(f, x + 1, y) > 0 ||
+                       getPixel(f, x, y - 1) > 0 || getPixel(f, x, y + 1) > 0) {
+                putPixel(p, x, y, ColInk);
+            }
+        }
 }
 
 // A gentleman's cigar held in the mouth corner, with a wisp of smoke.
@@ -627,9 +644,9 @@ void offerPanelCar(Canvas& p) {
     fillRoundRect(p, 92, 10, 44, 30, 4, rc(RampBlue, 1));
     for (int k = 0; k < 4; ++k) fillCircle(p, 100 + k * 10, 22 + (k & 1) * 6, 1, ColLamp);
     frameRoundRect(p, 92, 10, 44, 30, 4, rc(RampGold, 8));
-    drawPerson(p, 56, 56, 15, Patron, MoodHappy, GiveRight, false);
-    cigar(p, 80, 76, 8);
-    speechBubble(p, 100, 58, 74, 62, "ICH HAB DICH", "SPIELEN SEHEN.");
+    drawPerson(p, 36, 58, 14, Patron, MoodHappy, ArmsDown, false);
+    cigar(p, 42, 67, 7);
+    speechBubble(p, 96, 66, 56, 60, "ICH HAB DICH", "SPIELEN SEHEN.");
     captionBox(p, 6, 5, "IM FOND DES WAGENS ...");
     panelFrame(p);
 }
@@ -652,23 +669,24 @@ void offerPanelMoney(Canvas& p) {
 // The third: the condition, face to face.
 void offerPanelDeal(Canvas& p) {
     fillCurtain(p, 0, 0, p.w - 1, p.h - 1, RampRed, 1.0, 4.0, 12);
-    drawPerson(p, 42, 56, 13, Patron, MoodAngry, GiveRight, false);
-    drawPerson(p, 138, 60, 13, Player, MoodCalm, GiveLeft, false);
+    drawPerson(p, 34, 54, 11, Patron, MoodAngry, GiveRight, false);
+    drawPerson(p, 142, 54, 11, Player, MoodHappy, GiveLeft, false);
     // the handshake between them
-    shadedEllipse(p, 90, 75, 7, 5, RampSkin, 5.0, 12.0);
-    speechBubble(p, 86, 22, 52, 44, "ABER DU GEWINNST", "SIE MIR ZURÜCK!");
-    captionBox(p, 6, p.h - 18, "EIN HANDSCHLAG UNTER MÄNNERN.");
+    fillEllipse(p, 88, 78, 8, 6, ColInk);
+    shadedEllipse(p, 88, 78, 7, 5, RampSkin, 5.0, 12.0);
+    speechBubble(p, 88, 42, 46, 52, "GEWINN SIE MIR", "ZURÜCK, JUNGE!");
+    captionBox(p, 6, 5, "EIN HANDSCHLAG ...");
     panelFrame(p);
 }
 
 // The fourth: back to the bar with new hope.
 void offerPanelBack(Canvas& p) {
     nightSky(p, 60, 14);
-    barFront(p, 0, p.w - 1, 86, 84, "BAR");
+    barFront(p, 0, p.w - 1, 86, 80, "BAR");
     wetStreet(p, 86, 9);
     drawPerson(p, 48, 44, 6, Player, MoodHappy, RaiseRight);
     motionLines(p, 48, 40, 10, 16, -2.4, -0.7, 4, ColWhite);
-    captionBox(p, 6, 5, "ZURÜCK AN DEN TISCH!");
+    captionBox(p, 6, 5, "ZURÜCK AN", "DEN TISCH!");
     panelFrame(p);
 }
 
@@ -1001,7 +1019,8 @@ void drawFlyingPlayer(Canvas& c, int x, int y) {
 
 // Thrown out onto the street.
 void drawPok83(Canvas& c) {
-    nightSky(c, 60, 63);
+    nightSky(c, 160, 63);
+    skyline(c, 160, 70, 41, 1.4);
     barFront(c, 0, 130, 160, 30, "BAR");
     // the door stands open; the bouncer fills it
     fillRect(c, 30, 98, 36, 62, ColLamp);
@@ -1027,9 +1046,10 @@ void drawPok84(Canvas& c) {
     drawPerson(c, 70, 92, 10, Player, MoodSad, ArmsOut);
     drawEllie(c, 214, 46, 42, 116);
     // her suitcase
-    fillRoundRect(c, 250, 134, 22, 16, 2, rc(RampWood, 5));
-    frameRoundRect(c, 250, 134, 22, 16, 2, rc(RampWood, 2));
-    hLine(c, 256, 266, 132, rc(RampWood, 3));
+    fillRoundRect(c, 252, 146, 24, 16, 2, rc(RampWood, 5));
+    frameRoundRect(c, 252, 146, 24, 16, 2, ColInk);
+    hLine(c, 253, 274, 150, rc(RampWood, 3));
+    frameRect(c, 259, 143, 10, 4, ColInk);
     speechBubble(c, 236, 28, 232, 48, "MIT EINEM FALSCHSPIELER?", "OHNE MICH!");
     captionBox(c, 8, 8, "AUCH ELLIE IST FORT.");
     captionBox(c, 8, 178, "ALLES BEGINNT VON VORN ...");
