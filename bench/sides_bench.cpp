@@ -1,0 +1,93 @@
+// Speed of the side games played through headless: a whole dice duel and a whole card-draw game.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "career/carddraw.h"
+#include "career/duel.h"
+#include "game/frame.h"
+#include "game/record.h"
+#include "media/cardstore.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "media/text.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+[[noreturn]] void starved() {
+    std::fprintf(stderr, "sides_bench: a side game waited for a click that was not queued\n");
+    std::abort();
+}
+
+void setUpLobby() {
+    headlessReset();
+    headlessOnStarve(starved);
+    setDataFolder(POKER_DATA_DIR);
+    resetGameRecord();
+    loadFont("C_Z88.FNT");
+    emsInit();
+    setVideoMode(0x13);
+    for (int i = 0; i < CardFileCount; ++i) loadCardFile(i, 0, CardFileName[i]);
+    loadPicture(5, 1, "POK2.RPK", 1);
+    applyPalette();
+    loadPicture(5, 2, "POK3.RPK", 0);
+    loadPicture(5, 3, "POK7.RPK", 0);
+    copyText(playerName, PlayerNameLen, "BENCH");
+    seatTable();
+}
+
+int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
+
+// Five rounds against TINA: 1 + 2 answers, then 18 throws of a die per round.
+void BM_WholeDiceDuel(benchmark::State& state) {
+    setUpLobby();
+    displayFastMode(true);
+    std::vector<int> r = {rFor(40, 70), rFor(4, 12)};
+    for (int i = 0; i < 5 * 18; ++i) r.push_back(rFor(i % 6, 6));
+    for (auto _ : state) {
+        game.seatMoney[0] = 800;
+        game.characterMoney[5] = 8000;
+        randomFeed(r.data(), static_cast<int>(r.size()));
+        headlessQueueClick(160, 60);
+        for (int round = 0; round < 5; ++round) {
+            for (int k = 0; k < 3; ++k) headlessQueueClick(180, 110);
+            headlessQueueClick(160, 60);
+        }
+        diceDuel();
+        benchmark::DoNotOptimize(game.seatMoney[0]);
+    }
+    displayFastMode(false);
+}
+BENCHMARK(BM_WholeDiceDuel)->Unit(benchmark::kMillisecond);
+
+// Five rounds against MARK, both purchases in every round; the shuffles come from the generator.
+void BM_WholeCardDrawGame(benchmark::State& state) {
+    setUpLobby();
+    displayFastMode(true);
+    randomSeed(7);
+    for (auto _ : state) {
+        game.seatMoney[0] = 800;
+        game.characterMoney[3] = 2800;
+        const int pick = rFor(2, 12);
+        randomFeed(&pick, 1);
+        headlessQueueClick(200, 95);
+        for (int round = 0; round < 5; ++round) {
+            for (int draw = 0; draw < 2; ++draw) {
+                headlessQueueClick(90, 98);
+                headlessQueueClick(100, 50);
+            }
+            headlessQueueClick(160, 150);
+        }
+        cardDrawGame();
+        benchmark::DoNotOptimize(game.seatMoney[0]);
+    }
+    displayFastMode(false);
+}
+BENCHMARK(BM_WholeCardDrawGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
