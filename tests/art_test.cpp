@@ -231,7 +231,12 @@ TEST(ArtPictures, EveryRpkIsAPcxPictureWithTheGamePalette) {
         const uint8_t* pal = &f[f.size() - 768];
         EXPECT_EQ(pal[0] | pal[1] | pal[2], 0) << n;
         EXPECT_EQ(pal[765] & pal[766] & pal[767], 255) << n;
-        EXPECT_EQ(0, std::memcmp(pal, &reference[reference.size() - 768], 768)) << n;
+        // The finale and the intro and title pictures are shown with palettes of their own.
+        static const char* const ownPalette[] = {"POK98E.RPK", "POK98F.RPK", "LGO0.RPK", "LGO2.RPK",
+                                                 "PT0.RPK",    "PT1.RPK",    "PT2.RPK",  "PT3.RPK"};
+        bool own = false;
+        for (const char* o : ownPalette) own = own || n == o;
+        if (!own) EXPECT_EQ(0, std::memcmp(pal, &reference[reference.size() - 768], 768)) << n;
     }
 }
 
