@@ -236,7 +236,9 @@ TEST(ArtPictures, EveryRpkIsAPcxPictureWithTheGamePalette) {
                                                  "PT0.RPK",    "PT1.RPK",    "PT2.RPK",  "PT3.RPK"};
         bool own = false;
         for (const char* o : ownPalette) own = own || n == o;
-        if (!own) EXPECT_EQ(0, std::memcmp(pal, &reference[reference.size() - 768], 768)) << n;
+        if (!own) {
+            EXPECT_EQ(0, std::memcmp(pal, &reference[reference.size() - 768], 768)) << n;
+        }
     }
 }
 
