@@ -38,6 +38,15 @@ int raiseBy(int seat, int32_t amount) {
     return Bet;
 }
 
+// The one-unit raise of a seat without a pair or short of money; no room for it makes a call.
+int raiseOneUnit(int seat, const char* callText) {
+    if (room() < game.stakeUnit) {
+        say(seat, callText);
+        return Call;
+    }
+    return raiseBy(seat, game.stakeUnit);
+}
+
 }  // namespace
 
 int decideOpening(int seat) {
@@ -138,19 +147,11 @@ int decideRaise(int seat) {
             say(seat, "ICH PASSE !!!");
             return Pass;
         }
-        if (room() < U) {
-            say(seat, "ICH GEHE MIT ");
-            return Call;
-        }
-        return raiseBy(seat, U);
+        return raiseOneUnit(seat, "ICH GEHE MIT ");
     }
     if (10 * U > M) {
         // A poor seat raises one unit at a time.
-        if (room() < U) {
-            say(seat, "ICH GEHE MIT ");
-            return Call;
-        }
-        return raiseBy(seat, U);
+        return raiseOneUnit(seat, "ICH GEHE MIT ");
     }
     if (p < 100) {
         say(seat, "ICH GEHE MIT ");
@@ -200,18 +201,10 @@ int decideFinalRaise(int seat) {
             say(seat, "ICH PASSE !!!");
             return Pass;
         }
-        if (room() < U) {
-            say(seat, "ICH GEHE MIT ");
-            return Call;
-        }
-        return raiseBy(seat, U);
+        return raiseOneUnit(seat, "ICH GEHE MIT ");
     }
     if (10 * U > M) {
-        if (room() < U) {
-            say(seat, "ICH WILL SEHEN");
-            return Call;
-        }
-        return raiseBy(seat, U);
+        return raiseOneUnit(seat, "ICH WILL SEHEN");
     }
     if (p < 120) {
         say(seat, "ICH WILL SEHEN");
