@@ -249,10 +249,11 @@ int startUp() {
     loadPicture(5, 1, "POK2.RPK", 1);
     applyPalette();
 
-    // The player's name: Escape only starts the entry again.
+    // The player's name: Escape only starts the entry again, on a clean field (the entry leaves
+    // its text on the screen, and the next one would take it for the background).
     loadPicture(5, 4, "POK93.RPK", 0);
-    showPage(4);
     do {
+        showPage(4);
         inputText(200, 156, 8);
     } while (TextBuffer[0] == 0);
     copyText(game.startName, NameLen, TextBuffer);
