@@ -174,8 +174,8 @@ void drawTumblingDie(Canvas& c, int x, int y, int frame) {
 
 // A digit slot of the duel's score rows, 23 x 24, empty.
 void drawSlot(Canvas& c, int x, int y) {
-    fillRect(c, x, y, 23, 24, rc(RampWood, 1));
-    gradientV(c, x + 1, y + 1, 21, 22, RampWood, 0.5, 2.5);
+    // solid rows, no dithering: the small faces are pasted over it anywhere and must match
+    for (int r = 0; r < 24; ++r) hLine(c, x, x + 22, y + r, rc(RampWood, r < 8 ? 0 : r < 16 ? 1 : 2));
     hLine(c, x, x + 22, y, rc(RampWood, 0));
     vLine(c, x, y, y + 23, rc(RampWood, 0));
     hLine(c, x + 1, x + 22, y + 23, rc(RampWood, 7));
@@ -320,11 +320,11 @@ void drawDuelTable(Canvas& c) {
     const int dice[3][2] = {{170, 100}, {220, 110}, {260, 120}};
     for (int i = 0; i < 3; ++i) diePlace(c, dice[i][0], dice[i][1]);
     // the plaque with rounds and stake: light, so the blue and violet figures read well
-    fillRoundRect(c, 254, 24, 65, 29, 3, rc(RampGold, 4));
-    fillShaded(c, 256, 26, 61, 25, RampCard, [](int x, int y) {
-        return 12.5 - 0.04 * (x - 256) - 0.05 * (y - 26) + (hashNoise(x, y, 5) - 128) / 400.0;
+    fillRoundRect(c, 252, 24, 68, 29, 3, rc(RampGold, 4));
+    fillShaded(c, 254, 26, 66, 25, RampCard, [](int x, int y) {
+        return 12.5 - 0.04 * (x - 254) - 0.05 * (y - 26) + (hashNoise(x, y, 5) - 128) / 400.0;
     });
-    hLine(c, 256, 316, 26, rc(RampGold, 13));
+    hLine(c, 254, 318, 26, rc(RampGold, 13));
     // a leather dice cup lying on its side under the plaque, its mouth to the right
     int cupX = 262, cupY = 56, cupW = 46;
     fillEllipse(c, cupX + 24, cupY + 22, 24, 4, rc(RampFelt, 1));
