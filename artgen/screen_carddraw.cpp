@@ -86,6 +86,24 @@ void feltStill(Canvas& c) {
     drawChipStack(c, 310, 72, 8, 3, RampBlue, 10);
 }
 
+// The rest of the deck, squared on the felt beside the player's cards: a few edges, the top back.
+void miniDeck(Canvas& c, int x, int y) {
+    fillRect(c, x + 3, y + 3, 26, 36, rc(RampFelt, 1));
+    for (int k = 4; k >= 1; --k) {
+        fillRoundRect(c, x + k / 2, y + k / 2, 26, 36, 2, rc(RampCard, 5 + k));
+        hLine(c, x + k / 2 + 2, x + k / 2 + 23, y + k / 2 + 35, rc(RampCard, 3));
+    }
+    fillRoundRect(c, x, y, 26, 36, 2, rc(RampCard, 4));
+    fillRoundRect(c, x + 1, y + 1, 24, 34, 2, rc(RampCard, 14));
+    fillRect(c, x + 3, y + 3, 20, 30, rc(RampRed, 4));
+    for (int yy = y + 4; yy < y + 32; ++yy)
+        for (int xx = x + 4; xx < x + 22; ++xx)
+            if ((xx + yy) % 4 == 0 || (xx - yy + 64) % 4 == 0) putPixel(c, xx, yy, rc(RampRed, 8));
+    fillEllipse(c, x + 13, y + 18, 5, 7, rc(RampGold, 8));
+    fillEllipse(c, x + 13, y + 18, 4, 6, rc(RampRed, 3));
+    putPixel(c, x + 13, y + 18, rc(RampGold, 13));
+}
+
 // The dark inlay in which the number of rounds left is printed at (220, 170).
 void roundsInlay(Canvas& c) {
     fillRoundRect(c, 215, 166, 103, 17, 3, rc(RampFelt, 0));
@@ -107,6 +125,7 @@ void middleRail(Canvas& c, int y0, int y1) {
 
 void drawDeal(Canvas& c) {
     cardRoomFelt(c);
+    miniDeck(c, 288, 124);
     cardBed(c, 5);
     cardBed(c, 120);
     feltStill(c);
@@ -134,6 +153,7 @@ void drawDeal(Canvas& c) {
 
 void drawResult(Canvas& c) {
     cardRoomFelt(c);
+    miniDeck(c, 288, 124);
     cardBed(c, 5);
     cardBed(c, 120);
     feltStill(c);
@@ -187,11 +207,40 @@ void drawPick(Canvas& c) {
 
 void drawBackRoom(Canvas& c) {
     cardRoomFelt(c);
+    miniDeck(c, 288, 124);
     feltLettering(c, ScreenMid, "KARTENZIEHEN", 190, 92, 2, 1);
     cardBed(c, 5);
     cardBed(c, 120);
     feltStill(c);
     seatColumn(c, true, true);
+}
+
+// The heavy face's comma is two pixels high and reads as a full stop on a button: one more
+// pixel below its foot, with its shadow, makes it a comma. (cx, y) as the label was drawn.
+void commaTail(Canvas& c, const char* label, int cx, int y) {
+    Canvas mask = makeCanvas(c.w, c.h, 0);
+    screenTextCentred(mask, ScreenBold, label, cx, y, 1);
+    // the comma is the one group of touching columns that lies wholly in the two lowest rows
+    auto topRow = [&](int x) {
+        for (int r = 0; r < 7; ++r)
+            if (getPixel(mask, x, y + r) == 1) return r;
+        return -1;
+    };
+    for (int x = 0; x < c.w;) {
+        if (topRow(x) < 0) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        bool low = true;
+        while (end < c.w && topRow(end) >= 0) low &= topRow(end++) >= 5;
+        if (low) {
+            putPixel(c, x, y + 7, ColWhite);
+            putPixel(c, x + 1, y + 8, 16);
+            return;
+        }
+        x = end;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,6 +283,7 @@ void drawOffer(Canvas& c) {
     screenTextCentred(c, ScreenSmall, "JE RUNDE 20 + 100 + 20", 224, 76, rc(RampGold, 12), 16);
     fillRoundRect(c, 139, 87, 171, 43, 3, rc(RampWood, 0));
     drawButton(c, 142, 90, 306, 105, {RampFelt, 9.0, ColWhite, 16}, "JA, SPIELEN", ScreenBold);
+    commaTail(c, "JA, SPIELEN", 224, 90 + (16 - 7 + 2) / 2);
     drawButton(c, 142, 112, 306, 126, {RampRed, 8.0, ColWhite, 16}, "NEIN DANKE", ScreenBold);
     // the table edge and the felt with a game laid out
     fillWood(c, 0, 140, 319, 147, 4.0, 8.5, 19);
