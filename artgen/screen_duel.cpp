@@ -140,13 +140,15 @@ void drawCube(Canvas& c, int bx, int by, int bw, int bh, int front, int top, int
 }
 
 // A shadow on the felt: the die's silhouette shifted by (dx, dy) under transparent pixels.
-void castShadow(Canvas& c, int bx, int by, int bw, int bh, int dx, int dy) {
+// A sparse shadow leaves every other pixel open, so it darkens whatever it falls on (the
+// tumbling die also flies over the portraits).
+void castShadow(Canvas& c, int bx, int by, int bw, int bh, int dx, int dy, bool sparse = false) {
     Canvas copy = c;
     for (int y = by; y < by + bh; ++y)
         for (int x = bx; x < bx + bw; ++x)
             if (getPixel(copy, x, y) == 0 && getPixel(copy, x - dx, y - dy) > 0 &&
-                x - dx >= bx && y - dy >= by)
-                putPixel(c, x, y, rc(RampFelt, 1));
+                x - dx >= bx && y - dy >= by && (!sparse || (x + y) % 2 == 0))
+                putPixel(c, x, y, sparse ? rc(RampFelt, 0) : rc(RampFelt, 1));
 }
 
 // The value on the top and right side that goes with a front value (opposite sides sum to 7).
@@ -169,7 +171,7 @@ void drawTumblingDie(Canvas& c, int x, int y, int frame) {
     drawCube(c, x + 2, y + 1, 34, 35, Faces[frame][0], Faces[frame][1], Faces[frame][2],
              Turns[frame][0], Turns[frame][1], Turns[frame][2]);
     // in the air: the shadow falls further away
-    castShadow(c, x + 1, y, 40, 43, 4, 6);
+    castShadow(c, x + 1, y, 40, 43, 4, 6, true);
 }
 
 // A digit slot of the duel's score rows, 23 x 24, empty.
