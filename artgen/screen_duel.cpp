@@ -318,7 +318,21 @@ void drawDuelTable(Canvas& c) {
     gradientV(c, 61, 83, 259, 14, RampBlue, 1.0, 0.3);
     hLine(c, 61, 319, 82, rc(RampGold, 8));
     hLine(c, 61, 319, 97, rc(RampGold, 5));
-    // where the three dice come to rest, numbered in the cloth
+    // the printed line round the landing field of the dice
+    for (int x = 156; x <= 312; ++x)
+        for (int y = 99; y <= 162; ++y) {
+            bool onLine = ((x == 156 || x == 312) && y > 103 && y < 158) ||
+                          ((y == 99 || y == 162) && x > 160 && x < 308);
+            int dx = x < 160 ? 160 - x : x > 308 ? x - 308 : 0;
+            int dy = y < 103 ? 103 - y : y > 158 ? y - 158 : 0;
+            if (dx && dy) onLine = std::lround(std::sqrt(double(dx * dx + dy * dy))) == 4;
+            int lv = rampLevelOf(getPixel(c, x, y), RampFelt);
+            if (onLine && lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
+        }
+    // whose row is whose
+    feltLettering(c, "SEINE ZAHL", 112, 38, 1, 2);
+    feltLettering(c, "DEINE ZAHL", 112, 153, 1, 2);
+    // where the three dice come to rest
     const int dice[3][2] = {{170, 100}, {220, 110}, {260, 120}};
     for (int i = 0; i < 3; ++i) diePlace(c, dice[i][0], dice[i][1]);
     // the plaque with rounds and stake: light, so the blue and violet figures read well
