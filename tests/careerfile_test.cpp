@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_folder.h"
 #include "career/careerfile.h"
 #include "game/record.h"
 #include "platform/platform.h"
@@ -23,25 +24,11 @@ namespace {
 class CareerFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        home = cwd;
-        char tmpl[] = "/tmp/careerfile_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        ASSERT_TRUE(scratch.enter("careerfile"));
         resetGameRecord();
     }
-    void TearDown() override {
-        if (DIR* d = opendir(".")) {
-            while (dirent* e = readdir(d))
-                if (e->d_name[0] != '.' || std::strlen(e->d_name) > 2) std::remove(e->d_name);
-            closedir(d);
-        }
-        ASSERT_EQ(chdir(home.c_str()), 0);
-        rmdir(folder.c_str());
-    }
-    std::string home, folder;
+    void TearDown() override { ASSERT_TRUE(scratch.leave()); }
+    ScratchFolder scratch;
 };
 
 // A career in which every field holds a value of its own.

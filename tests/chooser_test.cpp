@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_folder.h"
 #include "game/record.h"
 #include "media/chooser.h"
 #include "media/pages.h"
@@ -35,13 +36,7 @@ int rowY(int row) { return 31 + 11 * row; }
 class Chooser : public ::testing::Test {
 protected:
     void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        home = cwd;
-        char tmpl[] = "/tmp/chooser_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        ASSERT_TRUE(scratch.enter("chooser"));
         std::memcpy(savedFont, Font, sizeof Font);
         headlessReset();
         headlessOnStarve(onStarve);
@@ -51,13 +46,7 @@ protected:
         headlessOnStarve(nullptr);
         headlessReset();
         std::memcpy(Font, savedFont, sizeof Font);
-        if (DIR* d = opendir(".")) {
-            while (dirent* e = readdir(d))
-                if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) std::remove(e->d_name);
-            closedir(d);
-        }
-        ASSERT_EQ(chdir(home.c_str()), 0);
-        rmdir(folder.c_str());
+        ASSERT_TRUE(scratch.leave());
     }
     void makeGames(int n) {
         for (int i = 1; i <= n; ++i) {
@@ -76,7 +65,7 @@ protected:
         if (setjmp(starved)) return -2;
         return chooseFile(mode, "*.PGA");
     }
-    std::string home, folder;
+    ScratchFolder scratch;
     uint8_t savedFont[sizeof Font];
 };
 

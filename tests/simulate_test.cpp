@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_folder.h"
 #include "career/careerfile.h"
 #include "game/record.h"
 #include "platform/platform.h"
@@ -18,21 +19,9 @@ namespace {
 // Runs a test in a fresh folder of its own, so POKER.BRV lands there.
 class NewCareer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        home = cwd;
-        char tmpl[] = "/tmp/newcareer_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
-        ASSERT_EQ(chdir(folder.c_str()), 0);
-    }
-    void TearDown() override {
-        std::remove("POKER.BRV");
-        ASSERT_EQ(chdir(home.c_str()), 0);
-        rmdir(folder.c_str());
-    }
-    std::string home, folder;
+    void SetUp() override { ASSERT_TRUE(scratch.enter("newcareer")); }
+    void TearDown() override { ASSERT_TRUE(scratch.leave()); }
+    ScratchFolder scratch;
 };
 
 // What start-up has done when it calls the set-up.
