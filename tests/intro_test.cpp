@@ -1,0 +1,202 @@
+// The intro and the title: frames of the slides and the rise, the pauses, the click, the black end.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game_fixture.h"
+#include "media/input.h"
+#include "media/intro_sequences.h"
+#include "media/pages.h"
+#include "media/picture.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+using Picture = std::vector<uint8_t>;
+
+// What the hook saw: frames per slide, and the screen at one chosen frame of one slide.
+int framesSeen[4];
+int shotSlide = 0, shotFrame = 0;
+Picture shot;
+
+void countFrame(int slide, int frame) {
+    ASSERT_GE(slide, 1);
+    ASSERT_LE(slide, 3);
+    ++framesSeen[slide];
+    EXPECT_EQ(frame, framesSeen[slide]) << "slide " << slide;
+    if (slide == shotSlide && frame == shotFrame) shot.assign(Pages[0], Pages[0] + PageSize);
+}
+
+class IntroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headlessReset();
+        setDataFolder(POKER_DATA_DIR);
+        std::memset(Pages, 0, sizeof Pages);
+        std::memset(PaletteBuffer, 0, sizeof PaletteBuffer);
+        setVideoMode(0x13);
+        std::memset(framesSeen, 0, sizeof framesSeen);
+        shotSlide = shotFrame = 0;
+        shot.clear();
+        introFrameHook = countFrame;
+    }
+    void TearDown() override {
+        introFrameHook = nullptr;
+        headlessOnStarve(nullptr);
+        headlessOnExit(nullptr);
+    }
+    // A picture as the game decodes it (through page 4, which the sequences leave alone).
+    static Picture picture(const char* name) {
+        std::memset(Pages[4], 0, PageSize);
+        loadPicture(5, 4, name, 0);
+        return Picture(Pages[4], Pages[4] + PageSize);
+    }
+    static int nonZero(const Picture& p, int row0, int rows) {
+        int n = 0;
+        for (int i = row0 * 320; i < (row0 + rows) * 320; ++i) n += p[i] != 0;
+        return n;
+    }
+};
+
+TEST_F(IntroTest, LogoBandRisesIn135FramesAndStopsAtRow65) {
+    const Picture logo = picture("LGO0.RPK");
+    ASSERT_GT(nonZero(logo, 0, 40), 3000) << "the logo band is missing";
+    shotSlide = SlideLogo;
+    shotFrame = 135;
+    playIntroSequence();
+    EXPECT_EQ(framesSeen[SlideLogo], 135);
+    EXPECT_EQ(framesSeen[SlideCaption], 69);
+    EXPECT_EQ(framesSeen[SlideTitleRise], 0);
+    ASSERT_EQ(shot.size(), size_t(PageSize));
+    // Over black: the band's rows 0..39 on rows 65..104, nothing anywhere else.
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const uint8_t want = (y >= 65 && y <= 104) ? logo[(y - 65) * 320 + x] : 0;
+            ASSERT_EQ(shot[y * 320 + x], want) << "x " << x << " y " << y;
+        }
+}
+
+TEST_F(IntroTest, LogoBandGrowsARowPerFrameFromTheBottomEdge) {
+    const Picture logo = picture("LGO0.RPK");
+    shotSlide = SlideLogo;
+    shotFrame = 10;  // top at row 190, ten rows high
+    playIntroSequence();
+    ASSERT_EQ(shot.size(), size_t(PageSize));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const uint8_t want = y >= 190 ? logo[(y - 190) * 320 + x] : 0;
+            ASSERT_EQ(shot[y * 320 + x], want) << "x " << x << " y " << y;
+        }
+}
+
+TEST_F(IntroTest, CaptionRisesOverTheBackgroundAndStopsAtRow131) {
+    const Picture logo = picture("LGO0.RPK");
+    const Picture back = picture("LGO2.RPK");
+    ASSERT_GT(nonZero(logo, 155, 16), 200) << "the caption is missing";
+    shotSlide = SlideCaption;
+    shotFrame = 69;
+    playIntroSequence();
+    ASSERT_EQ(shot.size(), size_t(PageSize));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            uint8_t want = back[y * 320 + x];
+            if (x >= 135 && x < 235 && y >= 131 && y < 147) {
+                const uint8_t v = logo[(155 + y - 131) * 320 + (x - 135)];
+                if (v) want = v;
+            }
+            ASSERT_EQ(shot[y * 320 + x], want) << "x " << x << " y " << y;
+        }
+}
+
+TEST_F(IntroTest, IntroEndsFadedOnABlackScreenWithItsPaletteKept) {
+    playIntroSequence();
+    for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
+    const uint8_t* shown = headlessPalette();
+    for (int i = 0; i < 768; ++i) ASSERT_EQ(shown[i], 0) << "component " << i;
+    // The logo's palette stays in the buffer: 255 white, and not the all-black of the start.
+    EXPECT_EQ(PaletteBuffer[765], 63);
+    // Pauses 2,000 and 1,000 ms, then the fade: 5 ms for each of its 63 steps (white is 63).
+    EXPECT_EQ(headlessClock(), 2000u + 1000u + 63u * 5u);
+}
+
+TEST_F(IntroTest, TitleRiseDraws199FramesAndItsTopCoversTheBottomRowsOnFrame40) {
+    const Picture third = picture("PT2.RPK");
+    const Picture rising = picture("PT3.RPK");
+    ASSERT_GT(nonZero(rising, 0, 40), 2000) << "the title's top rows are empty";
+    shotSlide = SlideTitleRise;
+    shotFrame = 40;
+    headlessQueueClick(160, 100);
+    ASSERT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    EXPECT_EQ(framesSeen[SlideTitleRise], 199);
+    EXPECT_EQ(framesSeen[SlideLogo] + framesSeen[SlideCaption], 0);
+    ASSERT_EQ(shot.size(), size_t(PageSize));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            uint8_t want = third[y * 320 + x];
+            if (y >= 160 && rising[(y - 160) * 320 + x]) want = rising[(y - 160) * 320 + x];
+            ASSERT_EQ(shot[y * 320 + x], want) << "x " << x << " y " << y;
+        }
+}
+
+TEST_F(IntroTest, TitleWaitsForAClickAfterTheRise) {
+    // Nothing queued: the title draws its whole rise and then waits.
+    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::Starved);
+    EXPECT_EQ(framesSeen[SlideTitleRise], 199);
+}
+
+TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
+    headlessQueueMouseDown(30, 40, 1);
+    inputWait(WantClick, 0);  // held down before the title starts
+    ASSERT_EQ(mouseButtons(), 1);
+    // Let go only: still waiting.
+    headlessQueueMouseUp();
+    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::Starved);
+    EXPECT_EQ(headlessPending(), 0);
+    // Held, let go, then a real click: the title ends on that click.
+    headlessReset();
+    setVideoMode(0x13);
+    std::memset(framesSeen, 0, sizeof framesSeen);
+    headlessQueueMouseDown(30, 40, 1);
+    inputWait(WantClick, 0);
+    headlessQueueMouseUp();
+    headlessQueueClick(250, 20, 2);
+    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    EXPECT_EQ(mouseButtonState, 2);
+    EXPECT_EQ(mouseX, 250);
+    EXPECT_EQ(framesSeen[SlideTitleRise], 199);
+    EXPECT_EQ(headlessPending(), 0);
+}
+
+TEST_F(IntroTest, TitleEndsOnABlackScreenAfterItsPausesAndTheWipe) {
+    headlessQueueClick(10, 10);
+    ASSERT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
+    // Three pauses of 2,500 ms, then 100 rings of 5 ms.
+    EXPECT_EQ(headlessClock(), 3u * 2500u + 100u * 5u);
+    // The title palette is on the display and stays in the buffer.
+    EXPECT_EQ(0, std::memcmp(headlessPalette(), PaletteBuffer, 768));
+    // The pictures stay in their pages: the third in page 2, the rising one in page 3.
+    const Picture third = picture("PT2.RPK");
+    const Picture rising = picture("PT3.RPK");
+    EXPECT_EQ(0, std::memcmp(Pages[2], third.data(), PageSize));
+    EXPECT_EQ(0, std::memcmp(Pages[3], rising.data(), PageSize));
+}
+
+TEST_F(IntroTest, MissingPicturesStillRunBothSequences) {
+    setDataFolder("/nonexistent-folder");
+    headlessQueueClick(10, 10);
+    ASSERT_EQ(gamefix::run([] {
+                  playIntroSequence();
+                  playTitleSequence();
+              }),
+              gamefix::RanThrough);
+    EXPECT_EQ(framesSeen[SlideLogo], 135);
+    EXPECT_EQ(framesSeen[SlideCaption], 69);
+    EXPECT_EQ(framesSeen[SlideTitleRise], 199);
+    for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
+}
+
+}  // namespace
