@@ -281,11 +281,11 @@ void drawLogoBand(Canvas& c) {
 void drawCaption(Canvas& c) {
     const char* text = "PRÄSENTIERT";
     const int top = 159, rows = 7;
-    Canvas m = textMask(ScreenMid, text, 50, top, 1);
+    Canvas m = textMask(ScreenBold, text, 50, top, 1);
     paintLetters(c, m, top, rows, IGold, [](double t, int, int) { return 14.0 - t * 7.0; },
                  rampColour(IGold, 0), -1);
     for (int side = 0; side < 2; ++side) {
-        int sx = side == 0 ? 7 : 92, sy = 162;
+        int sx = side == 0 ? 4 : 95, sy = 162;
         for (int k = -3; k <= 3; ++k) {
             putPixel(c, sx + k, sy, rampColour(ICyan, 14 - 2 * std::abs(k)));
             putPixel(c, sx, sy + k, rampColour(ICyan, 14 - 2 * std::abs(k)));
@@ -378,7 +378,7 @@ void streetLamp(Canvas& c, int x, int y, int by) {
     vLine(c, x - 1, y, by, rampColour(TStone, 4));
     fillRect(c, x - 3, by - 4, 7, 4, rampColour(TStone, 2));
     hLine(c, x - 1, x + 8, y, rampColour(TStone, 3));
-    glow(c, x + 8, y + 4, 26, TLamp, 9, 0.55);
+    glow(c, x + 8, y + 4, 24, TLamp, 8, 0.4);
     fillRect(c, x + 5, y + 1, 7, 2, rampColour(TStone, 2));
     fillRect(c, x + 6, y + 3, 5, 3, rampColour(TLamp, 15));
     putPixel(c, x + 8, y + 4, 255);
@@ -438,7 +438,8 @@ void drawPt0(Canvas& c) {
     }
     // far down the street: a little bar with its neon sign
     fillRect(c, 164, 108, 36, 32, rampColour(TBrick, 2));
-    fillRect(c, 176, 124, 12, 16, rampColour(TLamp, 9));
+    fillShaded(c, 176, 124, 12, 16, TLamp, [](int, int y) { return 11.0 - (y - 124) * 0.4; });
+    vLine(c, 182, 126, 139, rampColour(TLamp, 4));
     neonSign(c, "BAR", 182, 112, 1, TNeonPink, 4);
     // the lamps and their reflections on the wet street
     streetLamp(c, 40, 84, 150);
