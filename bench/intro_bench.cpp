@@ -1,0 +1,37 @@
+// Speed of the start-up sequences: the whole intro and the whole title, headless, with the artwork.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "media/intro_sequences.h"
+#include "media/pages.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+
+namespace {
+
+void BM_IntroSequence(benchmark::State& state) {
+    for (auto _ : state) {
+        headlessReset();
+        setDataFolder(POKER_DATA_DIR);
+        setVideoMode(0x13);
+        playIntroSequence();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_IntroSequence)->Unit(benchmark::kMillisecond);
+
+void BM_TitleSequence(benchmark::State& state) {
+    for (auto _ : state) {
+        headlessReset();
+        setDataFolder(POKER_DATA_DIR);
+        setVideoMode(0x13);
+        headlessQueueClick(160, 100);
+        playTitleSequence();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TitleSequence)->Unit(benchmark::kMillisecond);
+
+}  // namespace
