@@ -483,7 +483,13 @@ void drawPt1(Canvas& c) {
     for (int y = 0; y < 170; ++y)
         for (int x = 0; x < 320; ++x) {
             double d = std::hypot((x - 160) / 1.5, (y - 95) * 1.0) / 150.0;
-            if (bayer4(x, y) < 16 * clamp01(d - 0.3) * 1.4) putPixel(c, x, y, rampColour(TBrick, 0));
+            double dim = 1.0 - clamp01((d - 0.2) * 1.5);
+            dim *= dim;
+            int old = getPixel(c, x, y);
+            for (int ramp : {int(TBrick), int(TStone)}) {
+                int l = rampLevelOf(old, ramp);
+                if (l >= 0) putPixel(c, x, y, ditherRamp(ramp, l * dim, x, y));
+            }
         }
     // the pavement
     fillShaded(c, 0, 170, 320, 30, TStone, [](int x, int y) {
