@@ -95,6 +95,7 @@ void BM_WholeScriptedRunPeakMemory(benchmark::State& state) {
     }
     const char* script =
         "seed 5\n"
+        "click 160 100\n"
         "text BENCH\nkey Enter\n"
         "click 160 183\n"
         "click 60 185\nclick 200 100\n"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "media/intro_sequences.h"
+#include "media/intro.h"
 #include "media/pages.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -16,7 +16,7 @@ void BM_IntroSequence(benchmark::State& state) {
         headlessReset();
         setDataFolder(POKER_DATA_DIR);
         setVideoMode(0x13);
-        playIntroSequence();
+        playIntro();
         benchmark::ClobberMemory();
     }
 }
@@ -28,7 +28,7 @@ void BM_TitleSequence(benchmark::State& state) {
         setDataFolder(POKER_DATA_DIR);
         setVideoMode(0x13);
         headlessQueueClick(160, 100);
-        playTitleSequence();
+        playTitle();
         benchmark::ClobberMemory();
     }
 }

@@ -1,5 +1,5 @@
 // The intro and title sequences: pieces of a logo slide up, title pictures dissolve and rise.
-#include "media/intro_sequences.h"
+#include "media/intro.h"
 
 #include "media/input.h"
 #include "media/pages.h"
@@ -15,7 +15,7 @@ void frameDone(int slide, int frame) {
 
 }  // namespace
 
-void playIntroSequence() {
+void playIntro() {
     clearPage(0, 0);
     loadPicture(5, 1, "LGO0.RPK", 1);
     clearPage(0, 2);
@@ -53,7 +53,7 @@ void playIntroSequence() {
     clearPage(0, 0);
 }
 
-void playTitleSequence() {
+void playTitle() {
     loadPicture(5, 1, "PT0.RPK", 1);
     showPage(1);
     applyPalette();

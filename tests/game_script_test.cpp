@@ -54,6 +54,7 @@ const char* const Farewell = "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA
 TEST_F(GameScript, FromTheNameEntryThroughTheLobbyAndTheMenuToTheFarewell) {
     const std::string script =
         "seed 1234\n"
+        "click 160 100    # the title\n"
         "key Escape       # the name entry starts again\n"
         "text ANNA\n"
         "key Enter\n"
@@ -68,7 +69,7 @@ TEST_F(GameScript, FromTheNameEntryThroughTheLobbyAndTheMenuToTheFarewell) {
     // Row 5 of the text screen: four empty rows first.
     EXPECT_EQ(out.find(std::string("\n\n\n\n") + Farewell), 0u) << out;
     EXPECT_EQ(out.find("FEHLER"), std::string::npos);
-    EXPECT_NE(err.find("script: 10 of 10 events used"), std::string::npos) << err;
+    EXPECT_NE(err.find("script: 11 of 11 events used"), std::string::npos) << err;
     EXPECT_GT(fileSize(folder + "/lobby.png"), 0);
     EXPECT_EQ(fileSize(folder + "/POKER.BRV"), -1);  // nothing was written
 }
@@ -76,6 +77,7 @@ TEST_F(GameScript, FromTheNameEntryThroughTheLobbyAndTheMenuToTheFarewell) {
 TEST_F(GameScript, ScriptUsedUpInTheMiddleOfAHandStillSaysFarewell) {
     const std::string script =
         "seed 99\n"
+        "click 160 100    # the title\n"
         "text BEN\n"
         "key Enter\n"
         "click 160 183\n"
@@ -91,6 +93,7 @@ TEST_F(GameScript, ScriptUsedUpInTheMiddleOfAHandStillSaysFarewell) {
 TEST_F(GameScript, ANewCareerWritesTheCareerFileThatTheNextStartReadsBack) {
     const std::string script =
         "seed 7\n"
+        "click 160 100    # the title\n"
         "text CARLA\n"
         "key Enter\n"
         "click 160 160    # new career\n"
@@ -101,6 +104,7 @@ TEST_F(GameScript, ANewCareerWritesTheCareerFileThatTheNextStartReadsBack) {
     EXPECT_EQ(fileSize(folder + "/POKER.BRV"), 660);
     const std::string again =
         "seed 8\n"
+        "click 160 100    # the title\n"
         "text CARLA\n"
         "key Enter\n"
         "click 160 183    # the existing career\n"
@@ -108,7 +112,7 @@ TEST_F(GameScript, ANewCareerWritesTheCareerFileThatTheNextStartReadsBack) {
         "click 250 160\n";
     ASSERT_EQ(play(again), 0) << err;
     EXPECT_NE(out.find(Farewell), std::string::npos);
-    EXPECT_NE(err.find("script: 5 of 5 events used"), std::string::npos) << err;
+    EXPECT_NE(err.find("script: 6 of 6 events used"), std::string::npos) << err;
 }
 
 TEST_F(GameScript, ClicksAnywhereNeverBreakTheGame) {
@@ -120,7 +124,7 @@ TEST_F(GameScript, ClicksAnywhereNeverBreakTheGame) {
             return (state >> 8) % n;
         };
         std::ostringstream script;
-        script << "seed " << seed << "\ntext P" << seed << "\nkey Enter\n";
+        script << "seed " << seed << "\nclick 160 100\ntext P" << seed << "\nkey Enter\n";
         script << (seed % 2 ? "click 160 160\n" : "click 160 183\n");
         const char* const buttons[] = {"left", "right", "middle", "both"};
         for (int i = 0; i < 1500; ++i) {

@@ -6,7 +6,7 @@
 
 #include "game_fixture.h"
 #include "media/input.h"
-#include "media/intro_sequences.h"
+#include "media/intro.h"
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/headless.h"
@@ -66,7 +66,7 @@ TEST_F(IntroTest, LogoBandRisesIn135FramesAndStopsAtRow65) {
     ASSERT_GT(nonZero(logo, 0, 40), 3000) << "the logo band is missing";
     shotSlide = SlideLogo;
     shotFrame = 135;
-    playIntroSequence();
+    playIntro();
     EXPECT_EQ(framesSeen[SlideLogo], 135);
     EXPECT_EQ(framesSeen[SlideCaption], 69);
     EXPECT_EQ(framesSeen[SlideTitleRise], 0);
@@ -83,7 +83,7 @@ TEST_F(IntroTest, LogoBandGrowsARowPerFrameFromTheBottomEdge) {
     const Picture logo = picture("LGO0.RPK");
     shotSlide = SlideLogo;
     shotFrame = 10;  // top at row 190, ten rows high
-    playIntroSequence();
+    playIntro();
     ASSERT_EQ(shot.size(), size_t(PageSize));
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
@@ -98,7 +98,7 @@ TEST_F(IntroTest, CaptionRisesOverTheBackgroundAndStopsAtRow131) {
     ASSERT_GT(nonZero(logo, 155, 16), 200) << "the caption is missing";
     shotSlide = SlideCaption;
     shotFrame = 69;
-    playIntroSequence();
+    playIntro();
     ASSERT_EQ(shot.size(), size_t(PageSize));
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
@@ -112,7 +112,7 @@ TEST_F(IntroTest, CaptionRisesOverTheBackgroundAndStopsAtRow131) {
 }
 
 TEST_F(IntroTest, IntroEndsFadedOnABlackScreenWithItsPaletteKept) {
-    playIntroSequence();
+    playIntro();
     for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
     const uint8_t* shown = headlessPalette();
     for (int i = 0; i < 768; ++i) ASSERT_EQ(shown[i], 0) << "component " << i;
@@ -129,7 +129,7 @@ TEST_F(IntroTest, TitleRiseDraws199FramesAndItsTopCoversTheBottomRowsOnFrame40) 
     shotSlide = SlideTitleRise;
     shotFrame = 40;
     headlessQueueClick(160, 100);
-    ASSERT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    ASSERT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
     EXPECT_EQ(framesSeen[SlideTitleRise], 199);
     EXPECT_EQ(framesSeen[SlideLogo] + framesSeen[SlideCaption], 0);
     ASSERT_EQ(shot.size(), size_t(PageSize));
@@ -143,7 +143,7 @@ TEST_F(IntroTest, TitleRiseDraws199FramesAndItsTopCoversTheBottomRowsOnFrame40) 
 
 TEST_F(IntroTest, TitleWaitsForAClickAfterTheRise) {
     // Nothing queued: the title draws its whole rise and then waits.
-    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::Starved);
+    EXPECT_EQ(gamefix::run([] { playTitle(); }), gamefix::Starved);
     EXPECT_EQ(framesSeen[SlideTitleRise], 199);
 }
 
@@ -153,7 +153,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
     ASSERT_EQ(mouseButtons(), 1);
     // Let go only: still waiting.
     headlessQueueMouseUp();
-    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::Starved);
+    EXPECT_EQ(gamefix::run([] { playTitle(); }), gamefix::Starved);
     EXPECT_EQ(headlessPending(), 0);
     // Held, let go, then a real click: the title ends on that click.
     headlessReset();
@@ -163,7 +163,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
     inputWait(WantClick, 0);
     headlessQueueMouseUp();
     headlessQueueClick(250, 20, 2);
-    EXPECT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    EXPECT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
     EXPECT_EQ(mouseButtonState, 2);
     EXPECT_EQ(mouseX, 250);
     EXPECT_EQ(framesSeen[SlideTitleRise], 199);
@@ -172,7 +172,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
 
 TEST_F(IntroTest, TitleEndsOnABlackScreenAfterItsPausesAndTheWipe) {
     headlessQueueClick(10, 10);
-    ASSERT_EQ(gamefix::run([] { playTitleSequence(); }), gamefix::RanThrough);
+    ASSERT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
     for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
     // Three pauses of 2,500 ms, then 100 rings of 5 ms.
     EXPECT_EQ(headlessClock(), 3u * 2500u + 100u * 5u);
@@ -189,8 +189,8 @@ TEST_F(IntroTest, MissingPicturesStillRunBothSequences) {
     setDataFolder("/nonexistent-folder");
     headlessQueueClick(10, 10);
     ASSERT_EQ(gamefix::run([] {
-                  playIntroSequence();
-                  playTitleSequence();
+                  playIntro();
+                  playTitle();
               }),
               gamefix::RanThrough);
     EXPECT_EQ(framesSeen[SlideLogo], 135);

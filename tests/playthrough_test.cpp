@@ -26,6 +26,7 @@ int differingPixels(int page, int x0, int y0, int w, int h) {
 
 TEST(Playthrough, AfterEscapeTheNameEntryStartsOnACleanField) {
     startTable(0);
+    headlessQueueClick(160, 100);  // the title
     headlessQueueText("ABCDEF");
     headlessQueueKey(27);
     headlessQueueText("XY");

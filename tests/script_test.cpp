@@ -187,14 +187,15 @@ TEST(ScriptProgram, MalformedScriptEndsTheProgramBeforeTheGame) {
 
 TEST(ScriptProgram, ClickDuringTheNameEntryStopsTheRunAtItsLine) {
     std::string err;
-    EXPECT_EQ(runProgram("seed 5\n# the name first\ntext AN\nclick 10 10\nkey Enter\n", &err), 2);
-    EXPECT_NE(err.find("s.txt:4: the game waits for a key, but the script gives a click"), std::string::npos) << err;
-    EXPECT_NE(err.find("script: 1 of 3 events used"), std::string::npos) << err;
+    // The first click ends the title; then the name is typed.
+    EXPECT_EQ(runProgram("seed 5\nclick 160 100\n# the name first\ntext AN\nclick 10 10\nkey Enter\n", &err), 2);
+    EXPECT_NE(err.find("s.txt:5: the game waits for a key, but the script gives a click"), std::string::npos) << err;
+    EXPECT_NE(err.find("script: 2 of 4 events used"), std::string::npos) << err;
 }
 
 TEST(ScriptProgram, SameScriptGivesTheSamePictureBitForBit) {
     // A new career: the simulated hands draw from the seeded generator before the lobby shows.
-    const std::string script = "seed 777\ntext EVA\nkey Enter\nclick 160 160\nshot a.png\nclick 250 185\n";
+    const std::string script = "seed 777\nclick 160 100\ntext EVA\nkey Enter\nclick 160 160\nshot a.png\nclick 250 185\n";
     std::string err1, err2, shot1, shot2;
     EXPECT_EQ(runProgram(script, &err1, &shot1), 0) << err1;
     EXPECT_EQ(runProgram(script, &err2, &shot2), 0) << err2;
