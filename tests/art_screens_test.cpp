@@ -12,82 +12,21 @@
 #include "media/picture.h"
 #include "media/text.h"
 #include "platform/paths.h"
+#include "tests/art_helpers.h"
 
 namespace {
-
-// An inclusive rectangle of screen pixels.
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-std::string dataPath(const char* name) { return std::string(POKER_DATA_DIR) + "/" + name; }
-
-std::vector<uint8_t> readAll(const char* name) {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(dataPath(name).c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    return bytes;
-}
 
 const char* const ScreenPictures[] = {"POK2.RPK",  "POK3.RPK",  "POK5.RPK",  "POK6.RPK",
                                       "POK8.RPK",  "POK9.RPK",  "POK14.RPK", "POK15.RPK",
                                       "POK92.RPK", "POK93.RPK", "POK94.RPK", "POK95.RPK",
                                       "POK96.RPK"};
 
-class ArtScreens : public ::testing::Test {
+class ArtScreens : public ArtPictureTest {
 protected:
     void SetUp() override {
-        setDataFolder("");
-        std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
-        loadPicture(5, 1, dataPath("POK2.RPK").c_str(), 1);
-        std::memcpy(palette, PaletteBuffer, sizeof palette);
+        ArtPictureTest::SetUp();
+        useGamePalette();
     }
-    // Loads a picture into page 4 the way the game does (compressed data through page 5).
-    // Returns false when the file did not change the page.
-    bool load(const char* name, uint8_t filler = 0xEE) {
-        std::memset(Pages[4], filler, PageSize);
-        if (std::strstr(name, ".PIC"))
-            loadRawPicture(4, dataPath(name).c_str());
-        else
-            loadPicture(5, 4, dataPath(name).c_str(), 0);
-        int same = 0;
-        for (int i = 0; i < PageSize; ++i) same += Pages[4][i] == filler;
-        return same < PageSize;
-    }
-    int pixel(int x, int y) const { return Pages[4][y * 320 + x]; }
-    // Brightness of a palette entry, 0 (black) .. 100 (white).
-    int brightness(int colour) const {
-        const uint8_t* p = palette + colour * 3;
-        return (30 * p[0] + 59 * p[1] + 11 * p[2]) / 63;
-    }
-    int distinctColours(const Box& b) const {
-        bool seen[256] = {false};
-        int n = 0;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x)
-                if (!seen[pixel(x, y)]) {
-                    seen[pixel(x, y)] = true;
-                    ++n;
-                }
-        return n;
-    }
-    int brightest(const Box& b) const {
-        int m = 0;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) m = std::max(m, brightness(pixel(x, y)));
-        return m;
-    }
-    int darkest(const Box& b) const {
-        int m = 100;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) m = std::min(m, brightness(pixel(x, y)));
-        return m;
-    }
-    uint8_t palette[768];
 };
 
 TEST_F(ArtScreens, EveryPictureLoadsWithTheGamePalette) {
@@ -114,9 +53,9 @@ TEST_F(ArtScreens, EveryPictureLoadsWithTheGamePalette) {
         EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768,
                                  table.data() + table.size() - 768, 768));
         // the whole page is decoded: two loads over different fillers give the same picture
-        EXPECT_TRUE(load(name, 0xEE));
+        EXPECT_TRUE(load(name, 4, 0xEE));
         std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
-        EXPECT_TRUE(load(name, 0x11));
+        EXPECT_TRUE(load(name, 4, 0x11));
         EXPECT_EQ(0, std::memcmp(first.data(), Pages[4], PageSize));
     }
     std::vector<uint8_t> chooser = readAll("FILKIT1.PIC");

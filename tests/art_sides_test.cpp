@@ -10,75 +10,18 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/paths.h"
+#include "tests/art_helpers.h"
 
 namespace {
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-std::string dataPath(const char* name) { return std::string(POKER_DATA_DIR) + "/" + name; }
-
-std::vector<uint8_t> readAll(const char* name) {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(dataPath(name).c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    return bytes;
-}
 
 const char* const SidePictures[] = {"POK60.RPK", "POK61.RPK",  "POK62.RPK", "POK65.RPK",
                                     "POK70A.RPK", "POK71.RPK"};
 
-class ArtSides : public ::testing::Test {
+class ArtSides : public ArtPictureTest {
 protected:
     void SetUp() override {
-        setDataFolder("");
-        std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
-        loadPicture(5, 1, dataPath("POK2.RPK").c_str(), 1);
-        std::memcpy(palette, PaletteBuffer, sizeof palette);
-    }
-    // Loads a picture into a page the way the game does; false when the page did not change.
-    bool load(const char* name, int page = 4, uint8_t filler = 0xEE) {
-        std::memset(Pages[page], filler, PageSize);
-        if (std::strstr(name, ".PIC"))
-            loadRawPicture(page, dataPath(name).c_str());
-        else
-            loadPicture(5, page, dataPath(name).c_str(), 0);
-        int same = 0;
-        for (int i = 0; i < PageSize; ++i) same += Pages[page][i] == filler;
-        return same < PageSize;
-    }
-    int pixel(int x, int y, int page = 4) const { return Pages[page][y * 320 + x]; }
-    int brightness(int colour) const {
-        const uint8_t* p = palette + colour * 3;
-        return (30 * p[0] + 59 * p[1] + 11 * p[2]) / 63;
-    }
-    int distinctColours(const Box& b) const {
-        bool seen[256] = {false};
-        int n = 0;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x)
-                if (!seen[pixel(x, y)]) {
-                    seen[pixel(x, y)] = true;
-                    ++n;
-                }
-        return n;
-    }
-    int brightest(const Box& b) const {
-        int m = 0;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) m = std::max(m, brightness(pixel(x, y)));
-        return m;
-    }
-    int darkest(const Box& b) const {
-        int m = 100;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) m = std::min(m, brightness(pixel(x, y)));
-        return m;
+        ArtPictureTest::SetUp();
+        useGamePalette();
     }
     // Whether two w x h blocks of page 4 differ anywhere.
     bool blocksDiffer(int ax, int ay, int bx, int by, int w, int h) const {
@@ -87,7 +30,6 @@ protected:
                 if (pixel(ax + x, ay + y) != pixel(bx + x, by + y)) return true;
         return false;
     }
-    uint8_t palette[768];
 };
 
 TEST_F(ArtSides, EveryPictureIsThereInTheGamesFormat) {

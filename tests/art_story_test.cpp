@@ -9,21 +9,9 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/paths.h"
+#include "tests/art_helpers.h"
 
 namespace {
-
-std::string storyPath(const char* name) { return std::string(POKER_DATA_DIR) + "/" + name; }
-
-std::vector<uint8_t> readStoryFile(const char* name) {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(storyPath(name).c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    return bytes;
-}
 
 // Shown with the game palette.
 const char* const StoryPictures[] = {
@@ -40,39 +28,26 @@ struct Panel {
 };
 const Panel Pok12Panels[4] = {{0, 3, 142, 95}, {145, 0, 174, 98}, {0, 97, 176, 97}, {180, 96, 140, 99}};
 
-class ArtStory : public ::testing::Test {
+class ArtStory : public ArtPictureTest {
 protected:
-    void SetUp() override { setDataFolder(""); }
     // Loads a picture into page 4 as the game does (its data through page 5); false when the
     // page was not wholly rewritten (two fillers must give the same picture).
     bool load(const char* name, int withPalette = 0) {
         std::memset(Pages[4], 0xEE, PageSize);
-        loadPicture(5, 4, storyPath(name).c_str(), withPalette);
+        loadPicture(5, 4, dataPath(name).c_str(), withPalette);
         std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
         std::memset(Pages[4], 0x11, PageSize);
-        loadPicture(5, 4, storyPath(name).c_str(), withPalette);
+        loadPicture(5, 4, dataPath(name).c_str(), withPalette);
         return std::memcmp(first.data(), Pages[4], PageSize) == 0 && first[0] != 0xEE;
-    }
-    int pixel(int x, int y) const { return Pages[4][y * 320 + x]; }
-    int distinctColours(int x0, int y0, int w, int h) const {
-        bool seen[256] = {false};
-        int n = 0;
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x)
-                if (!seen[pixel(x, y)]) {
-                    seen[pixel(x, y)] = true;
-                    ++n;
-                }
-        return n;
     }
 };
 
 TEST_F(ArtStory, EveryStoryPictureLoadsWithTheGamePaletteAndShowsAScene) {
-    std::vector<uint8_t> table = readStoryFile("POK2.RPK");
+    std::vector<uint8_t> table = readAll("POK2.RPK");
     ASSERT_GT(table.size(), 896u);
     for (const char* name : StoryPictures) {
         SCOPED_TRACE(name);
-        std::vector<uint8_t> bytes = readStoryFile(name);
+        std::vector<uint8_t> bytes = readAll(name);
         ASSERT_GT(bytes.size(), 896u);
         EXPECT_LE(bytes.size() - 896, 64000u);
         EXPECT_EQ(bytes[0], 10);
@@ -80,14 +55,14 @@ TEST_F(ArtStory, EveryStoryPictureLoadsWithTheGamePaletteAndShowsAScene) {
         EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768, table.data() + table.size() - 768, 768));
         ASSERT_TRUE(load(name));
         // a drawn scene, not a flat card with a word on it
-        EXPECT_GE(distinctColours(0, 0, 320, 200), 20);
+        EXPECT_GE(distinctColours(Box{0, 0, 319, 199}), 20);
     }
 }
 
 TEST_F(ArtStory, TheFinaleCarriesItsOwnPaletteWithBlackAndWhiteKept) {
-    std::vector<uint8_t> table = readStoryFile("POK2.RPK");
-    std::vector<uint8_t> fireworks = readStoryFile("POK98E.RPK");
-    std::vector<uint8_t> last = readStoryFile("POK98F.RPK");
+    std::vector<uint8_t> table = readAll("POK2.RPK");
+    std::vector<uint8_t> fireworks = readAll("POK98E.RPK");
+    std::vector<uint8_t> last = readAll("POK98F.RPK");
     ASSERT_GT(table.size(), 896u);
     ASSERT_GT(fireworks.size(), 896u);
     ASSERT_GT(last.size(), 896u);
@@ -104,7 +79,7 @@ TEST_F(ArtStory, TheFinaleCarriesItsOwnPaletteWithBlackAndWhiteKept) {
         EXPECT_EQ(PaletteBuffer[766], 63);
         EXPECT_EQ(PaletteBuffer[767], 63);
         for (int i = 0; i < 768; ++i) ASSERT_LE(PaletteBuffer[i], 63) << i;
-        EXPECT_GE(distinctColours(0, 0, 320, 200), 40);
+        EXPECT_GE(distinctColours(Box{0, 0, 319, 199}), 40);
     }
 }
 
@@ -114,7 +89,7 @@ TEST_F(ArtStory, Pok12HoldsFourDistinctPanelsInTheRectanglesTheGameCuts) {
         const Panel& p = Pok12Panels[i];
         SCOPED_TRACE(i);
         // a picture inside
-        EXPECT_GE(distinctColours(p.x + 3, p.y + 3, p.w - 6, p.h - 6), 24);
+        EXPECT_GE(distinctColours(Box{p.x + 3, p.y + 3, p.x + p.w - 4, p.y + p.h - 4}), 24);
         // a black rim all round, so that the neighbouring panels' overlapping rows cut
         // cleanly and each panel stands alone on the black screen
         for (int x = p.x; x < p.x + p.w; ++x) {

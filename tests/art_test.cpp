@@ -15,23 +15,11 @@
 #include "media/picture.h"
 #include "media/text.h"
 #include "platform/paths.h"
+#include "tests/art_helpers.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-std::string dataPath(const std::string& name) { return std::string(POKER_DATA_DIR) + "/" + name; }
-
-Bytes readAll(const std::string& name) {
-    Bytes bytes;
-    FILE* f = std::fopen(dataPath(name).c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    return bytes;
-}
 
 int u16(const Bytes& b, size_t at) { return b[at] | (b[at + 1] << 8); }
 

@@ -1,0 +1,88 @@
+// What the artwork tests share: the built data files, and a fixture that looks at loaded pictures.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "media/pages.h"
+#include "media/picture.h"
+#include "platform/paths.h"
+
+// An inclusive rectangle of screen pixels.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// A file the artwork generator wrote into the build's data folder.
+inline std::string dataPath(const std::string& name) { return std::string(POKER_DATA_DIR) + "/" + name; }
+
+// The whole file, or nothing when it cannot be opened.
+inline std::vector<uint8_t> readAll(const std::string& name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(dataPath(name).c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
+}
+
+// Pictures loaded the way the game loads them, and what a player would see of them.
+class ArtPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override { setDataFolder(""); }
+    // Takes the game palette from the table picture, as the screens are shown with it.
+    void useGamePalette() {
+        std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
+        loadPicture(5, 1, dataPath("POK2.RPK").c_str(), 1);
+        std::memcpy(palette, PaletteBuffer, sizeof palette);
+    }
+    // Loads a picture into a page the way the game does (compressed data through page 5).
+    // Returns false when the file did not change the page.
+    bool load(const char* name, int page = 4, uint8_t filler = 0xEE) {
+        std::memset(Pages[page], filler, PageSize);
+        if (std::strstr(name, ".PIC"))
+            loadRawPicture(page, dataPath(name).c_str());
+        else
+            loadPicture(5, page, dataPath(name).c_str(), 0);
+        int same = 0;
+        for (int i = 0; i < PageSize; ++i) same += Pages[page][i] == filler;
+        return same < PageSize;
+    }
+    int pixel(int x, int y, int page = 4) const { return Pages[page][y * 320 + x]; }
+    // Brightness of a palette entry, 0 (black) .. 100 (white).
+    int brightness(int colour) const {
+        const uint8_t* p = palette + colour * 3;
+        return (30 * p[0] + 59 * p[1] + 11 * p[2]) / 63;
+    }
+    int distinctColours(const Box& b) const {
+        bool seen[256] = {false};
+        int n = 0;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x)
+                if (!seen[pixel(x, y)]) {
+                    seen[pixel(x, y)] = true;
+                    ++n;
+                }
+        return n;
+    }
+    int brightest(const Box& b) const {
+        int m = 0;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) m = std::max(m, brightness(pixel(x, y)));
+        return m;
+    }
+    int darkest(const Box& b) const {
+        int m = 100;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) m = std::min(m, brightness(pixel(x, y)));
+        return m;
+    }
+    uint8_t palette[768] = {};
+};
