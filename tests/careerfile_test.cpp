@@ -85,16 +85,6 @@ void writeFile(const char* name, const std::vector<uint8_t>& bytes) {
     std::fclose(f);
 }
 
-std::vector<uint8_t> readFile(const char* name) {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(name, "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
-    return bytes;
-}
-
 // The whole game state as bytes, to see whether anything changed.
 std::vector<uint8_t> snapshot() {
     std::vector<uint8_t> s(sizeof game + PlayerNameLen);

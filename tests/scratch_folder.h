@@ -1,12 +1,14 @@
-// A fresh empty folder for a test that writes files of the current folder (career files, saves).
+// A fresh empty folder for a test that writes files of the current folder (career files, saves), and reading them back.
 #pragma once
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // enter() makes a new folder under /tmp and changes into it; leave() removes every file in it,
 // changes back and removes the folder. Both report failure by returning false.
@@ -34,3 +36,14 @@ struct ScratchFolder {
         return back;
     }
 };
+
+// A file of the current folder as bytes; nothing when it cannot be opened.
+inline std::vector<uint8_t> readFile(const char* name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(name, "rb");
+    if (!f) return bytes;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return bytes;
+}

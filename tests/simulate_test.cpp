@@ -35,16 +35,6 @@ void startUp(const char* name) {
     game.currentBar = 0;
 }
 
-std::vector<uint8_t> readFile(const char* name) {
-    std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(name, "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
-    return bytes;
-}
-
 // The r that makes the shuffle take card code j next (no rejection when j is still free).
 int shuffleValueFor(int code) { return (code * 32768 + 51) / 52; }
 
