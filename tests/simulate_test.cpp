@@ -38,17 +38,21 @@ void startUp(const char* name) {
 // The r that makes the shuffle take card code j next (no rejection when j is still free).
 int shuffleValueFor(int code) { return (code * 32768 + 51) / 52; }
 
-// Deck order: three hands without a pair, a card of 10 or higher, three of a suit or three in a
-// row (each evaluation of such a hand draws exactly four numbers), then the other cards ascending.
-std::vector<int> deckWithThreeNoPairHands() {
-    std::vector<int> deck = {0, 5, 14, 19, 24, 1, 10, 15, 20, 25, 6, 11, 16, 21, 30};
+// The draws that make the shuffle lay out these cards first, then the other cards ascending.
+std::vector<int> shuffleDraws(std::vector<int> deck) {
     for (int c = 0; c < 52; ++c) {
         bool used = false;
         for (int d : deck) used = used || d == c;
         if (!used) deck.push_back(c);
     }
-    return deck;
+    std::vector<int> draws;
+    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    return draws;
 }
+
+// Three hands without a pair, a card of 10 or higher, three of a suit or three in a row (each
+// evaluation of such a hand draws exactly four numbers).
+const std::vector<int> ThreeNoPairHands = {0, 5, 14, 19, 24, 1, 10, 15, 20, 25, 6, 11, 16, 21, 30};
 
 }  // namespace
 
@@ -178,8 +182,7 @@ TEST(SimulatedHand, EverybodyPushingLeavesTheAntesInThePot) {
         for (int s = 0; s < SeatCount; ++s) game.seatMoney[s] = c.money[s];
         const uint8_t oldCards[5] = {4, 7, 40, 44, 48};  // a pair of threes from an earlier hand
         std::memcpy(game.hand[1], oldCards, 5);
-        std::vector<int> draws;
-        for (int code : deckWithThreeNoPairHands()) draws.push_back(shuffleValueFor(code));
+        std::vector<int> draws = shuffleDraws(ThreeNoPairHands);
         for (int i = 0; i < c.drawsAfterShuffle; ++i) draws.push_back(0);
         randomFeed(draws.data(), static_cast<int>(draws.size()));
 
@@ -256,13 +259,7 @@ TEST(SimulatedHand, ScriptedHandThroughEveryRound) {
     // seats exchange (opener first): seat 1 three, seat 2 three, seat 0 three (the third king).
     std::vector<int> deck = {44, 45, 0, 13, 30, 40, 41, 6, 23, 32, 38, 39, 8, 17, 26,
                              3, 12, 29, 4, 21, 34, 46, 9, 27};
-    for (int c = 0; c < 52; ++c) {
-        bool used = false;
-        for (int d : deck) used = used || d == c;
-        if (!used) deck.push_back(c);
-    }
-    std::vector<int> draws;
-    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    std::vector<int> draws = shuffleDraws(deck);
     const int p0 = 0, p110 = 14136, p130 = 16706, p150 = 19277, q0 = 0, q499 = 32767;
     const int decisions[] = {
         p0, q0, 0,     // seat 1 opens: a pair, p <= 200: a quarter of 15 units, 3 x 80 = 240
@@ -326,13 +323,7 @@ TEST(SimulatedHand, OpenerPassingLeavesAJoiningRoundOnNothing) {
     const uint8_t oldCards[5] = {12, 13, 24, 37, 42};  // a pair of fives: evaluating it draws nothing
     std::memcpy(game.hand[1], oldCards, 5);
     std::vector<int> deck = {0, 1, 22, 31, 44, 48, 49, 10, 19, 33};
-    for (int c = 0; c < 52; ++c) {
-        bool used = false;
-        for (int d : deck) used = used || d == c;
-        if (!used) deck.push_back(c);
-    }
-    std::vector<int> draws;
-    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    std::vector<int> draws = shuffleDraws(deck);
     const int decisions[] = {
         0, 32767, 0,  // seat 0 opens: twos with q 499 pass
         0, 0,         // seat 2 joins
