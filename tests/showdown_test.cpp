@@ -52,6 +52,16 @@ void setUpCase(const WinnerCase& c) {
 class Showdown : public ::testing::Test {
 protected:
     void SetUp() override { startTable(0); }
+    // Seats 0 and 1 in play, alike but for their top cards' suits (king, queen); a two on top
+    // of seat 2's cards.
+    void seatsZeroAndOneTied() {
+        game.inPlay[0] = game.inPlay[1] = 1;
+        game.hand[0][4] = Kc;
+        game.hand[1][4] = Kd;
+        game.hand[0][3] = Qc;
+        game.hand[1][3] = Qs;
+        game.hand[2][4] = C2;
+    }
 };
 
 TEST_F(Showdown, WinnerRuleAndBothTieBreaks) {
@@ -90,12 +100,7 @@ TEST_F(Showdown, TheWinnerTakesTheWholePotAndHisCharacterCountsTheHand) {
 }
 
 TEST_F(Showdown, WithoutAWinnerThePotStaysOnTheTable) {
-    game.inPlay[0] = game.inPlay[1] = 1;
-    game.hand[0][4] = Kc;
-    game.hand[1][4] = Kd;
-    game.hand[0][3] = Qc;
-    game.hand[1][3] = Qs;
-    game.hand[2][4] = C2;
+    seatsZeroAndOneTied();
     game.hand[2][3] = Empty;
     game.pot = 120;
     click(100, 100);
@@ -107,12 +112,7 @@ TEST_F(Showdown, WithoutAWinnerThePotStaysOnTheTable) {
 }
 
 TEST_F(Showdown, TheSilentSettlementDecidesBySuitAndWaitsForNobody) {
-    game.inPlay[0] = game.inPlay[1] = 1;
-    game.hand[0][4] = Kc;
-    game.hand[1][4] = Kd;
-    game.hand[0][3] = Qc;
-    game.hand[1][3] = Qs;
-    game.hand[2][4] = C2;
+    seatsZeroAndOneTied();
     game.pot = 120;
     ASSERT_EQ(run([] { settleSilently(); }), RanThrough);  // no click is queued
     EXPECT_EQ(game.seatMoney[1], 1200 + 120);
