@@ -523,3 +523,15 @@ int rampLevelOf(int colour, int ramp) {
     if (colour < base || colour >= base + RampLevels) return -1;
     return colour - base;
 }
+
+void feltLettering(Canvas& c, int font, const char* text, int cx, int y, int scale, int lift) {
+    Canvas mask = makeCanvas(c.w, c.h, 0);
+    screenTextCentred(mask, font, text, cx, y, 1, -1, scale);
+    for (int py = 0; py < c.h; ++py)
+        for (int px = 0; px < c.w; ++px) {
+            if (getPixel(mask, px, py) != 1) continue;
+            int lv = rampLevelOf(getPixel(c, px, py), RampFelt);
+            bool edge = getPixel(mask, px - 1, py) != 1 || getPixel(mask, px, py - 1) != 1;
+            if (lv >= 0) putPixel(c, px, py, rc(RampFelt, lv + (edge ? lift + 1 : lift)));
+        }
+}

@@ -23,6 +23,9 @@ void screenTextCentred(Canvas& c, int font, const char* text, int cx, int y, int
 // bottom), a dark outline all round and a drop shadow.
 void screenTitle(Canvas& c, int font, const char* text, int cx, int y, int scale, int ramp,
                  double lo, double hi, int outline);
+// Lettering printed into the table's cloth, centred on cx: the felt under the letters lifted
+// by lift levels, one more along their top and left edges.
+void feltLettering(Canvas& c, int font, const char* text, int cx, int y, int scale, int lift);
 
 // Button styles: the ramp of the face and how it is lit.
 struct ButtonStyle {

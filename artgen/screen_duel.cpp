@@ -282,24 +282,11 @@ void diePlace(Canvas& c, int x, int y) {
         }
 }
 
-// Felt text: lettering printed into the cloth, a shade lighter.
-void feltLettering(Canvas& c, const char* text, int cx, int y, int scale, int lift) {
-    Canvas mask = makeCanvas(c.w, c.h, 0);
-    screenTextCentred(mask, ScreenMid, text, cx, y, 1, -1, scale);
-    for (int py = 0; py < c.h; ++py)
-        for (int px = 0; px < c.w; ++px) {
-            if (getPixel(mask, px, py) != 1) continue;
-            int lv = rampLevelOf(getPixel(c, px, py), RampFelt);
-            bool edge = getPixel(mask, px - 1, py) != 1 || getPixel(mask, px, py - 1) != 1;
-            if (lv >= 0) putPixel(c, px, py, rc(RampFelt, lv + (edge ? lift + 1 : lift)));
-        }
-}
-
 void drawDuelTable(Canvas& c) {
     // the felt, lit from above where the dice tumble and come to rest
     fillFelt(c, 59, 0, 319, 199, 180, 95, 190, 10.0, 2.5);
     lightPool(c, 140, 95, 319, 165, 235, 128, 80, 34, 1.0);
-    feltLettering(c, "DUELL", 132, 6, 2, 1);
+    feltLettering(c, ScreenMid, "DUELL", 132, 6, 2, 1);
     // the left wall: the two seats on dark wood
     fillWood(c, 0, 0, 58, 199, 1.5, 4.5, 37, true);
     vLine(c, 59, 0, 199, rc(RampWood, 0));
@@ -330,8 +317,8 @@ void drawDuelTable(Canvas& c) {
             if (onLine && lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
         }
     // whose row is whose
-    feltLettering(c, "SEINE ZAHL", 112, 38, 1, 2);
-    feltLettering(c, "DEINE ZAHL", 112, 153, 1, 2);
+    feltLettering(c, ScreenMid, "SEINE ZAHL", 112, 38, 1, 2);
+    feltLettering(c, ScreenMid, "DEINE ZAHL", 112, 153, 1, 2);
     // where the three dice come to rest
     const int dice[3][2] = {{170, 100}, {220, 110}, {260, 120}};
     for (int i = 0; i < 3; ++i) diePlace(c, dice[i][0], dice[i][1]);
