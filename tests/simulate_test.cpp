@@ -54,6 +54,15 @@ std::vector<int> shuffleDraws(std::vector<int> deck) {
 // evaluation of such a hand draws exactly four numbers).
 const std::vector<int> ThreeNoPairHands = {0, 5, 14, 19, 24, 1, 10, 15, 20, 25, 6, 11, 16, 21, 30};
 
+// A fresh record at the stakes the simulated groups start from, the hand played in bar `bar`.
+void freshRecordAtFirstStakes(int bar) {
+    resetGameRecord();
+    game.currentBar = static_cast<uint8_t>(bar);
+    game.stakeUnit = 80;
+    game.ante = 100;
+    game.betLimit = 600;
+}
+
 }  // namespace
 
 TEST_F(NewCareer, SetUpFromFixedRandomNumbers) {
@@ -137,10 +146,7 @@ TEST(SimulatedHand, FewerThanTwoSeatsWithThreeThousandFiveHundredPlayNoHand) {
     };
     for (const auto& money : cases) {
         SCOPED_TRACE(testing::Message() << money[0] << " " << money[1] << " " << money[2]);
-        resetGameRecord();
-        game.ante = 100;
-        game.stakeUnit = 80;
-        game.betLimit = 600;
+        freshRecordAtFirstStakes(0);
         game.pot = 250;
         game.opener = 2;
         for (int s = 0; s < SeatCount; ++s) game.seatMoney[s] = money[s];
@@ -172,11 +178,7 @@ TEST(SimulatedHand, EverybodyPushingLeavesTheAntesInThePot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawsAfterShuffle);
-        resetGameRecord();
-        game.currentBar = 0;
-        game.stakeUnit = 80;
-        game.ante = 100;
-        game.betLimit = 600;
+        freshRecordAtFirstStakes(0);
         game.pot = 40;
         game.opener = 0;
         for (int s = 0; s < SeatCount; ++s) game.seatMoney[s] = c.money[s];
@@ -244,11 +246,7 @@ TEST(SimulatedHand, GroupsWithoutTwoSeatsAtThreeThousandFiveHundredPlayNothing) 
 TEST(SimulatedHand, ScriptedHandThroughEveryRound) {
     // Bar 3 (no seat-specific draws), opener seat 1, three pairs: the evaluations draw nothing,
     // so every draw after the shuffle belongs to a decision, in the order the seats are asked.
-    resetGameRecord();
-    game.currentBar = 3;
-    game.stakeUnit = 80;
-    game.ante = 100;
-    game.betLimit = 600;
+    freshRecordAtFirstStakes(3);
     game.opener = 1;
     const uint8_t characters[3] = {4, 5, 6};
     for (int s = 0; s < SeatCount; ++s) {
@@ -307,11 +305,7 @@ TEST(SimulatedHand, ScriptedHandThroughEveryRound) {
 TEST(SimulatedHand, OpenerPassingLeavesAJoiningRoundOnNothing) {
     // Seat 1 is short of 3500 and is never asked. The opener, seat 0, gives up its pair of twos;
     // the joining round still asks seat 2 (on a bet of 0), which is then alone and takes the pot.
-    resetGameRecord();
-    game.currentBar = 3;
-    game.stakeUnit = 80;
-    game.ante = 100;
-    game.betLimit = 600;
+    freshRecordAtFirstStakes(3);
     game.opener = 0;
     game.pot = 150;  // left by an earlier hand without a winner
     const uint8_t characters[3] = {7, 8, 9};
