@@ -178,16 +178,9 @@ TEST_F(Ellie, ACatchAtADecisionIsThePassChoice) {
     EXPECT_EQ(step, StepCareerRestart);
 }
 
-// The hand of the table tests: a pair of kings against two straights.
-std::vector<int> tableDeck() {
-    std::vector<int> r;
-    appendDeck(r, {44, 45, 2, 15, 28, 4, 9, 14, 19, 20, 25, 31, 32, 37, 42});
-    return r;
-}
-
 TEST_F(Ellie, CaughtInTheExchangeThePlayerStaysInTheHand) {
     resetHandFields();
-    std::vector<int> r = tableDeck();
+    std::vector<int> r = kingsAgainstStraightsDeck();
     r.insert(r.end(), {0, 0, 0, 0});      // both join
     r.insert(r.end(), {0, 0, 0, 0});      // both call
     r.insert(r.end(), {rFor(450, 500), 0});  // Ellie: watched and caught
@@ -219,7 +212,7 @@ TEST_F(Ellie, CaughtInTheExchangeThePlayerStaysInTheHand) {
 
 TEST_F(Ellie, CaughtAtTheOpeningThePlayerPassesAndTheOthersPlayOn) {
     resetHandFields();
-    std::vector<int> r = tableDeck();
+    std::vector<int> r = kingsAgainstStraightsDeck();
     r.insert(r.end(), {rFor(450, 500), 0});
     r.insert(r.end(), 12, 0);
     feed(r);
@@ -236,7 +229,7 @@ TEST_F(Ellie, CaughtAtTheOpeningThePlayerPassesAndTheOthersPlayOn) {
 
 TEST_F(Ellie, InTheBarredBarsHerCornerDoesNothingAtTheTable) {
     startTable(2);
-    std::vector<int> r = tableDeck();
+    std::vector<int> r = kingsAgainstStraightsDeck();
     r.insert(r.end(), 13, 0);  // joins, calls; in this bar seat 2 draws one more in the final round
     feed(r);
     click(300, 170);  // Ellie: nothing, and no number is drawn for her

@@ -63,6 +63,14 @@ inline void appendDeck(std::vector<int>& r, const std::vector<int>& firstCards) 
     for (int c : order) r.push_back(rFor(c, 52));
 }
 
+// The r values of the deck most table scripts deal: a pair of kings for the player, straights
+// for the opponents (3 to 7, 8 to queen), so only their decisions draw.
+inline std::vector<int> kingsAgainstStraightsDeck() {
+    std::vector<int> r;
+    appendDeck(r, {44, 45, 2, 15, 28, 4, 9, 14, 19, 20, 25, 31, 32, 37, 42});
+    return r;
+}
+
 inline void feed(const std::vector<int>& r) { randomFeed(r.data(), static_cast<int>(r.size())); }
 
 // Everything fed was drawn, nothing more.

@@ -160,8 +160,7 @@ TEST_F(Lobby, ADuelReseatsTheTableWithTheOpponentsMoneyFromTheCareer) {
 TEST_F(Lobby, AHandThatEndsWithTheMoneyGoneLeadsToTheBailOut) {
     game.seatMoney[0] = 20;
     // Pair of kings for the player, straights for the others: their play draws only decisions.
-    std::vector<int> r;
-    appendDeck(r, {44, 45, 2, 15, 28, 4, 9, 14, 19, 20, 25, 31, 32, 37, 42});
+    std::vector<int> r = kingsAgainstStraightsDeck();
     r.insert(r.end(), 12, 0);
     feed(r);
     click(60, 185);   // play
