@@ -91,6 +91,15 @@ void miniDeck(Canvas& c, int x, int y) {
     putPixel(c, x + 13, y + 18, rc(RampGold, 13));
 }
 
+// The card room's table under the round screens: the felt, the deck, both card beds, the still.
+void roundTable(Canvas& c) {
+    cardRoomFelt(c);
+    miniDeck(c, 288, 124);
+    cardBed(c, 5);
+    cardBed(c, 120);
+    feltStill(c);
+}
+
 // The dark inlay in which the number of rounds left is printed at (220, 170).
 void roundsInlay(Canvas& c) {
     fillRoundRect(c, 215, 166, 103, 17, 3, rc(RampFelt, 0));
@@ -111,11 +120,7 @@ void middleRail(Canvas& c, int y0, int y1) {
 // "POK65.RPK": the deal screen of a round.
 
 void drawDeal(Canvas& c) {
-    cardRoomFelt(c);
-    miniDeck(c, 288, 124);
-    cardBed(c, 5);
-    cardBed(c, 120);
-    feltStill(c);
+    roundTable(c);
     roundsInlay(c);
     seatColumn(c, true, true);
     middleRail(c, 86, 111);
@@ -139,11 +144,7 @@ void drawDeal(Canvas& c) {
 // "POK60.RPK": the result of a round.
 
 void drawResult(Canvas& c) {
-    cardRoomFelt(c);
-    miniDeck(c, 288, 124);
-    cardBed(c, 5);
-    cardBed(c, 120);
-    feltStill(c);
+    roundTable(c);
     seatColumn(c, true, true);
     // the calm band of the result line, with the light plaque the pot is printed on
     fillRect(c, 60, 87, 260, 22, rc(RampFelt, 0));
@@ -193,12 +194,8 @@ void drawPick(Canvas& c) {
 // "POK61.RPK": the back room while the game runs: the table without its controls.
 
 void drawBackRoom(Canvas& c) {
-    cardRoomFelt(c);
-    miniDeck(c, 288, 124);
+    roundTable(c);
     feltLettering(c, ScreenMid, "KARTENZIEHEN", 190, 92, 2, 1);
-    cardBed(c, 5);
-    cardBed(c, 120);
-    feltStill(c);
     seatColumn(c, true, true);
 }
 
