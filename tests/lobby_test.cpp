@@ -13,6 +13,7 @@
 #include "game/table.h"
 #include "game/record.h"
 #include "game_fixture.h"
+#include "tests/scratch_folder.h"
 #include "media/cardstore.h"
 #include "media/ems.h"
 #include "platform/console.h"
@@ -280,19 +281,11 @@ TEST_F(Lobby, WithoutTheCardStoreTheStartEndsBeforeAnyPicture) {
 class CareerFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/poker-lobby-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        ASSERT_NE(getcwd(oldFolder, sizeof oldFolder), nullptr);
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        ASSERT_TRUE(scratch.enter("poker-lobby"));
         startTable(0);
     }
-    void TearDown() override {
-        ASSERT_EQ(chdir(oldFolder), 0);
-        std::system(("rm -rf " + folder).c_str());
-    }
-    std::string folder;
-    char oldFolder[PATH_MAX];
+    void TearDown() override { ASSERT_TRUE(scratch.leave()); }
+    ScratchFolder scratch;
 };
 
 TEST_F(CareerFolder, WithoutACareerFileTheRestartSeatsJohnnyAndJosefInTheFirstBar) {
