@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
+#include "tests/temp_files.h"
 
 namespace {
 
@@ -44,29 +45,17 @@ Bytes pemFile(size_t size, const std::vector<Picture>& pictures) {
     return f;
 }
 
-class CardStoreTest : public ::testing::Test {
+class CardStoreTest : public TempFilesTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/cardstore_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
+        ASSERT_NO_FATAL_FAILURE(TempFilesTest::SetUp());
         setDataFolder("");
         emsManager = EmsAlwaysReady;
         for (int p = 0; p <= 5; ++p) std::memset(Pages[p], 9, PageSize);
     }
     void TearDown() override {
-        for (const std::string& f : written) std::remove(f.c_str());
-        rmdir(folder.c_str());
+        TempFilesTest::TearDown();
         emsManager = EmsAlwaysReady;
-    }
-    std::string write(const char* name, const Bytes& data) {
-        std::string path = folder + "/" + name;
-        FILE* f = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        std::fwrite(data.data(), 1, data.size(), f);
-        std::fclose(f);
-        written.push_back(path);
-        return path;
     }
     // The bounding box of the pixels that differ from the background 9 (empty: w = 0).
     static void changedBox(int page, int& x0, int& y0, int& w, int& h) {
@@ -84,8 +73,6 @@ protected:
         w = x1 < 0 ? 0 : x1 - x0 + 1;
         h = y1 < 0 ? 0 : y1 - y0 + 1;
     }
-    std::string folder;
-    std::vector<std::string> written;
 };
 
 TEST_F(CardStoreTest, TheNineteenFileNames) {

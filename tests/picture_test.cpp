@@ -11,34 +11,20 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/paths.h"
+#include "tests/temp_files.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class PictureTest : public ::testing::Test {
+class PictureTest : public TempFilesTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/picture_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
+        ASSERT_NO_FATAL_FAILURE(TempFilesTest::SetUp());
         setDataFolder("");
         for (int p = 0; p <= 5; ++p) std::memset(Pages[p], 0x11 * p + 1, PageSize);
         for (int i = 0; i < 768; ++i) PaletteBuffer[i] = static_cast<uint8_t>(i % 64);
         std::memcpy(paletteBefore, PaletteBuffer, 768);
-    }
-    void TearDown() override {
-        for (const std::string& f : written) std::remove(f.c_str());
-        rmdir(folder.c_str());
-    }
-    std::string write(const char* name, const Bytes& data) {
-        std::string path = folder + "/" + name;
-        FILE* f = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
-        std::fclose(f);
-        written.push_back(path);
-        return path;
     }
     // An RPK file: 128 header bytes, the codes, the 768 palette bytes.
     static Bytes rpk(const Bytes& codes, const Bytes& palette) {
@@ -56,8 +42,6 @@ protected:
         }
         return codes;
     }
-    std::string folder;
-    std::vector<std::string> written;
     uint8_t paletteBefore[768];
 };
 
