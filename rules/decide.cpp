@@ -47,6 +47,21 @@ int raiseOneUnit(int seat, const char* callText) {
     return raiseBy(seat, game.stakeUnit);
 }
 
+// A seat without a pair in a raise round: it calls on a high p, passes on a low q or with almost
+// no money, and otherwise raises one unit (finding no room, it calls with "ICH GEHE MIT " in both
+// rounds).
+int pairlessRaise(int seat, bool callsOnP, bool passesOnQ, const char* callText) {
+    if (callsOnP) {
+        say(seat, callText);
+        return Call;
+    }
+    if (passesOnQ || game.seatMoney[seat] < 10) {
+        say(seat, "ICH PASSE !!!");
+        return Pass;
+    }
+    return raiseOneUnit(seat, "ICH GEHE MIT ");
+}
+
 }  // namespace
 
 int decideOpening(int seat) {
@@ -138,17 +153,7 @@ int decideRaise(int seat) {
         say(seat, "ICH BIN PLEITE !!!");
         return Pass;
     }
-    if (S == 0) {
-        if (p > 100) {
-            say(seat, "ICH GEHE MIT ");
-            return Call;
-        }
-        if (q < 150 || M < 10) {
-            say(seat, "ICH PASSE !!!");
-            return Pass;
-        }
-        return raiseOneUnit(seat, "ICH GEHE MIT ");
-    }
+    if (S == 0) return pairlessRaise(seat, p > 100, q < 150, "ICH GEHE MIT ");
     if (10 * U > M) {
         // A poor seat raises one unit at a time.
         return raiseOneUnit(seat, "ICH GEHE MIT ");
@@ -192,17 +197,7 @@ int decideFinalRaise(int seat) {
         say(seat, "ICH BIN PLEITE !!!");
         return Pass;
     }
-    if (S == 0) {
-        if (p > 50) {
-            say(seat, "ICH WILL SEHEN");
-            return Call;
-        }
-        if (q < 200 || M < 10) {
-            say(seat, "ICH PASSE !!!");
-            return Pass;
-        }
-        return raiseOneUnit(seat, "ICH GEHE MIT ");
-    }
+    if (S == 0) return pairlessRaise(seat, p > 50, q < 200, "ICH WILL SEHEN");
     if (10 * U > M) {
         return raiseOneUnit(seat, "ICH WILL SEHEN");
     }
