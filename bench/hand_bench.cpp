@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_table.h"
 #include "game/frame.h"
 #include "game/hand.h"
 #include "game/record.h"
@@ -32,19 +33,7 @@ std::jmp_buf back;
 
 // The table as start-up leaves it: artwork, cards, the first bar seated.
 void setUpTable() {
-    headlessReset();
-    headlessOnStarve(starved);
-    setDataFolder(POKER_DATA_DIR);
-    resetGameRecord();
-    loadFont("C_Z88.FNT");
-    emsInit();
-    setVideoMode(0x13);
-    for (int i = 0; i < CardFileCount; ++i) loadCardFile(i, 0, CardFileName[i]);
-    loadPicture(5, 1, "POK2.RPK", 1);
-    applyPalette();
-    loadPicture(5, 2, "POK3.RPK", 0);
-    loadPicture(5, 3, "POK7.RPK", 0);
-    copyText(playerName, PlayerNameLen, "BENCH");
+    benchSeatFirstBar(starved);
     game.seatMoney[0] = 800;
     seatTable();
 }

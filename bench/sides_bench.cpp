@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_table.h"
 #include "career/carddraw.h"
 #include "career/duel.h"
 #include "game/frame.h"
@@ -25,19 +26,7 @@ namespace {
 }
 
 void setUpLobby() {
-    headlessReset();
-    headlessOnStarve(starved);
-    setDataFolder(POKER_DATA_DIR);
-    resetGameRecord();
-    loadFont("C_Z88.FNT");
-    emsInit();
-    setVideoMode(0x13);
-    for (int i = 0; i < CardFileCount; ++i) loadCardFile(i, 0, CardFileName[i]);
-    loadPicture(5, 1, "POK2.RPK", 1);
-    applyPalette();
-    loadPicture(5, 2, "POK3.RPK", 0);
-    loadPicture(5, 3, "POK7.RPK", 0);
-    copyText(playerName, PlayerNameLen, "BENCH");
+    benchSeatFirstBar(starved);
     seatTable();
 }
 
