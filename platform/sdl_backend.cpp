@@ -87,6 +87,8 @@ int popKey() {
     return c;
 }
 
+void mapMouse(int x, int y);
+
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
     if (!window || !renderer) return;
@@ -130,6 +132,12 @@ void layout() {
     }
     SDL_ShowCursor(cursorOn ? SDL_ENABLE : SDL_DISABLE);
     dirty = true;
+    // The arrow stays where it is while the picture moves under it: its column and row change.
+    if (mouseEvents.empty() && (SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        mapMouse(x, y);
+    }
 }
 
 // A window position (in window coordinates) as the driver's column 0..639 and row 0..199.
@@ -172,6 +180,15 @@ void applyMouse() {
         }
         inputChanged = true;
     }
+}
+
+// The renderer lost its textures (a device reset, the window moved to another GPU): a fresh one.
+void resetTexture() {
+    if (!renderer) return;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    layout();
 }
 
 bool present() {
@@ -253,9 +270,15 @@ void handle(const SDL_Event& e) {
     case SDL_QUIT: quitRequested = true; break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
-        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) layout();
-        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            layout();  // a display of another pixel density changes the drawable size, not the window's
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN)
+            dirty = true;
         break;
+    case SDL_RENDER_DEVICE_RESET: resetTexture(); break;
+    case SDL_RENDER_TARGETS_RESET: dirty = true; break;
     case SDL_KEYDOWN: keyDown(e.key); break;
     case SDL_TEXTINPUT:
         for (const char* p = e.text.text; *p;) {
@@ -470,6 +493,9 @@ void sdlMouseRead(int* column, int* row, int* buttons) {
 void sdlInputWait(int want, uint32_t timeoutMs) {
     if (!window) platformEndRequested(0);  // without the window no click or key can come
     keyIdleSinceUs = 0;
+    // A press taken from the window while the game was busy, and not read yet, is news: dropping
+    // it here would lose the click (its release is next in the queue).
+    if ((want & WantClick) && pressReadsLeft == 2) return;
     pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
