@@ -235,6 +235,34 @@ int extendedScan(SDL_Keycode k) {
     return 0;
 }
 
+// The keypad without Num Lock is the cursor block (its Del is the Delete of the BIOS); with
+// Num Lock its digits and dot arrive as text input right after the key itself. Which of the two
+// it was is known only then: the key waits for the next event.
+int keypadPending = 0;
+
+void keypadSettle() {
+    if (keypadPending == 0) return;
+    pushKey(0);
+    pushKey(keypadPending);
+    keypadPending = 0;
+}
+
+int keypadScan(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_KP_PERIOD: return 0x53;
+    case SDLK_KP_0: return 0x52;
+    case SDLK_KP_1: return 0x4F;
+    case SDLK_KP_2: return 0x50;
+    case SDLK_KP_3: return 0x51;
+    case SDLK_KP_4: return 0x4B;
+    case SDLK_KP_6: return 0x4D;
+    case SDLK_KP_7: return 0x47;
+    case SDLK_KP_8: return 0x48;
+    case SDLK_KP_9: return 0x49;
+    default: return 0;
+    }
+}
+
 void keyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keycode k = e.keysym.sym;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
@@ -258,6 +286,10 @@ void keyDown(const SDL_KeyboardEvent& e) {
     case SDLK_ESCAPE: pushKey(27); return;
     default: break;
     }
+    if (const int pad = keypadScan(k)) {
+        keypadPending = pad;  // a digit or dot of the same press follows as text input, if any
+        return;
+    }
     if (const int scan = extendedScan(k)) {
         pushKey(0);
         pushKey(scan);
@@ -266,6 +298,8 @@ void keyDown(const SDL_KeyboardEvent& e) {
 }
 
 void handle(const SDL_Event& e) {
+    if (e.type == SDL_TEXTINPUT) keypadPending = 0;  // the keypad key typed its character
+    else keypadSettle();
     switch (e.type) {
     case SDL_QUIT: quitRequested = true; break;
     case SDL_WINDOWEVENT:
@@ -307,6 +341,7 @@ void pump(int waitMs) {
         handle(e);
         got = SDL_PollEvent(&e);
     }
+    keypadSettle();
     lastPumpUs = nowUs();
     applyMouse();
     if (quitRequested) {
