@@ -191,12 +191,14 @@ void resetTexture() {
     layout();
 }
 
+// Shows page 0. A screen that cannot be shown (the window closed for the farewell, a lost
+// texture) counts as shown all the same, so that the waits do not spin trying again.
 bool present() {
-    if (!renderer || !texture || !screen) return false;
-    sdlPresentPage(renderer, texture, screen, colours, &viewport);
-    std::memcpy(shown, screen, sizeof shown);
     dirty = false;
     lastPresentUs = nowUs();
+    if (!renderer || !texture || !screen) return false;
+    if (!sdlPresentPage(renderer, texture, screen, colours, &viewport)) return false;
+    std::memcpy(shown, screen, sizeof shown);
     return true;
 }
 
