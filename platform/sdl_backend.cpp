@@ -144,8 +144,10 @@ void layout() {
 void mapMouse(int x, int y) {
     const long px = windowW > 0 ? static_cast<long>(x) * drawableW / windowW : x;
     const long py = windowH > 0 ? static_cast<long>(y) * drawableH / windowH : y;
-    long c = (px - viewport.x) * 2 * ScreenW / viewport.w;
-    long r = (py - viewport.y) * ScreenH / viewport.h;
+    // The pixel's centre, as the nearest scaling picks the screen pixel drawn there: with 4:3 the
+    // rows are 3 or 4 window pixels tall, and the arrow's tip is on the row it shows.
+    long c = (2 * (px - viewport.x) + 1) * ScreenW / viewport.w;
+    long r = (2 * (py - viewport.y) + 1) * ScreenH / (2 * viewport.h);
     if (px < viewport.x) c = 0;
     if (py < viewport.y) r = 0;
     mouseColumn = static_cast<int>(c < 0 ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
