@@ -1,4 +1,4 @@
-// Files of the current folder (and the data folder for the game's pictures, cards and font).
+// Files of the save folder (career file, saves) and of the current and data folders (the game's pictures, cards and font).
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +13,17 @@
 
 namespace {
 std::string dataFolder;
+std::string saveFolder = ".";
 
-// Opens name in the current folder, or in the data folder when allowed and not found here.
+// A career file's name inside the save folder.
+std::string inSaveFolder(const char* name) {
+    if (saveFolder == ".") return name;
+    return saveFolder + "/" + name;
+}
+
+// Data files: the current folder first, then the data folder. Career files: the save folder only.
 FILE* openRead(const char* name, bool dataFallback) {
+    if (!dataFallback) return std::fopen(inSaveFolder(name).c_str(), "rb");
     FILE* f = std::fopen(name, "rb");
     if (f || !dataFallback || dataFolder.empty()) return f;
     std::string alt = dataFolder + "/" + name;
@@ -35,6 +43,12 @@ bool matches(const char* pat, const char* s) {
 
 void setDataFolder(const char* folder) { dataFolder = folder ? folder : ""; }
 const char* getDataFolder() { return dataFolder.c_str(); }
+
+void setSaveFolder(const char* folder) {
+    saveFolder = folder && *folder ? folder : ".";
+    while (saveFolder.size() > 1 && saveFolder.back() == '/') saveFolder.pop_back();
+}
+const char* getSaveFolder() { return saveFolder.c_str(); }
 
 long fileLength(const char* name, bool dataFallback) {
     FILE* f = openRead(name, dataFallback);
@@ -56,20 +70,21 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 }
 
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
-    std::string tmp = std::string(name) + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    const std::string target = inSaveFolder(name);
+    std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = count <= 0 || std::fwrite(data, 1, static_cast<size_t>(count), f) == static_cast<size_t>(count);
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), name) == 0;
+    if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) std::remove(tmp.c_str());
     return ok;
 }
 
 int fileList(const char* pattern, char (*names)[21], int maxNames) {
-    DIR* dir = opendir(".");
+    DIR* dir = opendir(saveFolder.c_str());
     if (!dir) return 0;
     int n = 0;
     while (n < maxNames) {
@@ -77,7 +92,7 @@ int fileList(const char* pattern, char (*names)[21], int maxNames) {
         if (!e) break;
         if (std::strlen(e->d_name) > 20 || !matches(pattern, e->d_name)) continue;
         struct stat st;
-        if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (stat(inSaveFolder(e->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         std::strcpy(names[n++], e->d_name);
     }
     closedir(dir);

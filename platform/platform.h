@@ -112,7 +112,9 @@ bool keyWaiting();
 int keyRead();
 
 // ---------------------------------------------------------------------------------------------
-// Files: names exactly as the game writes them, relative to the current folder.
+// Files: names exactly as the game writes them. Career files (reads without the data fallback,
+// writes, the directory search) are taken inside the save folder (platform/paths.h; the current
+// folder unless the window backend or a test chose another).
 
 // Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font) that are not
 // in the current folder are looked for in the data folder as well (dataFallback true).
@@ -122,7 +124,7 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 // Writes the whole file safely: a temporary file in the same folder, checked, closed, then
 // renamed over the target. Returns false (and leaves any old file as it was) on failure.
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
-// Directory search of the current folder for a DOS-style pattern such as "*.PGA" (case-blind),
+// Directory search of the save folder for a DOS-style pattern such as "*.PGA" (case-blind),
 // ordinary files only; names of at most maxLen-1 characters. Returns the number stored.
 int fileList(const char* pattern, char (*names)[21], int maxNames);
 

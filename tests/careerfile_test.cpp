@@ -16,6 +16,7 @@
 #include "tests/scratch_folder.h"
 #include "career/careerfile.h"
 #include "game/record.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -361,4 +362,36 @@ TEST_F(CareerFile, AcceptedImageEncodesBackToTheSameBytes) {
     resetGameRecord();
     ASSERT_TRUE(decodeCareer(image.data(), CareerFileSize));
     EXPECT_EQ(encoded(), image);
+}
+
+TEST_F(CareerFile, CareerFilesLiveInTheSaveFolderWhateverTheCurrentFolder) {
+    // The window keeps the career in the player's own folder; the game still passes bare names.
+    const std::string saves = scratch.folder + "/saves";
+    ASSERT_EQ(mkdir(saves.c_str(), 0700), 0);
+    setSaveFolder((saves + "//").c_str());
+    EXPECT_EQ(std::string(getSaveFolder()), saves);
+    fillCareer();
+    saveCareer("POKER.BRV");
+    saveCareer("ONE.PGA");
+    EXPECT_EQ(fileLength("POKER.BRV", false), CareerFileSize);
+    EXPECT_TRUE(readFile("POKER.BRV").empty());  // nothing in the current folder
+    EXPECT_EQ(readFile((saves + "/ONE.PGA").c_str()).size(), static_cast<size_t>(CareerFileSize));
+    FILE* here = std::fopen("HERE.PGA", "wb");  // a save of the current folder is not listed
+    ASSERT_TRUE(here);
+    std::fclose(here);
+    char names[20][21];
+    ASSERT_EQ(fileList("*.PGA", names, 20), 1);
+    EXPECT_STREQ(names[0], "ONE.PGA");
+    resetGameRecord();
+    loadCareer("ONE.PGA");
+    EXPECT_EQ(game.caughtCount, 3);
+    // Data files are still looked for in the current folder, not in the save folder.
+    EXPECT_EQ(fileLength("HERE.PGA", true), 0);
+    EXPECT_EQ(fileLength("ONE.PGA", true), -1);
+
+    for (const char* f : {"/POKER.BRV", "/ONE.PGA"}) std::remove((saves + f).c_str());
+    rmdir(saves.c_str());
+    setSaveFolder("");
+    EXPECT_STREQ(getSaveFolder(), ".");
+    EXPECT_EQ(fileLength("HERE.PGA", false), 0);
 }
