@@ -19,6 +19,7 @@
 // - Nothing left while the game waits: in a script run, the end handler (the game's farewell);
 //   otherwise the starve hook if set, else the end handler if set, else status 3 with a message.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -81,5 +82,7 @@ void headlessOnExit(void (*hook)(int status));
 // Loads the script in place of the queue and switches to script mode (end handler when used
 // up, "script: N of M events used" on stderr at platformExit). False with "NAME:LINE: why" in *error.
 bool headlessLoadScript(const char* text, const char* name, std::string* error);
+// A script file is read whole; a folder, an unreadable file or one larger than the limit is refused.
+constexpr size_t HeadlessScriptMaxBytes = 16u << 20;
 bool headlessLoadScriptFile(const char* path, std::string* error);
 bool headlessScriptMode();

@@ -1,4 +1,6 @@
 // Input scripts for headless runs: a seed, then clicks, keys, texts and screenshots, one per line.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -144,16 +146,34 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
 }
 
 bool headlessLoadScriptFile(const char* path, std::string* error) {
+    struct stat st;
+    if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (error) *error = std::string(path) + ": is a folder, not a script";
+        return false;
+    }
     FILE* f = std::fopen(path, "rb");
     if (!f) {
         if (error) *error = std::string(path) + ": cannot open the script: " + std::strerror(errno);
         return false;
     }
+    // Read at most one byte past the limit: an endless input (a device, a pipe) stops there.
     std::string text;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    while (text.size() <= HeadlessScriptMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    const bool readError = std::ferror(f) != 0;
+    const int readErrno = errno;
     std::fclose(f);
+    if (text.size() > HeadlessScriptMaxBytes) {
+        if (error)
+            *error = std::string(path) + ": the script is larger than " + std::to_string(HeadlessScriptMaxBytes) +
+                     " bytes";
+        return false;
+    }
+    if (readError) {
+        if (error) *error = std::string(path) + ": cannot read the script: " + std::strerror(readErrno);
+        return false;
+    }
     if (text.find('\0') != std::string::npos) {
         if (error) *error = std::string(path) + ": not a script (binary data)";
         return false;

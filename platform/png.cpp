@@ -1,11 +1,45 @@
 // PNG writing and reading through libpng's simplified interface.
 #include "platform/png.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Writes the image into a fresh temporary file beside the target and renames it over the target
+// only when the whole picture is written: a failed write leaves whatever stood there, and the
+// only file ever removed is the temporary one this call created.
+bool writeImageSafely(const char* path, png_image* image, const void* pixels, int rowStride, const void* colours) {
+    static unsigned serial = 0;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = std::string(path) + ".tmp" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++serial);
+        fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(tmp.c_str());
+        return false;
+    }
+    bool ok = png_image_write_to_stdio(image, f, 0, pixels, rowStride, colours) != 0;
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path) == 0;
+    if (!ok) unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
 
 bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* palette6) {
     if (!path || !pixels || !palette6 || width <= 0 || height <= 0) return false;
@@ -18,9 +52,9 @@ bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int hei
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 256;
-    const int ok = png_image_write_to_file(&image, path, 0, pixels, width, colours);
+    const bool ok = writeImageSafely(path, &image, pixels, width, colours);
     png_image_free(&image);
-    return ok != 0;
+    return ok;
 }
 
 bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height) {
@@ -31,9 +65,9 @@ bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height) {
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    const int ok = png_image_write_to_file(&image, path, 0, rgb, width * 3, nullptr);
+    const bool ok = writeImageSafely(path, &image, rgb, width * 3, nullptr);
     png_image_free(&image);
-    return ok != 0;
+    return ok;
 }
 
 bool pngReadRgb(const char* path, std::vector<uint8_t>* rgb, int* width, int* height) {

@@ -1,6 +1,13 @@
 // The headless backend as the game meets it: clicks, held buttons, keys, cursor, clock, screen pictures, text screen.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -269,4 +276,60 @@ TEST_F(Headless, FarewellKeepsItsRowOnTheTextScreen) {
     EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
     EXPECT_EQ(consoleRow(9), "F\xC3\x9CHREN SIE AM BESTEN EINEN < RESET > DURCH !");
     EXPECT_EQ(consoleRow(6), "");
+}
+
+TEST_F(Headless, FailedShotLeavesWhateverStoodThereAndNoTemporaryFile) {
+    static uint8_t screen[ScreenW * ScreenH];
+    displayOpen(screen);
+    char tmpl[] = "/tmp/pokershot_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl;
+    const std::string file = folder + "/old.png";
+    const std::string sub = folder + "/sub";
+    {
+        FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("not ours", f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+    auto entries = [&] {
+        int n = 0;
+        if (DIR* d = opendir(folder.c_str())) {
+            while (dirent* e = readdir(d)) n += e->d_name[0] != '.';
+            closedir(d);
+        }
+        return n;
+    };
+
+    // A shot whose folder does not exist, and one onto a folder: nothing is written or removed.
+    EXPECT_FALSE(headlessWritePng((folder + "/none/a.png").c_str()));
+    EXPECT_FALSE(headlessWritePng(sub.c_str()));
+    struct stat st;
+    EXPECT_EQ(stat(sub.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+
+    // A write that fails half-way (the file-size limit) keeps the old file as it was.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {200, 200};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        _exit(headlessWritePng(file.c_str()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readAll(file), "not ours");
+    EXPECT_EQ(entries(), 2);  // old.png and sub: no temporary file is left
+
+    // A shot that works replaces the file whole.
+    EXPECT_TRUE(headlessWritePng(file.c_str()));
+    EXPECT_EQ(readAll(file).substr(1, 3), "PNG");
+    EXPECT_EQ(entries(), 2);
+
+    std::remove(file.c_str());
+    rmdir(sub.c_str());
+    rmdir(folder.c_str());
 }

@@ -93,6 +93,29 @@ TEST_F(Script, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_FALSE(headlessScriptMode());  // a refused script leaves nothing behind
 }
 
+TEST_F(Script, ScriptFilesThatAreNoScriptsAreRefusedByName) {
+    // A folder, an endless device and a file past the size limit are refused with their reason;
+    // none of them is read without bound.
+    const std::string big = writeTemp("big.txt", "seed 1\n" + std::string(HeadlessScriptMaxBytes, ' '));
+    const std::string fits = writeTemp("fits.txt", "seed 1\n" + std::string(HeadlessScriptMaxBytes - 8, '#'));
+    struct Case { std::string path; const char* why; };
+    const Case cases[] = {
+        {testing::TempDir(), "is a folder, not a script"},
+        {"/dev/zero", "the script is larger than 16777216 bytes"},
+        {big, "the script is larger than 16777216 bytes"},
+        {testing::TempDir() + "no-such-script.txt", "cannot open the script"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(headlessLoadScriptFile(c.path.c_str(), &error)) << c.path;
+        EXPECT_EQ(error.rfind(c.path + ": " + c.why, 0), 0u) << error.substr(0, 200);
+    }
+    std::string error;
+    EXPECT_TRUE(headlessLoadScriptFile(fits.c_str(), &error)) << error.substr(0, 200);
+    std::remove(big.c_str());
+    std::remove(fits.c_str());
+}
+
 TEST_F(Script, MalformedScriptStopsBeforeTheGameStarts) {
     const std::string path = writeTemp("bad.txt", "seed 1\nclick 1 2\nkey F13\n");
     PlatformOptions options;
