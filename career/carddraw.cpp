@@ -144,6 +144,13 @@ void showResultScreen(int opponent) {
     showPage(5);
 }
 
+// Both sides pay the same stake into the pot.
+void stakeBoth(int opponent, int32_t stake) {
+    game.characterMoney[0] = addMoney(game.characterMoney[0], -stake);
+    game.characterMoney[opponent] = addMoney(game.characterMoney[opponent], -stake);
+    game.pot = addMoney(game.pot, 2 * stake);
+}
+
 // One round; false when the player leaves the whole game with the right button.
 bool playRound(int opponent, int roundsLeft) {
     game.pot = 0;
@@ -173,15 +180,11 @@ bool playRound(int opponent, int roundsLeft) {
             break;
         }
         if (cardsHeld(Player) == 4) {
-            game.characterMoney[0] -= 100;
-            game.characterMoney[opponent] -= 100;
-            game.pot += 200;
+            stakeBoth(opponent, 100);
         }
         pickCard();
         giveNextCard(Opponent);
-        game.characterMoney[0] -= 20;
-        game.characterMoney[opponent] -= 20;
-        game.pot += 40;
+        stakeBoth(opponent, 20);
         if (cardsHeld(Opponent) >= 5) break;
     }
 
@@ -194,7 +197,7 @@ bool playRound(int opponent, int roundsLeft) {
         copyText(TextBuffer, TextLen, "DER GEWINNER IST ");
         appendText(TextBuffer, TextLen, characterName[character]);
         typeTextShadow(TextBuffer, 10, 280, 95, 10, -1);
-        game.characterMoney[character] += game.pot;
+        game.characterMoney[character] = addMoney(game.characterMoney[character], game.pot);
     }
     game.pot = 0;  // paid out, or lost to both
     waitClick();

@@ -164,8 +164,8 @@ void diceDuel() {
     int stake = FirstStake;
     for (int left = Rounds; left > 0; --left, stake += StakeStep) {
         game.pot = 0;
-        game.characterMoney[0] -= stake;
-        game.characterMoney[opponent] -= stake;
+        game.characterMoney[0] = addMoney(game.characterMoney[0], -stake);
+        game.characterMoney[opponent] = addMoney(game.characterMoney[opponent], -stake);
         game.pot = 2 * stake;
         drawRoundPicture(opponent, left, stake);
 
@@ -188,7 +188,7 @@ void diceDuel() {
             const int winner = myNumber < theirNumber ? 0 : opponent;
             copyText(TextBuffer, TextLen, "DER GEWINNER IST ... ");
             appendText(TextBuffer, TextLen, characterName[winner]);
-            game.characterMoney[winner] += game.pot;
+            game.characterMoney[winner] = addMoney(game.characterMoney[winner], game.pot);
         }
         game.pot = 0;  // paid out, or lost to both
         typeTextShadow(TextBuffer, 10, 310, 86, 255, -1);

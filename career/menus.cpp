@@ -38,8 +38,7 @@ int mainMenu() {
         if (mouseButtonState == RightButton) {
             if (mouseX == 0 && mouseY == 0 && game.hiddenMode == 1) {
                 // However often it is clicked, the purse stops at the largest sum it can hold.
-                const int32_t money = game.seatMoney[0];
-                game.seatMoney[0] = money > INT32_MAX - HiddenGift ? INT32_MAX : money + HiddenGift;
+                game.seatMoney[0] = addMoney(game.seatMoney[0], HiddenGift);
             }
             return 0;
         }

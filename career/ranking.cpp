@@ -69,13 +69,11 @@ void insertRanking(const char* name, int32_t money, uint16_t handsWon, uint16_t 
 
 void rebuildRanking() {
     for (int r = 0; r < RankingRows; ++r) setRow(r, "---------", -1, 0, 0);
-    // The two seated characters' money has lived in seatMoney since the bar was seated.
-    if (game.seated == 1 && game.currentBar < BarCount) {
-        int o1 = game.barOpponents[game.currentBar][0];
-        int o2 = game.barOpponents[game.currentBar][1];
-        if (o1 < CharacterCount) game.characterMoney[o1] = game.seatMoney[1];
-        if (o2 < CharacterCount) game.characterMoney[o2] = game.seatMoney[2];
-    }
+    // The two seated characters' money has lived in seatMoney since the bar was seated; it goes
+    // back to the characters who really sit there, also when the bar's pair stood in for a
+    // character the career data did not name.
+    if (game.seated == 1 && game.currentBar < BarCount)
+        for (int s = 1; s < SeatCount; ++s) game.characterMoney[barSeatCharacter(game.currentBar, s)] = game.seatMoney[s];
     game.characterMoney[0] = game.seatMoney[0];
     for (int c = 0; c < CharacterCount; ++c)
         insertRanking(characterName[c], game.characterMoney[c], game.handsWon[c], static_cast<uint16_t>(c));

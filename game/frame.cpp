@@ -32,6 +32,8 @@ void shadowNumber(int32_t value, int x, int y) {
     drawNumber(5, value, x, y, 255, -1);
 }
 
+constexpr int32_t BailOutGift = 1000;
+
 bool validCharacter(int c) { return c >= 1 && c < CharacterCount; }
 
 // A full-screen picture into page 4 and on to page 5, wiped in ring by ring.
@@ -309,10 +311,8 @@ void seatTable() {
     game.seated = 1;
     if (game.currentBar >= BarCount) game.currentBar = 0;
     const int bar = game.currentBar;
-    int o[3] = {0, game.barOpponents[bar][0], game.barOpponents[bar][1]};
     // The pair comes from the career data: a character number outside 1..12 seats the bar's own pair.
-    for (int s = 1; s < SeatCount; ++s)
-        if (!validCharacter(o[s])) o[s] = StartBarOpponents[bar][s - 1];
+    const int o[3] = {0, barSeatCharacter(bar, 1), barSeatCharacter(bar, 2)};
     for (int s = 0; s < SeatCount; ++s) {
         game.seatCharacter[s] = static_cast<uint8_t>(o[s]);
         copyText(game.seatName[s], NameLen, characterName[o[s]]);
@@ -384,8 +384,8 @@ int bailOut() {
         waitClick();
         return StepCareerRestart;
     }
-    game.seatMoney[0] += 1000;
-    game.capital[0] += 1000;
+    game.seatMoney[0] = addMoney(game.seatMoney[0], BailOutGift);
+    game.capital[0] = addMoney(game.capital[0], BailOutGift);
     return StepSeatTable;
 }
 

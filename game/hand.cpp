@@ -45,8 +45,8 @@ void labelSeatsForRound() {
 
 // A seat that leaves a raise round pays the bet level of that moment.
 void payOnLeaving(int seat) {
-    game.seatMoney[seat] -= game.currentBet;
-    game.pot += game.currentBet;
+    game.seatMoney[seat] = addMoney(game.seatMoney[seat], -game.currentBet);
+    game.pot = addMoney(game.pot, game.currentBet);
 }
 
 void announceRound(const char* text) {
@@ -294,8 +294,8 @@ void playHand() {
     game.inPlay[0] = 1;
     for (int s = 0; s < SeatCount; ++s) {
         if (game.inPlay[s] != 1) continue;
-        game.pot += game.ante;
-        game.seatMoney[s] -= game.ante;
+        game.pot = addMoney(game.pot, game.ante);
+        game.seatMoney[s] = addMoney(game.seatMoney[s], -game.ante);
     }
     game.fadeInNext = 1;
     drawTable();

@@ -1,6 +1,7 @@
 // The game record's tables, start values and the small operations shared by every hand.
 #include "game/record.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -54,6 +55,19 @@ void resetGameRecord() {
     game.deckSize = 52;
 }
 
+int barSeatCharacter(int bar, int seat) {
+    if (bar < 0 || bar >= BarCount || seat < 1 || seat >= SeatCount) return 0;
+    const int c = game.barOpponents[bar][seat - 1];
+    return c >= 1 && c < CharacterCount ? c : StartBarOpponents[bar][seat - 1];
+}
+
+int32_t addMoney(int32_t money, int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(money) + amount;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
 int countInPlay() {
     int n = 0;
     for (int s = 0; s < SeatCount; ++s) n += game.inPlay[s] == 1;
@@ -63,8 +77,8 @@ int countInPlay() {
 void collectBets() {
     for (int s = 0; s < SeatCount; ++s) {
         if (game.inPlay[s] != 1) continue;
-        game.pot += game.currentBet;
-        game.seatMoney[s] -= game.currentBet;
+        game.pot = addMoney(game.pot, game.currentBet);
+        game.seatMoney[s] = addMoney(game.seatMoney[s], -game.currentBet);
     }
 }
 

@@ -119,6 +119,14 @@ extern char SpeechBuffer[TextLen];
 // Puts the record, the player-name buffer and the text lines to the program-start values.
 void resetGameRecord();
 
+// The character seated in seat 1 or 2 of a bar: its barOpponents entry, or the bar's own default
+// when the career data holds no character there (a number outside 1..12).
+int barSeatCharacter(int bar, int seat);
+
+// Money changes: the sum saturates at the limits of the 32-bit field instead of wrapping, since
+// money read from a career file may lie anywhere in it. Every addition to money goes through here.
+int32_t addMoney(int32_t money, int32_t amount);
+
 // Number of seats whose inPlay is 1.
 int countInPlay();
 // Every seat in play, in seat order, pays currentBet into the pot (currentBet is not reset).

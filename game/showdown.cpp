@@ -77,7 +77,7 @@ void settle(int w) {
     if (w >= 0 && w < SeatCount) {
         copyText(TextBuffer, TextLen, "DER GEWINNER IST ");
         appendText(TextBuffer, TextLen, game.seatName[w]);
-        game.seatMoney[w] += game.pot;
+        game.seatMoney[w] = addMoney(game.seatMoney[w], game.pot);
         game.pot = 0;
         int c = game.seatCharacter[w];
         if (c < CharacterCount) ++game.handsWon[c];
