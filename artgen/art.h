@@ -148,6 +148,11 @@ bool writeFnt(const std::string& path, const uint8_t* glyphs);
 //   ART_FILE("C_Z88.FNT", writeFontFile, 0);     // bool writeFontFile(const std::string&, int)
 
 using PictureDraw = void (*)(Canvas&);
+
+// When set, every picture is drawn without the pictures of its click areas (buttons, the figures
+// and fields that take a click): the art tests draw a screen with and without them and check
+// that everything they change lies inside the rectangles where the game takes the click.
+extern bool ArtLeaveOutHotSpots;
 using FileWrite = bool (*)(const std::string& path, int arg);
 
 struct ArtEntry {

@@ -602,6 +602,8 @@ bool endsWith(const std::string& s, const char* tail) {
 
 }  // namespace
 
+bool ArtLeaveOutHotSpots = false;
+
 int registerPicture(const char* name, PictureDraw draw) {
     ArtEntry e;
     e.name = name;

@@ -314,6 +314,7 @@ void textField(Canvas& c, int x0, int y0, int x1, int y1, int ramp, double level
 
 void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
                 const char* label, int font) {
+    if (ArtLeaveOutHotSpots) return;
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     // dark outline with cut corners, the face a soft vertical gradient, a bevel inside
     fillRoundRect(c, x0, y0, w, h, 2, rc(s.ramp, 0) == 0 ? 16 : rc(s.ramp, 0));
@@ -349,6 +350,7 @@ void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
 }
 
 void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* label, int font) {
+    if (ArtLeaveOutHotSpots) return;
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     fillRoundRect(c, x0, y0, w, h, 2, 18);
     fillShaded(c, x0 + 1, y0 + 1, w - 2, h - 2, RampSteel,

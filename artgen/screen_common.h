@@ -35,7 +35,9 @@ struct ButtonStyle {
     int textShadow;  // label shadow (-1 none)
 };
 // A bevelled button filling the rectangle (inclusive corners at x0,y0 .. x1,y1), never colour
-// 0 inside, with its label centred; two-line labels are split at '\n'.
+// 0 inside, with its label centred; two-line labels are split at '\n'. Buttons are click
+// areas: give the rectangle that takes the click (or one inside it). Both kinds of button are
+// left out under ArtLeaveOutHotSpots.
 void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
                 const char* label, int font = ScreenMid);
 // A greyed, sunken, inactive field with an optional dim label.

@@ -151,15 +151,40 @@ void castShadow(Canvas& c, int bx, int by, int bw, int bh, int dx, int dy, bool 
                 putPixel(c, x, y, sparse ? rc(RampFelt, 0) : rc(RampFelt, 1));
 }
 
-// The value on the top and right side that goes with a front value (opposite sides sum to 7).
-const int TopOf[7] = {0, 2, 3, 2, 5, 3, 5};
-const int RightOf[7] = {0, 3, 6, 6, 1, 1, 4};
-
-// A resting die face for value v in a 42 x 38 cell: the die in the cell's upper left, its
-// shadow to the lower right.
+// A resting die face for value v in a 42 x 38 cell, seen from straight above so that only the
+// face that counts shows pips: a rounded ivory square with a plain edge and a shadow to the
+// lower right. The die is pasted at (170, 100), (220, 110) and (260, 120) and picked by clicks
+// in x 168..210, 220..256, 262..298: the whole die keeps to cell columns 2..36 and rows 0..31.
 void drawRestingDie(Canvas& c, int x, int y, int v) {
-    drawCube(c, x, y, 39, 35, v, TopOf[v], RightOf[v], 0.48, -0.30, 0.0);
-    castShadow(c, x, y, 42, 38, 3, 3);
+    const int fx = x + 2, fy = y, fw = 32, fh = 29;
+    // the plain edge of the cube below and to the right of the face, then the face
+    fillRoundRect(c, fx + 2, fy + 2, fw, fh, 5, rc(RampCard, 3));
+    fillRoundRect(c, fx + 2, fy + 2, fw - 1, fh - 1, 5, rc(RampCard, 8));
+    fillRoundRect(c, fx, fy, fw, fh, 5, rc(RampCard, 5));
+    fillShaded(c, fx + 1, fy + 1, fw - 2, fh - 2, RampCard, [&](int px, int py) {
+        if (getPixel(c, px, py) != rc(RampCard, 5)) return -1.0;
+        return 15.0 - 2.0 * double(px - fx + py - fy) / double(fw + fh);
+    });
+    // the face's worn rim: lit along the top and left
+    hLine(c, fx + 4, fx + fw - 5, fy + 1, ColBrightWhite);
+    vLine(c, fx + 1, fy + 4, fy + fh - 5, rc(RampCard, 15));
+    double pc[6][2];
+    int n = pipCentres(v, pc);
+    const int cx = fx + fw / 2, cy = fy + fh / 2;
+    for (int i = 0; i < n; ++i) {
+        int px = cx + int(std::lround(pc[i][0] * 16.0));
+        int py = cy + int(std::lround(pc[i][1] * 15.0));
+        if (v == 1) {
+            fillCircle(c, px, py, 5, rc(RampRed, 4));
+            fillCircle(c, px, py, 4, ColHueRed);
+            putPixel(c, px + 2, py + 2, rc(RampRed, 11));
+        } else {
+            fillCircle(c, px, py, 3, ColInk);
+            putPixel(c, px + 1, py + 2, rc(RampCard, 5));
+            putPixel(c, px + 2, py + 1, rc(RampCard, 5));
+        }
+    }
+    castShadow(c, x, y, 37, 32, 1, 1);
 }
 
 // A tumbling frame in a 42 x 43 cell, kept inside columns 1..40 so that the frame also looks
@@ -270,13 +295,15 @@ void slotRack(Canvas& c, const int xs[3], int y) {
     }
 }
 
-// A faint dashed outline on the felt where a die comes to rest.
+// A faint dashed outline on the felt where a die comes to rest: around the die's face (cell
+// columns 2..36, rows 0..31), inside the rows and columns that take the click on it.
 void diePlace(Canvas& c, int x, int y) {
-    for (int i = 0; i < 40; ++i)
-        for (int j = 0; j < 35; ++j) {
-            bool border = i == 0 || i == 39 || j == 0 || j == 34;
+    if (ArtLeaveOutHotSpots) return;
+    for (int i = 2; i <= 36; ++i)
+        for (int j = 0; j <= 31; ++j) {
+            bool border = i == 2 || i == 36 || j == 0 || j == 31;
             if (!border || ((i + j) / 3) % 2) continue;
-            if ((i < 2 || i > 37) && (j < 2 || j > 32)) continue;
+            if ((i < 4 || i > 34) && (j < 2 || j > 29)) continue;
             int lv = rampLevelOf(getPixel(c, x + i, y + j), RampFelt);
             if (lv >= 0) putPixel(c, x + i, y + j, rc(RampFelt, lv + 3));
         }

@@ -135,36 +135,40 @@ void drawCounter(Canvas& c, const LobbyMood& m) {
     drawBottle(c, 236, 90, 16, m.rich ? RampFelt : RampCopper, 7, rc(RampCard, 13));
 }
 
-// Ellie waits at the left, under a small sconce.
+// Ellie waits at the left, under a small sconce; her framed picture is the click area
+// (x 4..50, y 99..156), the caption stands above it.
 void drawEllieSpot(Canvas& c, const LobbyMood& m) {
     lightPool(c, 0, 84, 53, 160, 27, 112, 34, 46, 3.0);
+    screenTextCentred(c, ScreenSmall, "ELLIE", 27, 92, rc(RampCopper, 14), 16);
+    if (ArtLeaveOutHotSpots) return;
     fillRect(c, 4, 99, 47, 58, rc(m.rich ? RampPurple : RampBlue, 2));
     gradientV(c, 5, 100, 45, 56, m.rich ? RampPurple : RampBlue, 5.0, 2.0);
-    drawEllie(c, 9, 99, 37, 58);
-    frameRect(c, 3, 98, 49, 60, rc(m.trimRamp, m.rich ? 11 : 8));
-    screenTextCentred(c, ScreenSmall, "ELLIE", 27, 92, rc(RampCopper, 14), 16);
+    drawEllie(c, 9, 100, 37, 56);
+    frameRect(c, 4, 99, 47, 58, rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
-// The duel corner at the right: a sign, a little table and two dice.
+// The duel corner at the right, the click area x 271.., y 99..156: a sign, a little table and
+// two dice in a frame.
 void drawDuelCorner(Canvas& c, const LobbyMood& m) {
     lightPool(c, 266, 84, 319, 160, 295, 120, 32, 46, 3.0);
+    if (ArtLeaveOutHotSpots) return;
     // sign
-    fillRoundRect(c, 273, 99, 45, 15, 2, rc(RampWood, 1));
-    fillRoundRect(c, 274, 100, 43, 13, 2, rc(m.rich ? RampGold : RampWood, m.rich ? 9 : 8));
-    fillRect(c, 276, 102, 39, 9, rc(RampRed, 3));
-    screenTextCentred(c, ScreenMid, "DUELL", 296, 103, rc(RampGold, 15), 16);
+    fillRoundRect(c, 273, 101, 45, 15, 2, rc(RampWood, 1));
+    fillRoundRect(c, 274, 102, 43, 13, 2, rc(m.rich ? RampGold : RampWood, m.rich ? 9 : 8));
+    fillRect(c, 276, 104, 39, 9, rc(RampRed, 3));
+    screenTextCentred(c, ScreenMid, "DUELL", 296, 105, rc(RampGold, 15), 16);
     // table top and leg
     fillEllipse(c, 295, 137, 21, 6, rc(RampWood, 2));
     shadedEllipse(c, 295, 136, 20, 5, m.rich ? RampSteel : RampFelt, 5.0, 11.0);
     fillRect(c, 293, 142, 5, 12, rc(RampWood, 3));
-    fillRect(c, 286, 153, 19, 3, rc(RampWood, 4));
+    fillRect(c, 286, 152, 19, 3, rc(RampWood, 4));
     // dice cup and dice
     fillRect(c, 278, 121, 11, 13, rc(RampWood, 4));
     gradientH(c, 279, 121, 9, 13, RampWood, 9.0, 3.0);
     hLine(c, 278, 288, 121, rc(RampWood, 12));
     drawDie(c, 290, 121, 12, 5);
     drawDie(c, 304, 125, 11, 3);
-    frameRect(c, 270, 98, 50, 60, rc(m.trimRamp, m.rich ? 11 : 8));
+    frameRect(c, 271, 99, 49, 58, rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
 // The player's plate at the front: name (eight letters from x 120) and money (seven digits

@@ -220,8 +220,10 @@ void drawChooser(Canvas& c) {
     screenText(c, ScreenMid, "DATEIEN", 40, 20, rc(RampSteel, 3));
     // the list: mid-light, so that black names and the white selected one both read
     bevelFrame(c, 16, 29, 196, 96, RampSteel, false, 2);
-    fillRect(c, 18, 31, 177, 64, rc(RampSteel, 10));
-    for (int i = 0; i < 6; ++i) hLine(c, 19, 193, 42 + 11 * i, rc(RampSteel, 9));
+    if (!ArtLeaveOutHotSpots) {
+        fillRect(c, 18, 31, 177, 64, rc(RampSteel, 10));
+        for (int i = 0; i < 5; ++i) hLine(c, 19, 193, 42 + 11 * i, rc(RampSteel, 9));
+    }
     // the scroll buttons and their track
     arrowButton(c, 20, 28, 0);
     arrowButton(c, 30, 38, 1);

@@ -11,12 +11,14 @@ namespace {
 
 // A small Ellie in the corner, looking up from behind the table edge.
 void drawEllieCorner(Canvas& c) {
-    // a dark doorway behind her so the figure stands out from the felt
-    fillRect(c, 295, 160, 25, 40, rc(RampWood, 1));
-    gradientV(c, 296, 161, 24, 39, RampPurple, 1.0, 3.5);
-    drawEllie(c, 296, 161, 24, 39);
-    hLine(c, 295, 319, 160, rc(RampGold, 8));
-    vLine(c, 295, 160, 199, rc(RampGold, 6));
+    if (ArtLeaveOutHotSpots) return;
+    // a dark doorway behind her so the figure stands out from the felt; door, frame and figure
+    // lie within the corner that takes the click (x 296.., y 161..)
+    fillRect(c, 296, 161, 24, 39, rc(RampWood, 1));
+    gradientV(c, 297, 162, 23, 38, RampPurple, 1.0, 3.5);
+    drawEllie(c, 297, 162, 23, 38);
+    hLine(c, 296, 319, 161, rc(RampGold, 8));
+    vLine(c, 296, 161, 199, rc(RampGold, 6));
 }
 
 // A seat box: wooden panel with the portrait place, a dark name/money field and a label place.
@@ -37,6 +39,12 @@ void drawSeatBox(Canvas& c, int x0, int x1, int fieldX0, int fieldX1) {
     hLine(c, x0, x1, 80, rc(RampGold, 9));
     hLine(c, x0, x1, 93, rc(RampWood, 1));
 }
+
+// Where a click counts as the left, middle and right action button.
+struct ActionSlot {
+    int x0, y0, x1, y1;
+};
+const ActionSlot ActionSlots[3] = {{4, 96, 77, 112}, {82, 96, 157, 112}, {162, 96, 235, 112}};
 
 void drawTablePicture(Canvas& c) {
     // felt over the whole table, the lamp above the middle, a second glow over the player's cards
@@ -81,19 +89,20 @@ void drawTablePicture(Canvas& c) {
     hLine(c, 0, 319, 94, rc(RampWood, 11));
     hLine(c, 0, 319, 116, rc(RampWood, 2));
     hLine(c, 0, 319, 117, rc(RampWood, 0));
-    // button beds: shallow grooves in the rail where the three buttons lie
-    for (int i = 0; i < 3; ++i) {
-        int bx = 2 + 79 * i;
-        for (int y = 95; y <= 115; ++y)
-            for (int x = bx; x < bx + 78; ++x) {
-                int lv = rampLevelOf(getPixel(c, x, y), RampWood);
-                if (lv >= 0) putPixel(c, x, y, rc(RampWood, lv - 3));
-            }
-        hLine(c, bx, bx + 77, 95, rc(RampWood, 1));
-        vLine(c, bx, 95, 115, rc(RampWood, 1));
-        hLine(c, bx, bx + 77, 115, rc(RampWood, 9));
-        vLine(c, bx + 77, 96, 115, rc(RampWood, 8));
-    }
+    // button beds: shallow grooves in the rail, each exactly the rows and columns where a click
+    // counts as that button (x 4..77, 82..157, 162..235, y 96..112), also where no button lies
+    if (!ArtLeaveOutHotSpots)
+        for (const ActionSlot& b : ActionSlots) {
+            for (int y = b.y0; y <= b.y1; ++y)
+                for (int x = b.x0; x <= b.x1; ++x) {
+                    int lv = rampLevelOf(getPixel(c, x, y), RampWood);
+                    if (lv >= 0) putPixel(c, x, y, rc(RampWood, lv - 3));
+                }
+            hLine(c, b.x0, b.x1, b.y0, rc(RampWood, 1));
+            vLine(c, b.x0, b.y0, b.y1, rc(RampWood, 1));
+            hLine(c, b.x0 + 1, b.x1, b.y1, rc(RampWood, 9));
+            vLine(c, b.x1, b.y0 + 1, b.y1, rc(RampWood, 8));
+        }
     // brass studs along the rest of the rail
     for (int x : {246, 283, 314}) {
         fillCircle(c, x, 105, 2, rc(RampGold, 7));
@@ -152,8 +161,13 @@ const ButtonStyle CallStyle = {RampFelt, 9.0, ColWhite, 16};
 const ButtonStyle SwapStyle = {RampCopper, 8.0, ColWhite, 16};
 const ButtonStyle KeepStyle = {RampWood, 8.0, ColWhite, 16};
 
+// A button picture in its 78 x 21 cell. It is pasted at x 2, 81 or 160 and y 95, and a click
+// counts in x 4..77, 82..157 or 162..235 and y 96..112: the button fills columns 2..75 and rows
+// 1..17 of the cell, the rest stays transparent.
+constexpr int ButtonCellX0 = 2, ButtonCellX1 = 75, ButtonCellY0 = 1, ButtonCellY1 = 17;
 void actionButton(Canvas& c, int x, int y, const ButtonStyle& s, const char* label) {
-    drawButton(c, x, y, x + 77, y + 20, s, label, ScreenBold);
+    drawButton(c, x + ButtonCellX0, y + ButtonCellY0, x + ButtonCellX1, y + ButtonCellY1, s, label,
+               ScreenBold);
 }
 
 // The dealer button: a white disc with a "G" (the dealer, der Geber) on a small shadow.
@@ -192,20 +206,21 @@ void drawValueChip(Canvas& c, int x, int y, int ramp, int level, const char* val
     screenTextCentred(c, ScreenSmall, value, cx + 1, cy - 2, rc(ramp, 1));
 }
 
-// Ellie crossed out: a red ring and bar, open in the middle so her figure shows through.
+// Ellie crossed out: a red ring and bar, open in the middle so her figure shows through. The
+// sheet cell is pasted at x 295; the sign keeps to its columns 1..24, over Ellie's corner.
 void drawEllieBarred(Canvas& c, int x, int y) {
-    int cx = x + 12, cy = y + 15;
+    int cx = x + 13, cy = y + 15;
     for (int dy = -12; dy <= 12; ++dy)
         for (int dx = -12; dx <= 12; ++dx) {
             double d = std::sqrt(double(dx * dx + dy * dy));
-            if (d <= 12.4 && d >= 9.5) putPixel(c, cx + dx, cy + dy, d > 11.6 ? rc(RampRed, 4) : ColHueRed);
+            if (d <= 11.4 && d >= 8.6) putPixel(c, cx + dx, cy + dy, d > 10.6 ? rc(RampRed, 4) : ColHueRed);
         }
-    for (int t = -9; t <= 9; ++t)
+    for (int t = -8; t <= 8; ++t)
         for (int w = -1; w <= 1; ++w) putPixel(c, cx + t + w, cy - t, w == 1 ? rc(RampRed, 5) : ColHueRed);
     // the word on a plate underneath
-    fillRoundRect(c, x, y + 29, 25, 10, 2, rc(RampRed, 3));
-    fillRect(c, x + 1, y + 30, 23, 8, rc(RampRed, 7));
-    screenTextCentred(c, ScreenSmall, "TABU", x + 12, y + 32, ColBrightWhite, rc(RampRed, 2));
+    fillRoundRect(c, x + 1, y + 29, 24, 10, 2, rc(RampRed, 3));
+    fillRect(c, x + 2, y + 30, 22, 8, rc(RampRed, 7));
+    screenTextCentred(c, ScreenSmall, "TABU", x + 13, y + 32, ColBrightWhite, rc(RampRed, 2));
 }
 
 // "PLEITE": a grey plate with an empty purse; its last row stays free (the chip row's first row).
@@ -223,29 +238,31 @@ void drawBrokeSign(Canvas& c, int x, int y) {
     screenTextCentred(c, ScreenSmall, "PLEITE", x + 15, y + 19, ColBrightWhite, rc(RampRed, 1));
 }
 
-// The row of fourteen chips the player picks a bet from, and its "OK" field.
+// The row of fourteen chips the player picks a bet from, and its "OK" field. The row is pasted at
+// y 95 and a click counts in y 96..113: chip b takes x 21 b .. 21 b + 20 (chip 13 up to x 292),
+// the confirm field x 301..319; chips and field stay within those rows and columns.
 void drawChipRow(Canvas& c, int y) {
     // row 0 stays colour 0: it is also the broke sign's (transparent) last row
     fillWood(c, 0, y + 1, 319, y + 21, 2.0, 5.0, 17);
     hLine(c, 0, 319, y + 1, rc(RampWood, 9));
     hLine(c, 0, 319, y + 21, rc(RampWood, 0));
+    if (ArtLeaveOutHotSpots) return;
     static const int Ramps[14] = {RampRed, RampRed, RampRed, RampRed, RampBlue, RampBlue, RampBlue,
                                   RampBlue, RampFelt, RampFelt, RampFelt, RampGold, RampGold,
                                   RampGold};
     for (int b = 0; b < 14; ++b) {
         int x = 21 * b;
-        fillRect(c, x + 1, y + 2, 19, 18, rc(RampWood, 1));
-        drawChipTop(c, x + 10, y + 10, 8, Ramps[b], Ramps[b] == RampGold ? 10 : 9);
-        fillCircle(c, x + 10, y + 10, 5, rc(RampCard, 14));
+        fillRect(c, x + 1, y + 1, 19, 18, rc(RampWood, 1));
+        drawChipTop(c, x + 10, y + 9, 8, Ramps[b], Ramps[b] == RampGold ? 10 : 9);
+        fillCircle(c, x + 10, y + 9, 5, rc(RampCard, 14));
         char num[4];
         num[0] = char(b + 1 >= 10 ? '1' : '0' + b + 1);
         num[1] = b + 1 >= 10 ? char('0' + (b + 1) % 10) : 0;
         num[2] = 0;
-        screenTextCentred(c, ScreenSmall, num, x + 10 + (b + 1 >= 10 ? 1 : 0), y + 8, ColInk);
+        screenTextCentred(c, ScreenSmall, num, x + 10 + (b + 1 >= 10 ? 1 : 0), y + 7, ColInk);
     }
     // the gap, then the confirm field
-    fillRect(c, 294, y + 1, 7, 21, rc(RampWood, 1));
-    drawButton(c, 301, y + 2, 319, y + 19, {RampFelt, 9.0, ColWhite, 16}, "OK");
+    drawButton(c, 301, y + 1, 319, y + 18, {RampFelt, 9.0, ColWhite, 16}, "OK");
 }
 
 // The plate under an opponent: what the seat did last.
@@ -290,7 +307,8 @@ void drawElementSheet(Canvas& c) {
     actionButton(c, 0, 131, CallStyle, "SEHEN");
     actionButton(c, 0, 153, SwapStyle, "TAUSCHEN");
     actionButton(c, 79, 153, CallStyle, "MITGEHEN");
-    drawInactiveButton(c, 79, 109, 156, 129, "---");
+    drawInactiveButton(c, 79 + ButtonCellX0, 109 + ButtonCellY0, 79 + ButtonCellX1,
+                       109 + ButtonCellY1, "---");
     actionButton(c, 79, 131, KeepStyle, "BEHALTEN");
     drawOpenerMarker(c, 123, 0);
     drawChipMarker(c, 100, 0);

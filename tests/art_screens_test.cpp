@@ -197,13 +197,18 @@ TEST_F(ArtScreens, ElementSheetKeepsItsLayout) {
         }
     }
     for (const Box& b : elements) EXPECT_GE(distinctColours(b), 3) << b.x0 << "," << b.y0;
-    // buttons are pasted transparently: no holes in their faces
+    // buttons are pasted transparently: no holes in their faces, which fill the rows 1..17 that
+    // take the click (the cut corners aside)
     const int buttons[][2] = {{0, 44},  {0, 65},   {0, 87},   {0, 109}, {0, 131},
                               {0, 153}, {79, 153}, {79, 109}, {79, 131}};
     for (const auto& b : buttons)
-        for (int y = b[1] + 1; y <= b[1] + 19; ++y)
-            for (int x = b[0] + 2; x <= b[0] + 75; ++x)
-                ASSERT_NE(pixel(x, y), 0) << "button " << b[0] << "," << b[1] << " at " << x << "," << y;
+        for (int y = b[1] + 1; y <= b[1] + 17; ++y)
+            for (int x = b[0] + 2; x <= b[0] + 75; ++x) {
+                bool corner = (x < b[0] + 4 || x > b[0] + 73) && (y < b[1] + 3 || y > b[1] + 15);
+                if (!corner) {
+                    ASSERT_NE(pixel(x, y), 0) << "button " << b[0] << "," << b[1] << " at " << x << "," << y;
+                }
+            }
     // the seat labels are pasted opaquely and differ from one another
     const int labels[][2] = {{159, 110}, {159, 123}, {159, 136}, {209, 110}, {209, 123},
                              {209, 136}, {260, 110}, {260, 136}, {260, 123}};
