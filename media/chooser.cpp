@@ -95,7 +95,8 @@ int chooseFile(int mode, const char* pattern) {
                 if (row > 5) row = 5;
                 sel = top + row;
                 redraw = true;
-            } else if (mouseX >= 205 && mouseX <= 217) {
+            } else if (mouseX >= 205 && mouseX <= 217 && mouseY >= 20 && mouseY <= 104) {
+                // Only the scroll buttons' rows: below them the column crosses the cancel button.
                 redraw = true;
                 if (mouseY >= 20 && mouseY <= 28) {
                     if (top > 0) --top;  // one up

@@ -177,6 +177,29 @@ TEST_F(Chooser, LoadModeRefusesEmptySlots) {
     }
 }
 
+TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
+    makeGames(3);
+    // The corners and the middle of the cancel button, and the strip under the scroll buttons.
+    const Click spots[] = {{188, 124}, {241, 136}, {205, 124}, {210, 130}, {217, 136}, {218, 124}};
+    for (int mode : {0, 1})
+        for (const Click& c : spots) {
+            SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " mode " + std::to_string(mode));
+            headlessReset();
+            headlessOnStarve(onStarve);
+            headlessQueueClick(c.x, c.y);
+            EXPECT_EQ(choose(mode), -1);
+            EXPECT_EQ(headlessPending(), 0);
+        }
+    // Between the scroll buttons and beside the button row the column still takes nothing.
+    for (int y : {29, 60, 105, 123, 137}) {
+        SCOPED_TRACE(y);
+        headlessReset();
+        headlessOnStarve(onStarve);
+        headlessQueueClick(ScrollX, y);
+        EXPECT_EQ(choose(0), -2);
+    }
+}
+
 TEST_F(Chooser, NoFilesLoadModeOnlyCancelLeaves) {
     headlessQueueClick(OkX, ButtonY);
     headlessQueueClick(OkX, ButtonY);
