@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "game/record.h"
+#include "media/input.h"
+#include "media/pages.h"
+#include "media/text.h"
 #include "platform/platform.h"
 
 // The file is thirteen blocks one after the other, no header and no padding:
@@ -207,11 +210,23 @@ bool decodeCareer(const uint8_t* data, long len) {
     return true;
 }
 
-void saveCareer(const char* fileName) {
-    if (!safeFileName(fileName)) return;
+bool saveCareer(const char* fileName) {
+    if (!safeFileName(fileName)) return false;
     uint8_t image[CareerFileSize];
     encodeCareer(image);
-    fileWriteAtomic(fileName, image, CareerFileSize);  // a failed save leaves the old file
+    return fileWriteAtomic(fileName, image, CareerFileSize);  // a failed save leaves the old file
+}
+
+void showSaveFailed() {
+    // A black strip across the middle of whatever the screen shows, the line in white on it.
+    static const char Line[] = "SPEICHERN FEHLGESCHLAGEN";
+    mouseHide();
+    uint8_t* screen = pageData(0);
+    for (int y = 93; y < 115; ++y) std::memset(screen + y * ScreenW + 70, 0, 180);
+    drawText(0, Line, -1, 100, 255, -1);
+    mouseShow();
+    waitClick();
+    mouseHide();
 }
 
 void loadCareer(const char* fileName) {

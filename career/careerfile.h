@@ -10,5 +10,9 @@ void encodeCareer(uint8_t* out);
 // nothing when the image is refused.
 bool decodeCareer(const uint8_t* data, long len);
 
-void saveCareer(const char* fileName);
+// Writes the career under this name; false when it could not be written (the reason is on
+// stderr, any old file is left as it was).
+bool saveCareer(const char* fileName);
+// Tells the player on the screen that a save failed: "SPEICHERN FEHLGESCHLAGEN", clicked away.
+void showSaveFailed();
 void loadCareer(const char* fileName);

@@ -103,7 +103,7 @@ int menuChoice(int code) {
         int r = chooseFile(1, "*.PGA");
         reloadTablePages();
         if (r == 1) appendText(TextBuffer, TextLen, ".PGA");
-        if (r >= 1) saveCareer(TextBuffer);
+        if (r >= 1 && !saveCareer(TextBuffer)) showSaveFailed();
         return StepSeatTable;
     }
     case 2: {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,14 +73,24 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     const std::string target = inSaveFolder(name);
     std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // The first step that fails gives the reason told on stderr.
+    int why = 0;
+    auto step = [&why](bool done) {
+        if (!done && why == 0) why = errno ? errno : EIO;
+        return done;
+    };
+    errno = 0;
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = count <= 0 || std::fwrite(data, 1, static_cast<size_t>(count), f) == static_cast<size_t>(count);
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
+    bool ok = step(f != nullptr);
+    if (f) {
+        ok = step(count <= 0 || std::fwrite(data, 1, static_cast<size_t>(count), f) == static_cast<size_t>(count)) && ok;
+        ok = step(std::fflush(f) == 0) && ok;
+        ok = step(fsync(fileno(f)) == 0) && ok;
+        ok = step(std::fclose(f) == 0) && ok;
+        if (ok) ok = step(std::rename(tmp.c_str(), target.c_str()) == 0);
+        if (!ok) std::remove(tmp.c_str());
+    }
+    if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
     return ok;
 }
 

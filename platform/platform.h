@@ -122,7 +122,8 @@ long fileLength(const char* name, bool dataFallback);
 // Reads up to count bytes from offset; returns the number read, or -1 if it cannot be opened.
 long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count);
 // Writes the whole file safely: a temporary file in the same folder, checked, closed, then
-// renamed over the target. Returns false (and leaves any old file as it was) on failure.
+// renamed over the target. Returns false (and leaves any old file as it was) on failure, with the
+// reason on stderr.
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
 // Directory search of the save folder for a DOS-style pattern such as "*.PGA" (case-blind),
 // ordinary files only; names of at most maxLen-1 characters. Returns the number stored.

@@ -241,6 +241,6 @@ void setUpNewCareer() {
         game.barOpponents[b][0] = static_cast<uint8_t>(game.ranking.character[2 * b + 2]);
         game.barOpponents[b][1] = static_cast<uint8_t>(game.ranking.character[2 * b + 3]);
     }
-    saveCareer("POKER.BRV");
+    if (!saveCareer("POKER.BRV")) showSaveFailed();
     boxWipeInColour(0, 5);
 }

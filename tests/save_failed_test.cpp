@@ -1,0 +1,93 @@
+// A save or a new career file that cannot be written: the player is told on the screen, the reason goes to stderr.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "career/careerfile.h"
+#include "game/frame.h"
+#include "game/record.h"
+#include "game_fixture.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "rules/simulate.h"
+#include "tests/scratch_folder.h"
+
+using namespace gamefix;
+
+namespace {
+
+const char* const Notice = "SPEICHERN FEHLGESCHLAGEN";
+int noticeX() { return (320 - 6 * 24) / 2; }
+
+class SaveFailed : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.enter("poker-savefail"));
+        startTable(0);
+    }
+    void TearDown() override {
+        setSaveFolder("");
+        rmdir("SAVE1.PGA");
+        ASSERT_TRUE(scratch.leave());
+    }
+    // The main menu's save under the typed name SAVE1.
+    void queueSaveAsSave1() {
+        click(250, 185);  // the main menu
+        click(80, 160);   // save
+        click(90, 130);   // a new name
+        headlessQueueText("SAVE1");
+        headlessQueueKey(13);
+    }
+    ScratchFolder scratch;
+};
+
+}  // namespace
+
+TEST_F(SaveFailed, ASaveThatCannotBeWrittenIsToldAndClickedAway) {
+    // Root may write anywhere, but nobody can rename a file over a folder.
+    ASSERT_EQ(mkdir("SAVE1.PGA", 0755), 0);
+    queueSaveAsSave1();
+    click(160, 100);  // the notice
+    testing::internal::CaptureStderr();
+    int step = -1;
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(step, StepSeatTable);  // back to the table as after any save
+    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_TRUE(textShownAt(0, Notice, noticeX(), 100, 255));
+    EXPECT_EQ(countColour(0, 0, 70, 93, 18, 22), 18 * 22);  // on its black strip
+    EXPECT_NE(err.find("cannot write SAVE1.PGA: Is a directory"), std::string::npos) << err;
+    struct stat st;
+    ASSERT_EQ(stat("SAVE1.PGA", &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(readFile(("SAVE1.PGA.tmp" + std::to_string(static_cast<long>(getpid()))).c_str()).size(), 0u);
+}
+
+TEST_F(SaveFailed, ASaveThatWorksAsksForNoClick) {
+    queueSaveAsSave1();
+    testing::internal::CaptureStderr();
+    int step = -1;
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_FALSE(textShownAt(0, Notice, noticeX(), 100, 255));
+    EXPECT_EQ(readFile("SAVE1.PGA").size(), static_cast<size_t>(CareerFileSize));
+}
+
+TEST_F(SaveFailed, ANewCareerWhoseFileCannotBeWrittenIsToldBeforeTheFirstBar) {
+    // The save folder is a file: nothing can be created inside it.
+    FILE* f = std::fopen("FOLDER", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    setSaveFolder("FOLDER");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run([] { setUpNewCareer(); }), Starved);  // the notice waits for its click
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(textShownAt(0, Notice, noticeX(), 100, 255));
+    EXPECT_NE(err.find("cannot write FOLDER/POKER.BRV: Not a directory"), std::string::npos) << err;
+    // The career in memory is complete all the same: the first bar seats from the ranking.
+    EXPECT_GE(game.barOpponents[0][0], 1);
+}
