@@ -238,6 +238,7 @@ void resetHandFields() {
 
 int startUp() {
     resetGameRecord();
+    fileRemoveStaleSaveTemporaries();
     randomSeed(clockTimeOfDay());
     if (emsInit() != 1) return StepExit;
     loadFont("C_Z88.FNT");

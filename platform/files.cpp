@@ -1,11 +1,13 @@
 // Files of the save folder (career file, saves) and of the current and data folders (the game's pictures, cards and font).
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -108,4 +110,41 @@ int fileList(const char* pattern, char (*names)[21], int maxNames) {
     }
     closedir(dir);
     return n;
+}
+
+namespace {
+// NAME.tmpDIGITS where NAME is a career file (POKER.BRV or a *.PGA save, letters without case):
+// the temporary file a save writes before its rename. Gives the digits as the writer's process.
+bool staleSaveTemporary(const char* name, long* pid) {
+    const char* tmp = std::strstr(name, ".tmp");
+    if (!tmp || tmp == name) return false;
+    while (const char* later = std::strstr(tmp + 1, ".tmp")) tmp = later;
+    const char* digits = tmp + 4;
+    if (!*digits || std::strlen(digits) > 9) return false;
+    for (const char* p = digits; *p; ++p)
+        if (*p < '0' || *p > '9') return false;
+    const std::string base(name, static_cast<size_t>(tmp - name));
+    if (!matches("POKER.BRV", base.c_str()) && !(base[0] != '.' && matches("*.PGA", base.c_str()))) return false;
+    *pid = std::strtol(digits, nullptr, 10);
+    return true;
+}
+}  // namespace
+
+int fileRemoveStaleSaveTemporaries() {
+    DIR* dir = opendir(saveFolder.c_str());
+    if (!dir) return 0;
+    const long self = static_cast<long>(getpid());
+    int removed = 0;
+    while (dirent* e = readdir(dir)) {
+        long pid = 0;
+        if (!staleSaveTemporary(e->d_name, &pid) || pid == self) continue;
+        // A save of another game still running (its process alive) is not stale.
+        if (pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        const std::string path = inSaveFolder(e->d_name);
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlink(path.c_str()) == 0) ++removed;
+    }
+    closedir(dir);
+    return removed;
 }

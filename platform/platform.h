@@ -128,6 +128,10 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
 // Directory search of the save folder for a DOS-style pattern such as "*.PGA" (case-blind),
 // ordinary files only; names of at most maxLen-1 characters. Returns the number stored.
 int fileList(const char* pattern, char (*names)[21], int maxNames);
+// Called once at start-up: removes from the save folder the temporary files that saves killed
+// before their rename left behind (POKER.BRV.tmpPID, NAME.PGA.tmpPID), unless PID is this
+// process or one still running. Nothing else is touched. Returns the number removed.
+int fileRemoveStaleSaveTemporaries();
 
 // ---------------------------------------------------------------------------------------------
 // Console: the text screen of the start-up messages and the farewell.

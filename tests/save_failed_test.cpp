@@ -1,6 +1,7 @@
-// A save or a new career file that cannot be written: the player is told on the screen, the reason goes to stderr.
+// Saves that fail: a file that cannot be written is told on the screen with its reason on stderr; a killed save's temporary file is cleared at the next start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game_fixture.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
+#include "media/ems.h"
+#include "platform/platform.h"
 #include "rules/simulate.h"
 #include "tests/scratch_folder.h"
 
@@ -90,4 +93,50 @@ TEST_F(SaveFailed, ANewCareerWhoseFileCannotBeWrittenIsToldBeforeTheFirstBar) {
     EXPECT_NE(err.find("cannot write FOLDER/POKER.BRV: Not a directory"), std::string::npos) << err;
     // The career in memory is complete all the same: the first bar seats from the ranking.
     EXPECT_GE(game.barOpponents[0][0], 1);
+}
+
+TEST_F(SaveFailed, TheTemporaryFilesOfKilledSavesAreRemovedAtTheStartAndNothingElse) {
+    const std::string self = std::to_string(static_cast<long>(getpid()));
+    struct Case { std::string name; bool removed; };
+    const Case cases[] = {
+        {"OLD.PGA.tmp99999999", true},      // its writer is long gone
+        {"POKER.BRV.tmp99999998", true},
+        {"old2.pga.tmp99999997", true},     // saves are found without case
+        {"OLD.PGA.tmp" + self, false},      // this run's own
+        {"OLD.PGA.tmp1", false},            // a process still running
+        {"OLD.PGA", false},
+        {"OLD.PGA.tmp", false},
+        {"OLD.PGA.tmp12x", false},
+        {"OLD.PGA.TMP99999996", false},
+        {"NOTES.TXT.tmp99999995", false},   // not a career file
+        {"POKER.BRVX.tmp99999994", false},
+        {".PGA.tmp99999993", false},
+        {"a.png.tmp99999992-1", false},
+    };
+    for (const Case& c : cases) {
+        FILE* f = std::fopen(c.name.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << c.name;
+        std::fclose(f);
+    }
+    ASSERT_EQ(mkdir("DIR.PGA.tmp99999991", 0755), 0);  // a folder is never removed
+
+    EXPECT_EQ(fileRemoveStaleSaveTemporaries(), 3);
+    for (const Case& c : cases) {
+        struct stat st;
+        EXPECT_EQ(stat(c.name.c_str(), &st) != 0, c.removed) << c.name;
+    }
+    struct stat st;
+    EXPECT_EQ(stat("DIR.PGA.tmp99999991", &st), 0);
+    rmdir("DIR.PGA.tmp99999991");
+
+    // The start-up clears them from the save folder before anything else.
+    FILE* f = std::fopen("LATE.PGA.tmp99999990", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    headlessReset();
+    emsManager = EmsAlwaysReady;
+    emsManager.present = false;  // the start ends at once
+    ASSERT_EQ(run([] { startUp(); }), RanThrough);
+    emsManager = EmsAlwaysReady;
+    EXPECT_NE(stat("LATE.PGA.tmp99999990", &st), 0);
 }
