@@ -134,9 +134,10 @@ void fadeOutPalette(int stepDelay) {
         for (uint8_t& v : FadePalette) {
             if (v > 0) --v;
         }
+        // Every step reaches the window, within the step's own wait.
         displaySetPalette(FadePalette);
+        displayShowStep();
         pause(stepDelay);
-        displayFrame();
     }
 }
 

@@ -89,6 +89,7 @@ void displayClose() {
 void displaySetPalette(const uint8_t* palette6) { active->displaySetPalette(palette6); }
 void displayScreenChanged() { active->displayScreenChanged(); }
 void displayFrame() { active->displayFrame(); }
+void displayShowStep() { active->displayShowStep(); }
 void displayWaitRetrace() { active->displayWaitRetrace(); }
 void displayFastMode(bool on) { fast = on; }
 bool displayIsFast() { return fast; }
@@ -120,6 +121,8 @@ void mouseDriverRead(int* column, int* row, int* buttons) {
 void inputWait(int want, uint32_t timeoutMs) { active->inputWait(want, timeoutMs); }
 bool keyWaiting() { return active->keyWaiting(); }
 int keyRead() { return active->keyRead(); }
+void keyFlush() { active->keyFlush(); }
+bool inputSkipRequested() { return active->skipRequested(); }
 
 void consoleWaitKey() {
     consoleFlush();  // the message must be readable before the wait

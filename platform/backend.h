@@ -17,12 +17,15 @@ struct PlatformBackend {
     void (*displaySetPalette)(const uint8_t* palette6);
     void (*displayScreenChanged)();
     void (*displayFrame)();
+    void (*displayShowStep)();
     void (*displayWaitRetrace)();
     void (*cursorShown)(bool shown);  // the driver's cursor went on or off
     void (*mouseRead)(int* column, int* row, int* buttons);
     void (*inputWait)(int want, uint32_t timeoutMs);
     bool (*keyWaiting)();
     int (*keyRead)();
+    void (*keyFlush)();
+    bool (*skipRequested)();
     void (*consoleWaitKey)();
 };
 

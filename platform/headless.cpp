@@ -168,6 +168,7 @@ void hlDisplaySetPalette(const uint8_t* p) {
 }
 void hlDisplayScreenChanged() { ++screenChanges; }
 void hlDisplayFrame() { ++frames; }
+void hlDisplayShowStep() { ++frames; }
 void hlDisplayWaitRetrace() {}
 
 void hlCursorShown(bool on) {
@@ -237,6 +238,16 @@ int hlKeyRead() {
     return c;
 }
 
+// Keys moved into the buffer but not read; the queued events stay for later waits.
+void hlKeyFlush() { keyBuffer.clear(); }
+
+bool skipAsked = false;
+bool hlSkipRequested() {
+    const bool asked = skipAsked;
+    skipAsked = false;
+    return asked;
+}
+
 void hlConsoleWaitKey() {
     takeShots();
     if (!keyBuffer.empty()) {
@@ -252,8 +263,8 @@ void hlConsoleWaitKey() {
 
 const PlatformBackend HeadlessBackend = {
     hlStart, hlStop, hlClockMs, hlClockSleep, hlClockTimeOfDay, hlDisplayOpen, hlDisplayClose, hlDisplaySetPalette,
-    hlDisplayScreenChanged, hlDisplayFrame, hlDisplayWaitRetrace, hlCursorShown, hlMouseRead, hlInputWait, hlKeyWaiting, hlKeyRead,
-    hlConsoleWaitKey,
+    hlDisplayScreenChanged, hlDisplayFrame, hlDisplayShowStep, hlDisplayWaitRetrace, hlCursorShown, hlMouseRead,
+    hlInputWait, hlKeyWaiting, hlKeyRead, hlKeyFlush, hlSkipRequested, hlConsoleWaitKey,
 };
 
 void headlessPush(const HeadlessEvent& event) {
@@ -286,6 +297,7 @@ void headlessReset() {
     pressReadsLeft = 0;
     unseenChange = false;
     keyBuffer.clear();
+    skipAsked = false;
     cursorOn = false;
     cursorShows = 0;
     screen = nullptr;
@@ -381,4 +393,5 @@ uint32_t headlessClock() { return virtualMs; }
 void headlessSetTimeOfDay(uint32_t ms) { timeOfDay = ms; }
 void headlessOnStarve(void (*hook)()) { starveHook = hook; }
 void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
+void headlessAskSkip() { skipAsked = true; }
 bool headlessScriptMode() { return scriptMode; }

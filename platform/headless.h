@@ -56,7 +56,7 @@ bool headlessDisplayOpen();
 const uint8_t* headlessScreen();   // the buffer given to displayOpen, nullptr before
 const uint8_t* headlessPalette();  // the last palette set: 768 bytes, 6-bit components
 int headlessPaletteSets();
-int headlessFrames();              // displayFrame calls
+int headlessFrames();              // frames shown: displayFrame and displayShowStep calls
 int headlessScreenChanges();       // displayScreenChanged calls
 // The screen in the palette's colours (v * 255 / 63), 320x200, one pixel per pixel.
 bool headlessWritePng(const char* path);
@@ -71,6 +71,8 @@ void headlessSetTimeOfDay(uint32_t ms);
 void headlessOnStarve(void (*hook)());
 // platformExit calls this instead of ending the process (it must not return); nullptr restores.
 void headlessOnExit(void (*hook)(int status));
+// The next inputSkipRequested() answers yes, as after a click in the window (scripts never ask).
+void headlessAskSkip();
 
 // Scripts (poker --headless SCRIPT). The text format, one event per line:
 //   seed N           first line: clockTimeOfDay() returns N

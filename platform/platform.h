@@ -82,6 +82,9 @@ void displayScreenChanged();
 // One full-screen frame of an animation (a slide, a dissolve step, a wipe ring) is complete:
 // show it, paced at the 70 Hz of the VGA display unless fast mode is on.
 void displayFrame();
+// One step of a timed transition (a fade step) is complete: it reaches the window, unpaced, at
+// the start of the step's own wait, so that every step is seen and lasts just its delay.
+void displayShowStep();
 // waitRetrace(): wait for the next display frame.
 void displayWaitRetrace();
 // Fast mode: long runs of screens nobody needs to see (the new-career simulation) are neither
@@ -110,6 +113,12 @@ void inputWait(int want, uint32_t timeoutMs);
 // arrive as 0 followed by the scan code (Delete 0x53).
 bool keyWaiting();
 int keyRead();
+// Keys typed ahead and not read yet are dropped (the title's end: the name entry starts empty).
+void keyFlush();
+
+// The player asked to cut the start-up sequences short: a click or Escape in the window since
+// the last call. Headless never asks (headlessAskSkip is the tests' stand-in).
+bool inputSkipRequested();
 
 // ---------------------------------------------------------------------------------------------
 // Files: names exactly as the game writes them. Career files (reads without the data fallback,

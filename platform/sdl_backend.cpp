@@ -19,7 +19,7 @@ namespace {
 // The VGA display's 70 Hz, in microseconds per frame; fast mode shows about 30 frames a second.
 constexpr uint64_t FrameUs = 1000000 / 70;
 constexpr uint64_t FastFrameUs = 1000000 / 30;
-// A wait that starts this long after the last one ended starts afresh instead of making up.
+// A frame that starts this long after the last one ended starts afresh instead of making up.
 constexpr uint64_t CatchUpUs = 50000;
 // While the game only polls the keyboard (the blinking marker of a text entry), the screen is
 // shown this often once no key has come for a while: the wait for a key costs next to nothing.
@@ -42,14 +42,16 @@ uint8_t shown[ScreenW * ScreenH];  // the screen as last shown, to catch writes 
 uint8_t palette[768];
 uint32_t colours[256];
 bool dirty = false;
+bool showNow = false;  // a fade step: shown by the next wait whatever the frame rate
 
 SDL_Rect viewport = {0, 0, ScreenW, ScreenH};  // in drawable pixels
 int windowW = ScreenW, windowH = ScreenH;       // in window coordinates
 int drawableW = ScreenW, drawableH = ScreenH;
 
 uint64_t lastPresentUs = 0;
+uint64_t presentCostUs = 0;  // how long showing a screen takes, smoothed
 uint64_t lastPumpUs = 0;
-uint64_t sleepDeadlineUs = 0;
+uint64_t lastWaitUs = 0;  // when the game last waited (a pause, a frame, input)
 uint64_t frameDeadlineUs = 0;
 uint64_t epochUs = 0;
 
@@ -64,6 +66,7 @@ int keys[64];
 int keyHead = 0, keyCount = 0;
 
 bool quitRequested = false;
+bool skipWanted = false;  // a click or Escape since the game last asked
 uint64_t keyIdleSinceUs = 0;  // the game has been polling for a key in vain since then
 uint64_t keyPolledUs = 0;     // ... and last did so then
 
@@ -88,6 +91,7 @@ int popKey() {
 }
 
 void mapMouse(int x, int y);
+bool needRedraw = false;  // the window's size or mode changed: the picture is drawn anew at once
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
@@ -132,6 +136,7 @@ void layout() {
     }
     SDL_ShowCursor(cursorOn ? SDL_ENABLE : SDL_DISABLE);
     dirty = true;
+    needRedraw = true;
     // The arrow stays where it is while the picture moves under it: its column and row change.
     if (mouseEvents.empty() && (SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) {
         int x = 0, y = 0;
@@ -197,9 +202,13 @@ void resetTexture() {
 // texture) counts as shown all the same, so that the waits do not spin trying again.
 bool present() {
     dirty = false;
+    showNow = false;
+    needRedraw = false;
     lastPresentUs = nowUs();
     if (!renderer || !texture || !screen) return false;
-    if (!sdlPresentPage(renderer, texture, screen, colours, &viewport)) return false;
+    const bool ok = sdlPresentPage(renderer, texture, screen, colours, &viewport);
+    presentCostUs = (3 * presentCostUs + (nowUs() - lastPresentUs)) / 4;
+    if (!ok) return false;
     std::memcpy(shown, screen, sizeof shown);
     return true;
 }
@@ -282,6 +291,7 @@ void keyDown(const SDL_KeyboardEvent& e) {
         if (!e.repeat) screenshot();
         return;
     }
+    if (k == SDLK_ESCAPE) skipWanted = true;
     switch (k) {
     case SDLK_BACKSPACE: pushKey(8); return;
     case SDLK_TAB: pushKey(9); return;
@@ -330,6 +340,9 @@ void handle(const SDL_Event& e) {
         else mouseEvents.push_back(e);
         break;
     case SDL_MOUSEBUTTONDOWN:
+        skipWanted = true;
+        mouseEvents.push_back(e);
+        break;
     case SDL_MOUSEBUTTONUP: mouseEvents.push_back(e); break;
     default: break;
     }
@@ -352,6 +365,16 @@ void pump(int waitMs) {
         quitRequested = false;
         platformEndRequested(0);
     }
+    // A new size or mode shows the picture at once, not only with the game's next screen.
+    if (needRedraw) present();
+}
+
+// Sleeps the few microseconds left of a wait: the event wait is good to a millisecond only.
+void sleepUs(uint64_t us) {
+    struct timespec ts;
+    ts.tv_sec = static_cast<time_t>(us / 1000000);
+    ts.tv_nsec = static_cast<long>(us % 1000000) * 1000;
+    nanosleep(&ts, nullptr);
 }
 
 // Before the game sleeps or waits, page 0 is compared with what the window shows.
@@ -369,28 +392,41 @@ uint64_t presentInterval(uint64_t now) {
 }
 
 // Waits until the time deadlineUs, keeping the window alive and showing the screen when it
-// changed, at most once a display frame.
+// changed, at most once a display frame (a fade step at once). Showing takes its time from the
+// wait: it happens only where it fits before the deadline, so that a step of a transition lasts
+// just its delay, unless the window would lag two frames behind.
 void waitUntil(uint64_t deadlineUs) {
     noticeChanges();
     for (;;) {
         uint64_t now = nowUs();
         const uint64_t interval = presentInterval(now);
-        if (dirty && now - lastPresentUs >= interval) {
-            present();
-            now = nowUs();
+        if (dirty) {
+            const uint64_t since = now - lastPresentUs;
+            const bool due = showNow || since >= interval;
+            if ((due && now + presentCostUs <= deadlineUs) || since >= 2 * interval) {
+                present();
+                now = nowUs();
+            }
         }
         if (now >= deadlineUs) {
             pump(0);
+            lastWaitUs = nowUs();
             return;
         }
         uint64_t wake = deadlineUs;
-        if (dirty && lastPresentUs + interval < wake) wake = lastPresentUs + interval;
+        if (dirty) {
+            // The next frame, or, when a due one did not fit, the latest it may come.
+            uint64_t showAt = lastPresentUs + interval;
+            if (showAt <= now || showNow) showAt = lastPresentUs + 2 * interval;
+            if (showAt < wake) wake = showAt;
+        }
         const uint64_t us = wake > now ? wake - now : 0;
-        pump(static_cast<int>((us + 999) / 1000));
+        if (us >= 2000) pump(static_cast<int>(us / 1000) - 1);
+        else sleepUs(us);
     }
 }
 
-// A deadline continuing the previous one, so that many short waits add up to their sum.
+// A frame's deadline continuing the previous one, so that an animation keeps its 70 Hz.
 uint64_t nextDeadline(uint64_t* chain, uint64_t stepUs) {
     const uint64_t now = nowUs();
     if (*chain == 0 || now > *chain + CatchUpUs || now + CatchUpUs + stepUs < *chain) *chain = now;
@@ -429,7 +465,8 @@ void sdlStop(int) {
 
 uint32_t sdlClockMs() { return static_cast<uint32_t>((nowUs() - epochUs) / 1000); }
 
-void sdlClockSleep(uint32_t ms) { waitUntil(nextDeadline(&sleepDeadlineUs, static_cast<uint64_t>(ms) * 1000)); }
+// A pause lasts at least its milliseconds, counted from its call.
+void sdlClockSleep(uint32_t ms) { waitUntil(nowUs() + static_cast<uint64_t>(ms) * 1000); }
 
 uint32_t sdlClockTimeOfDay() {
     struct timespec ts;
@@ -443,17 +480,22 @@ void sdlDisplayOpen(const uint8_t* s) {
     screen = s;
     dirty = true;
     if (window || !videoUp) return;
-    int n = options.scale;
     const int shownH = options.aspect ? ScreenH * 6 / 5 : ScreenH;
+    // The largest scale whose window fits the desktop, with room for its frame and title.
+    int fit = 0;
+    SDL_Rect usable = {0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const int w = usable.w - 16, h = usable.h - 48;
+        fit = w / ScreenW < h / shownH ? w / ScreenW : h / shownH;
+        if (fit < 1) fit = 1;
+    }
+    int n = options.scale;
     if (n <= 0) {
-        SDL_Rect usable;
-        n = 1;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            // Room for the window's frame and title.
-            const int w = usable.w - 16, h = usable.h - 48;
-            n = w / ScreenW < h / shownH ? w / ScreenW : h / shownH;
-            if (n < 1) n = 1;
-        }
+        n = fit > 0 ? fit : 1;
+    } else if (fit > 0 && n > fit) {
+        std::fprintf(stderr, "poker: a window of scale %d is larger than the desktop (%dx%d); scale %d instead\n", n,
+                     usable.w, usable.h, fit);
+        n = fit;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -492,8 +534,10 @@ void sdlDisplaySetPalette(const uint8_t* p) {
 
 void sdlDisplayScreenChanged() {
     dirty = true;
+    // The next wait shows it; a game busy for a frame without waiting has it shown here.
     const uint64_t now = nowUs();
-    if (now - lastPresentUs >= presentInterval(now)) present();
+    const uint64_t interval = presentInterval(now);
+    if (now - lastWaitUs >= interval && now - lastPresentUs >= interval) present();
     if (now - lastPumpUs >= PumpUs) pump(0);
 }
 
@@ -505,6 +549,11 @@ void sdlDisplayFrame() {
     }
     present();
     waitUntil(nextDeadline(&frameDeadlineUs, FrameUs));
+}
+
+void sdlDisplayShowStep() {
+    dirty = true;
+    showNow = true;
 }
 
 void sdlDisplayWaitRetrace() {
@@ -546,12 +595,13 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
         int waitMs = 1000;
         if (deadline) {
             const uint64_t now = nowUs();
-            if (now >= deadline) return;
+            if (now >= deadline) break;
             waitMs = static_cast<int>((deadline - now + 999) / 1000);
         }
         pump(waitMs);
-        if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+        if (inputChanged || ((want & WantKey) && keyCount > 0)) break;
     }
+    lastWaitUs = nowUs();
 }
 
 bool sdlKeyWaiting() {
@@ -568,6 +618,19 @@ bool sdlKeyWaiting() {
 int sdlKeyRead() {
     while (keyCount == 0) sdlInputWait(WantKey, 0);
     return popKey();
+}
+
+void sdlKeyFlush() {
+    pump(0);
+    keyCount = 0;
+    keypadPending = 0;
+}
+
+bool sdlSkipRequested() {
+    if (nowUs() - lastPumpUs >= PumpUs) pump(0);
+    const bool wanted = skipWanted;
+    skipWanted = false;
+    return wanted;
 }
 
 void sdlConsoleWaitKey() {
@@ -590,8 +653,9 @@ void sdlConsoleWaitKey() {
 
 const PlatformBackend SdlBackend = {
     sdlStart, sdlStop, sdlClockMs, sdlClockSleep, sdlClockTimeOfDay, sdlDisplayOpen, sdlDisplayClose,
-    sdlDisplaySetPalette, sdlDisplayScreenChanged, sdlDisplayFrame, sdlDisplayWaitRetrace, sdlCursorShown,
-    sdlMouseRead, sdlInputWait, sdlKeyWaiting, sdlKeyRead, sdlConsoleWaitKey,
+    sdlDisplaySetPalette, sdlDisplayScreenChanged, sdlDisplayFrame, sdlDisplayShowStep, sdlDisplayWaitRetrace,
+    sdlCursorShown, sdlMouseRead, sdlInputWait, sdlKeyWaiting, sdlKeyRead, sdlKeyFlush, sdlSkipRequested,
+    sdlConsoleWaitKey,
 };
 
 }  // namespace
