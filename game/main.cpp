@@ -8,7 +8,11 @@
 #include "game/frame.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+#else
 #include "platform/sdl.h"
+#endif
 
 namespace {
 
@@ -24,6 +28,7 @@ void printUsage(const char* program) {
         program);
 }
 
+#ifndef __EMSCRIPTEN__
 // The folder "data" next to the program itself.
 char dataFolder[4096 + 8] = "data";
 void findDataNextToProgram() {
@@ -36,14 +41,21 @@ void findDataNextToProgram() {
     slash[1] = 0;
     std::snprintf(dataFolder, sizeof dataFolder, "%sdata", path);
 }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
     PlatformOptions options;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page's packed artwork is the data folder.
+    options.backend = BackendWeb;
+    const char* dataDir = "/data";
+#else
     options.backend = BackendSdl;
     findDataNextToProgram();
     const char* dataDir = dataFolder;
+#endif
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -75,7 +87,11 @@ int main(int argc, char** argv) {
     }
     setDataFolder(dataDir);
     options.dataDir = getDataFolder();
+#ifdef __EMSCRIPTEN__
+    if (options.backend == BackendWeb) webBackendInstall();
+#else
     if (options.backend == BackendSdl) sdlBackendInstall();
+#endif
     platformOnEnd(exitGame);
     if (!platformStart(options)) return 1;
     return runGame();

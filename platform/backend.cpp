@@ -14,6 +14,7 @@ const PlatformBackend* active = &HeadlessBackend;
 const PlatformBackend* windowBackend = nullptr;
 
 void (*endHandler)() = nullptr;
+void (*fileWrittenHook)() = nullptr;
 bool ending = false;  // the end handler is running: a second request ends at once
 
 // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
@@ -35,7 +36,7 @@ void platformSelectHeadless() {
 bool platformStart(const PlatformOptions& options) {
     // main may already have set it, from this very string.
     if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
-    if (options.backend == BackendSdl) {
+    if (options.backend == BackendSdl || options.backend == BackendWeb) {
         if (!windowBackend) {
             std::fprintf(stderr, "poker: this program was built without its window\n");
             return false;
@@ -56,6 +57,11 @@ void platformExit(int status) {
 }
 
 void platformOnEnd(void (*handler)()) { endHandler = handler; }
+void platformOnFileWritten(void (*hook)()) { fileWrittenHook = hook; }
+
+void platformFileWritten() {
+    if (fileWrittenHook) fileWrittenHook();
+}
 
 void platformEndRequested(int statusWithoutHandler) {
     if (ending || !endHandler) platformExit(statusWithoutHandler);

@@ -31,8 +31,8 @@ struct PlatformBackend {
 
 extern const PlatformBackend HeadlessBackend;
 
-// The window backend lives outside the core library; the program hands it over before
-// platformStart (see platform/sdl.h).
+// The window backend (or, in the browser build, the page's) lives outside the core library; the
+// program hands it over before platformStart (see platform/sdl.h, platform/web.h).
 void platformRegisterWindow(const PlatformBackend* backend);
 
 // Makes the headless backend the active one (tests do this through headlessReset).
@@ -46,3 +46,8 @@ void platformSelectHeadless();
 bool platformEndHandlerSet();
 // Clears the end handler and the ending state (headlessReset).
 void platformEndReset();
+
+// fileWriteAtomic calls this after a file has been written and renamed into place; the browser
+// backend keeps the hook that carries the file into the page's lasting storage.
+void platformOnFileWritten(void (*hook)());
+void platformFileWritten();

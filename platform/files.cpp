@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/paths.h"
 
@@ -93,6 +94,7 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
         if (!ok) std::remove(tmp.c_str());
     }
     if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
+    if (ok) platformFileWritten();
     return ok;
 }
 

@@ -1,15 +1,16 @@
 // The one interface through which the game sees the machine: clock, random numbers, display, mouse, keyboard, files, console.
 //
-// Nothing outside platform/ talks to SDL, the clock, files or the OS. Two backends stand behind this
-// interface: "sdl" (the real game in a window) and "headless" (tests and scripted runs: a virtual
-// clock, queued input, a readable screen). Each function says who calls it and when.
+// Nothing outside platform/ talks to SDL, the browser, the clock, files or the OS. Three backends
+// stand behind this interface: "sdl" (the real game in a window), "web" (the browser build's page)
+// and "headless" (tests and scripted runs: a virtual clock, queued input, a readable screen).
+// Each function says who calls it and when.
 #pragma once
 #include <cstdint>
 
 // ---------------------------------------------------------------------------------------------
 // Start and stop
 
-enum BackendKind : int { BackendHeadless = 0, BackendSdl = 1 };
+enum BackendKind : int { BackendHeadless = 0, BackendSdl = 1, BackendWeb = 2 };
 
 // Presentation options; they may come from the command line, game behaviour never does.
 struct PlatformOptions {

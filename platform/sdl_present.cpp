@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/arrow.h"
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "platform/sdl.h"
@@ -42,40 +43,15 @@ bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t*
     return true;
 }
 
-namespace {
-// The driver's arrow: X black outline, o white, blank transparent.
-const char* const Arrow[] = {
-    "X          ",
-    "XX         ",
-    "XoX        ",
-    "XooX       ",
-    "XoooX      ",
-    "XooooX     ",
-    "XoooooX    ",
-    "XooooooX   ",
-    "XoooooooX  ",
-    "XooooooooX ",
-    "XoooooXXXXX",
-    "XooXooX    ",
-    "XoX XooX   ",
-    "XX  XooX   ",
-    "X    XooX  ",
-    "     XooX  ",
-    "      XX   ",
-};
-constexpr int ArrowW = 11;
-constexpr int ArrowH = static_cast<int>(sizeof Arrow / sizeof Arrow[0]);
-}  // namespace
-
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY) {
     if (scaleX < 1) scaleX = 1;
     if (scaleY < 1) scaleY = 1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ArrowW * scaleX, ArrowH * scaleY, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, DriverArrowW * scaleX, DriverArrowH * scaleY, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        const char* line = Arrow[y / scaleY];
+        const char* line = DriverArrow[y / scaleY];
         for (int x = 0; x < s->w; ++x) {
             const char c = line[x / scaleX];
             out[x] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;

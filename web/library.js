@@ -1,0 +1,140 @@
+// The page's half of the browser backend: sleeping until an event or a timer, the canvas, the
+// mouse arrow, the saves in IndexedDB, downloads and the text screen shown over the page.
+mergeInto(LibraryManager.library, {
+  $webPage: {
+    wake: null,        // ends the current sleep early (an input event came)
+    ctx: null,
+    image: null,
+    presents: 0,
+    firstPresent: -1,  // performance.now() of the first picture on the canvas
+    frames: [],        // performance.now() of every paced animation frame, for the measurements
+    arrow: null,       // the driver's arrow: mask text, width, height
+    cursorOn: false,
+    cursorScale: 0,
+    cursorUrl: '',
+    canvas: function() { return document.getElementById('screen'); },
+    // The arrow grows with the picture, one arrow pixel per screen pixel (as far as a cursor may).
+    updateCursor: function() {
+      var canvas = webPage.canvas();
+      if (!canvas || !webPage.arrow) return;
+      if (!webPage.cursorOn) {
+        canvas.style.cursor = 'none';
+        return;
+      }
+      var a = webPage.arrow;
+      var rect = canvas.getBoundingClientRect();
+      var scale = Math.max(1, Math.min(Math.floor(rect.width / 320 + 0.5), Math.floor(128 / a.height)));
+      if (scale !== webPage.cursorScale) {
+        var c = document.createElement('canvas');
+        c.width = a.width * scale;
+        c.height = a.height * scale;
+        var g = c.getContext('2d');
+        for (var y = 0; y < a.height; y++)
+          for (var x = 0; x < a.width; x++) {
+            var m = a.mask.charAt(y * a.width + x);
+            if (m === ' ') continue;
+            g.fillStyle = m === 'X' ? '#000' : '#fff';
+            g.fillRect(x * scale, y * scale, scale, scale);
+          }
+        webPage.cursorUrl = 'url(' + c.toDataURL('image/png') + ') 0 0, default';
+        webPage.cursorScale = scale;
+      }
+      canvas.style.cursor = webPage.cursorUrl;
+    },
+  },
+  $webPage__postset: 'Module["webPage"] = webPage;',
+
+  webSleep__deps: ['$webPage'],
+  webSleep: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var timer = 0;
+      var done = false;
+      var fire = function() {
+        if (done) return;
+        done = true;
+        if (timer) clearTimeout(timer);
+        webPage.wake = null;
+        wakeUp();
+      };
+      // Called from inside an event handler of the game: it resumes once that handler is done.
+      webPage.wake = function() { Promise.resolve().then(fire); };
+      if (ms >= 0) timer = setTimeout(fire, ms);
+    });
+  },
+
+  webWake__deps: ['$webPage'],
+  webWake: function() {
+    if (webPage.wake) webPage.wake();
+  },
+
+  // The save folder written through to IndexedDB; the game goes on when it is there.
+  webSyncSaves: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      FS.syncfs(false, function(err) {
+        if (err) console.warn('poker: the saves could not be stored in the browser:', err);
+        if (Module['onSavesStored']) Module['onSavesStored'](!err);
+        wakeUp();
+      });
+    });
+  },
+
+  webPresent__deps: ['$webPage'],
+  webPresent: function(rgba, frame) {
+    var p = webPage;
+    if (!p.ctx) {
+      p.ctx = p.canvas().getContext('2d', {alpha: false});
+      p.image = p.ctx.createImageData(320, 200);
+    }
+    p.image.data.set(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+    p.ctx.putImageData(p.image, 0, 0);
+    var now = performance.now();
+    if (p.firstPresent < 0) p.firstPresent = now;
+    if (frame && p.frames.length < 100000) p.frames.push(now);
+    p.presents++;
+  },
+
+  webCanvasRect__deps: ['$webPage'],
+  webCanvasRect: function(out) {
+    var r = webPage.canvas().getBoundingClientRect();
+    HEAPF64[(out >> 3) + 0] = r.left;
+    HEAPF64[(out >> 3) + 1] = r.top;
+    HEAPF64[(out >> 3) + 2] = r.width;
+    HEAPF64[(out >> 3) + 3] = r.height;
+  },
+
+  webSetArrow__deps: ['$webPage'],
+  webSetArrow: function(mask, width, height) {
+    webPage.arrow = {mask: UTF8ToString(mask), width: width, height: height};
+    webPage.cursorScale = 0;
+    webPage.updateCursor();
+  },
+
+  webCursorShown__deps: ['$webPage'],
+  webCursorShown: function(shown) {
+    webPage.cursorOn = !!shown;
+    webPage.updateCursor();
+  },
+
+  webDownload: function(path, name, type) {
+    var data = FS.readFile(UTF8ToString(path));
+    var url = URL.createObjectURL(new Blob([data], {type: UTF8ToString(type)}));
+    var a = document.createElement('a');
+    a.href = url;
+    a.download = UTF8ToString(name);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+  },
+
+  // The text screen over the page: the start-up messages, or the farewell with a way to start again.
+  webShowText: function(text, farewell) {
+    var box = document.getElementById('console');
+    if (!box) return;
+    var t = UTF8ToString(text);
+    box.querySelector('pre').textContent = t;
+    box.querySelector('button').hidden = !farewell;
+    box.hidden = !t && !farewell;
+    if (farewell) box.querySelector('button').focus();
+  },
+});
