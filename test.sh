@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
-# runs all tests under CTest, then builds the fuzz targets with clang and runs each one briefly.
+# runs all tests under CTest and the browser build's tests, then builds the fuzz targets with clang
+# and runs each one briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh clang libclang-rt-14-dev
@@ -9,6 +10,8 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANI
 cmake --build build-test -j"$jobs"
 # Serial: several tests work with files of the current folder.
 ctest --test-dir build-test --output-on-failure
+# The browser build: its wasm in node beside the native program, and the page in Chromium.
+scripts/web-test.sh build-test
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \
     -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
