@@ -411,7 +411,29 @@ void runCareer(int step) {
     }
 }
 
+bool dataFilesPresent() {
+    // Every picture, card file and the font the screens use; each must at least hold what its
+    // loader needs before it reads a pixel: a whole font, a whole raw picture, a compressed
+    // picture's header and palette, a card file's table of its three pictures.
+    static const char* const Pictures[] = {
+        "LGO0.RPK",   "LGO2.RPK",   "PT0.RPK",    "PT1.RPK",    "PT2.RPK",    "PT3.RPK",    "POK2.RPK",
+        "POK3.RPK",   "POK5.RPK",   "POK6.RPK",   "POK7.RPK",   "POK8.RPK",   "POK9.RPK",   "POK10.RPK",
+        "POK11.RPK",  "POK12.RPK",  "POK13.RPK",  "POK14.RPK",  "POK15.RPK",  "POK20.RPK",  "POK21.RPK",
+        "POK22.RPK",  "POK23.RPK",  "POK24.RPK",  "POK60.RPK",  "POK61.RPK",  "POK62.RPK",  "POK65.RPK",
+        "POK70A.RPK", "POK71.RPK",  "POK80.RPK",  "POK81.RPK",  "POK82.RPK",  "POK83.RPK",  "POK84.RPK",
+        "POK92.RPK",  "POK93.RPK",  "POK94.RPK",  "POK95.RPK",  "POK96.RPK",  "POK98.RPK",  "POK98A.RPK",
+        "POK98B.RPK", "POK98C.RPK", "POK98D.RPK", "POK98E.RPK", "POK98F.RPK",
+    };
+    static const char* const RawPictures[] = {"FILKIT1.PIC", "POK73.PIC", "POK99.PIC"};
+    bool all = fileCheckData("C_Z88.FNT", sizeof Font);
+    for (const char* name : Pictures) all = fileCheckData(name, 128 + 768) && all;
+    for (const char* name : RawPictures) all = fileCheckData(name, PageSize) && all;
+    for (int i = 0; i < CardFileCount; ++i) all = fileCheckData(CardFileName[i], 3 * 2) && all;
+    return all;
+}
+
 int runGame() {
+    if (!dataFilesPresent()) platformExit(1);
     runCareer(startUp());
     exitGame();
 }

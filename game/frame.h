@@ -1,7 +1,11 @@
 // The program frame: start-up, the career's outer loop, the lobby and its events, and the exit.
 #pragma once
 
-// Runs the whole program from start-up to the farewell; returns the exit status.
+// Whether every data file the game needs is there and whole enough to load (each one that is not
+// is named on stderr with the folders it was looked for in).
+bool dataFilesPresent();
+// Runs the whole program from start-up to the farewell; returns the exit status. Ends with status
+// 1 before anything is shown when a data file is missing.
 int runGame();
 // The farewell and the release of the card store; safe to call from any screen (window closed,
 // script used up). Ends the process.

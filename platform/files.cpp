@@ -150,3 +150,42 @@ int fileRemoveStaleSaveTemporaries() {
     closedir(dir);
     return removed;
 }
+
+bool fileCheckData(const char* name, long minBytes) {
+    char cwd[4096];
+    const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    std::string path = name;
+    struct stat st;
+    bool found = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!found && !dataFolder.empty()) {
+        path = dataFolder + "/" + name;
+        found = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (!found) {
+        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %s%s%s)\n", name, here.c_str(),
+                     dataFolder.empty() ? "" : " and in ", dataFolder.c_str());
+        return false;
+    }
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "poker: the data file %s cannot be read: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    uint8_t probe[1];
+    const bool readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
+    std::fclose(f);
+    if (!readable) {
+        std::fprintf(stderr, "poker: the data file %s cannot be read\n", path.c_str());
+        return false;
+    }
+    if (st.st_size == 0) {
+        std::fprintf(stderr, "poker: the data file %s is empty\n", path.c_str());
+        return false;
+    }
+    if (st.st_size < minBytes) {
+        std::fprintf(stderr, "poker: the data file %s is damaged: %ld bytes, at least %ld expected\n", path.c_str(),
+                     static_cast<long>(st.st_size), minBytes);
+        return false;
+    }
+    return true;
+}

@@ -142,6 +142,10 @@ int fileList(const char* pattern, char (*names)[21], int maxNames);
 // before their rename left behind (POKER.BRV.tmpPID, NAME.PGA.tmpPID), unless PID is this
 // process or one still running. Nothing else is touched. Returns the number removed.
 int fileRemoveStaleSaveTemporaries();
+// Called at start-up for every data file the game needs: true when it is an ordinary, readable
+// file of at least minBytes, in the current folder or the data folder. Otherwise says on stderr
+// which file is missing, unreadable or too short and where it was looked for, and returns false.
+bool fileCheckData(const char* name, long minBytes);
 
 // ---------------------------------------------------------------------------------------------
 // Console: the text screen of the start-up messages and the farewell.
