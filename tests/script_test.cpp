@@ -165,8 +165,10 @@ TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
 
 namespace {
 
-// Runs the built program on a script in a fresh folder; returns its exit status and stderr.
-int runProgram(const std::string& script, std::string* err, std::string* shot = nullptr) {
+// Runs the built program on a script in a fresh folder; returns its exit status and stderr. With
+// a damage command, the program reads a copy of the artwork folder changed by that shell command.
+int runProgram(const std::string& script, std::string* err, std::string* shot = nullptr,
+               const char* damage = nullptr) {
     char pattern[] = "/tmp/poker-platform-XXXXXX";
     if (!mkdtemp(pattern)) return -1;
     const std::string folder = pattern;
@@ -176,8 +178,9 @@ int runProgram(const std::string& script, std::string* err, std::string* shot = 
         std::fwrite(script.data(), 1, script.size(), f);
         std::fclose(f);
     }
-    const std::string command = "cd '" + folder + "' && '" POKER_BINARY "' --headless s.txt --data '" POKER_DATA_DIR
-                                "' >out.txt 2>err.txt";
+    const std::string copy = damage ? std::string("cp -r '" POKER_DATA_DIR "' data && (cd data && ") + damage + ") && " : "";
+    const std::string command = "cd '" + folder + "' && " + copy + "'" POKER_BINARY "' --headless s.txt --data '" +
+                                (damage ? std::string("data") : std::string(POKER_DATA_DIR)) + "' >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     err->clear();
     if (FILE* f = std::fopen((folder + "/err.txt").c_str(), "rb")) {
@@ -224,4 +227,29 @@ TEST(ScriptProgram, SameScriptGivesTheSamePictureBitForBit) {
     EXPECT_EQ(runProgram(script, &err2, &shot2), 0) << err2;
     ASSERT_GT(shot1.size(), 1000u);
     EXPECT_TRUE(shot1 == shot2);
+}
+
+TEST(ScriptProgram, AMissingOrDamagedDataFileEndsTheStartWithItsNameAndWhereItWasLookedFor) {
+    struct Case { const char* damage; const char* said; };
+    const Case cases[] = {
+        {"rm POK95.RPK", "the data file POK95.RPK is missing (looked for in /tmp/poker-platform-"},
+        {"rm C_Z88.FNT", "the data file C_Z88.FNT is missing"},
+        {": >POK3.RPK", "the data file data/POK3.RPK is empty"},
+        {"head -c 895 POK2.RPK >x && mv x POK2.RPK", "data/POK2.RPK is damaged: 895 bytes, at least 896 expected"},
+        {"head -c 2047 C_Z88.FNT >x && mv x C_Z88.FNT", "data/C_Z88.FNT is damaged: 2047 bytes, at least 2048 expected"},
+        {"head -c 63999 POK73.PIC >x && mv x POK73.PIC", "data/POK73.PIC is damaged: 63999 bytes, at least 64000"},
+        {"head -c 5 J3R12.PEM >x && mv x J3R12.PEM", "data/J3R12.PEM is damaged: 5 bytes, at least 6 expected"},
+        {"rm 2KPH.PEM && mkdir 2KPH.PEM", "the data file 2KPH.PEM is missing"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(runProgram("seed 1\nclick 160 100\n", &err, nullptr, c.damage), 1) << c.damage;
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.damage << ": " << err;
+        if (std::string(c.said).find("missing") != std::string::npos) {
+            EXPECT_NE(err.find(" and in data)"), std::string::npos) << err;
+        }
+    }
+    // A picture that is whole enough to load starts the game, whatever its pixels.
+    std::string err;
+    EXPECT_EQ(runProgram("seed 1\nclick 160 100\n", &err, nullptr, "head -c 896 POK2.RPK >x && mv x POK2.RPK"), 0) << err;
 }
