@@ -8,6 +8,7 @@
 #include "game/frame.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/record.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web.h"
 #else
@@ -24,6 +25,8 @@ void printUsage(const char* program) {
         "  --scale N          window scale (default: the largest that fits)\n"
         "  --no-aspect        square pixels instead of the 4:3 picture of the monitor\n"
         "  --data DIR         folder of the pictures, cards and font\n"
+        "  --record FILE      record the session into FILE (window runs: last-session.txt)\n"
+        "  --trace FILE       write a hash of the screen at every input taken into FILE\n"
         "  --help             this text\n",
         program);
 }
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
     findDataNextToProgram();
     const char* dataDir = dataFolder;
 #endif
+    const char* recordPath = nullptr;
+    const char* tracePath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
             options.aspect = false;
         } else if (std::strcmp(a, "--data") == 0 && hasValue) {
             dataDir = argv[++i];
+        } else if (std::strcmp(a, "--record") == 0 && hasValue) {
+            recordPath = argv[++i];
+        } else if (std::strcmp(a, "--trace") == 0 && hasValue) {
+            tracePath = argv[++i];
         } else if (std::strcmp(a, "--help") == 0) {
             printUsage(argv[0]);
             return 0;
@@ -94,5 +103,9 @@ int main(int argc, char** argv) {
 #endif
     platformOnEnd(exitGame);
     if (!platformStart(options)) return 1;
+    // After the start: the files a replayed recording brings count as there before the run.
+    if (recordPath) recordStart(recordPath, nullptr);
+    else if (options.backend == BackendSdl) recordSession();
+    if (tracePath) recordTraceStart(tracePath);
     return runGame();
 }

@@ -8,6 +8,7 @@
 #include "media/input.h"
 #include "media/pages.h"
 #include "platform/platform.h"
+#include "platform/record.h"
 
 uint8_t Font[2048];
 
@@ -167,8 +168,10 @@ void inputText(int xRight, int y, int maxLen) {
                 continue;
             }
             int c = keyRead();
+            if (c != 0) recordKey(c, 0);  // the key as the entry took it, for a replay
             if (c == 0) {
                 const int scan = keyRead();
+                recordKey(0, scan);
                 if (scan == 0x53) {  // Delete empties the field
                     len = 0;
                     redraw = true;

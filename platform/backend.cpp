@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/record.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ bool platformStart(const PlatformOptions& options) {
 }
 
 void platformExit(int status) {
+    recordEnd();
     consoleFlush();
     active->stop(status);
     std::fflush(stdout);
@@ -64,6 +66,7 @@ void platformFileWritten() {
 }
 
 void platformEndRequested(int statusWithoutHandler) {
+    recordEnd();  // the screen the game waits on is the run's last
     if (ending || !endHandler) platformExit(statusWithoutHandler);
     ending = true;
     endHandler();
@@ -84,15 +87,20 @@ uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
 void displayOpen(const uint8_t* screen) {
     consoleFlush();  // the text screen goes away with the switch to graphics
     consoleClear();
+    recordScreenIs(screen);
     active->displayOpen(screen);
 }
 
 void displayClose() {
+    recordEnd();  // the last screen, before the text screen takes over
     active->displayClose();
     consoleClear();  // back in text mode the screen starts empty
 }
 
-void displaySetPalette(const uint8_t* palette6) { active->displaySetPalette(palette6); }
+void displaySetPalette(const uint8_t* palette6) {
+    recordPaletteIs(palette6);
+    active->displaySetPalette(palette6);
+}
 void displayScreenChanged() { active->displayScreenChanged(); }
 void displayFrame() { active->displayFrame(); }
 void displayShowStep() { active->displayShowStep(); }

@@ -4,20 +4,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/paths.h"
+#include "platform/record.h"
 
 namespace {
 std::string dataFolder;
 std::string saveFolder = ".";
+// A folder search looks at this many matching names at most.
+constexpr size_t MaxListed = 4096;
 
 // A career file's name inside the save folder.
 std::string inSaveFolder(const char* name) {
@@ -64,6 +69,7 @@ long fileLength(const char* name, bool dataFallback) {
 }
 
 long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count) {
+    if (!dataFallback) recordFileRead(name);  // a career file or save: a recording carries it
     FILE* f = openRead(name, dataFallback);
     if (!f) return -1;
     long got = 0;
@@ -95,22 +101,29 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     }
     if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
     if (ok) platformFileWritten();
+    if (ok) recordFileWritten(name);
     return ok;
 }
 
 int fileList(const char* pattern, char (*names)[21], int maxNames) {
     DIR* dir = opendir(saveFolder.c_str());
     if (!dir) return 0;
-    int n = 0;
-    while (n < maxNames) {
+    // In name order: the order of the folder itself differs from one file system to the next,
+    // and a replayed session must see the list it was recorded with.
+    std::vector<std::string> found;
+    while (found.size() < MaxListed) {
         dirent* e = readdir(dir);
         if (!e) break;
         if (std::strlen(e->d_name) > 20 || !matches(pattern, e->d_name)) continue;
         struct stat st;
         if (stat(inSaveFolder(e->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::strcpy(names[n++], e->d_name);
+        found.push_back(e->d_name);
     }
     closedir(dir);
+    std::sort(found.begin(), found.end());
+    int n = 0;
+    for (; n < maxNames && n < static_cast<int>(found.size()); ++n) std::strcpy(names[n], found[static_cast<size_t>(n)].c_str());
+    for (int i = 0; i < n; ++i) recordFileRead(names[i]);  // the chooser shows them: a replay needs them
     return n;
 }
 

@@ -21,6 +21,7 @@ size_t textTaken = 0;  // keys already taken from a text event at the front
 int eventsQueued = 0;
 int eventsUsed = 0;
 int frontOrdinal = 0;  // ordinal of the event at the front of the queue
+int lastLine = 0;      // script line of the event taken last
 
 bool scriptMode = false;
 std::string scriptName;
@@ -67,6 +68,7 @@ bool isMouse(const HeadlessEvent& e) {
 
 void taken() {
     if (eventsUsed < frontOrdinal + 1) eventsUsed = frontOrdinal + 1;
+    lastLine = queue.front().line;
 }
 
 void popFront() {
@@ -134,7 +136,7 @@ HeadlessEvent& frontFor(int want) {
 bool hlStart(const PlatformOptions& options) {
     if (!options.script) return true;
     std::string error;
-    if (!headlessLoadScriptFile(options.script, &error)) {
+    if (!headlessLoadScriptFile(options.script, &error) || !headlessWriteScriptFiles(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::fflush(stderr);
         std::exit(2);
@@ -278,6 +280,7 @@ void headlessClearQueue() {
     eventsQueued = 0;
     eventsUsed = 0;
     frontOrdinal = 0;
+    lastLine = 0;
 }
 
 void headlessSetScript(bool on, uint32_t seed, const std::string& name) {
@@ -395,3 +398,4 @@ void headlessOnStarve(void (*hook)()) { starveHook = hook; }
 void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
 void headlessAskSkip() { skipAsked = true; }
 bool headlessScriptMode() { return scriptMode; }
+int headlessEventLine() { return lastLine; }

@@ -76,10 +76,12 @@ void headlessAskSkip();
 
 // Scripts (poker --headless SCRIPT). The text format, one event per line:
 //   seed N           first line: clockTimeOfDay() returns N
-//   click X Y [B]    screen pixel; B is left (default), right, middle or both
+//   click X Y [B]    screen pixel; B is left (default), right, middle, both or a button mask 1..7
 //   key NAME         Enter, Escape, Backspace, Delete, Space, or one character
 //   text WORD        the word's characters as keys, in order
 //   shot FILE.png    the screen as it stands when the game next waits for input
+//   file NAME BASE64 right after the seed: a save (*.PGA) or POKER.BRV with these contents
+//                    ("-" for none), written into the folder before the game starts
 // A token starting with '#' begins a comment to the end of the line; blank lines are ignored.
 // Loads the script in place of the queue and switches to script mode (end handler when used
 // up, "script: N of M events used" on stderr at platformExit). False with "NAME:LINE: why" in *error.
@@ -88,3 +90,10 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error);
 constexpr size_t HeadlessScriptMaxBytes = 16u << 20;
 bool headlessLoadScriptFile(const char* path, std::string* error);
 bool headlessScriptMode();
+// Writes the files of the script loaded last into the current folder (platformStart does this
+// for a script run). A file already there with other contents is never overwritten: false with
+// "NAME:LINE: why" in *error.
+bool headlessWriteScriptFiles(std::string* error);
+int headlessScriptFileCount();
+// The script line of the event taken last (0 before the first, or for queued events).
+int headlessEventLine();

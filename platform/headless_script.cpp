@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base64.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/headless_queue.h"
@@ -66,10 +67,37 @@ bool fail(std::string* error, const char* name, int line, const std::string& why
     return false;
 }
 
+// A file a recording carries into the folder of its replay.
+struct ScriptFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    int line = 0;
+};
+std::vector<ScriptFile> scriptFiles;
+std::string scriptFilesOf;  // the script's name, for messages
+
+constexpr size_t MaxScriptFiles = 64;
+constexpr size_t MaxScriptFileBytes = 64 * 1024;
+
+bool endsWithBlind(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && sameWord(s.substr(s.size() - n), tail);
+}
+
+// Only a plain name of a save or the career file: the line comes from outside and must not
+// reach any other file or folder.
+bool saveName(const std::string& s) {
+    if (s.empty() || s.size() > 20 || s[0] == '.') return false;
+    for (char c : s)
+        if (c <= ' ' || c > '~' || c == '/' || c == '\\') return false;
+    return sameWord(s, "poker.brv") || (s.size() > 4 && endsWithBlind(s, ".pga"));
+}
+
 }  // namespace
 
 bool headlessLoadScript(const char* text, const char* name, std::string* error) {
     std::vector<HeadlessEvent> events;
+    std::vector<ScriptFile> files;
     bool seeded = false;
     uint32_t seed = 0;
     int lineNo = 0;
@@ -95,7 +123,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
         e.line = lineNo;
         if (op == "click") {
             long long x = 0, y = 0;
-            if (t.size() < 3 || t.size() > 4) return fail(error, name, lineNo, "expected 'click X Y [left|right|middle|both]'");
+            if (t.size() < 3 || t.size() > 4) return fail(error, name, lineNo, "expected 'click X Y [left|right|middle|both|1..7]'");
             if (!number(t[1], 0, ScreenW - 1, &x)) return fail(error, name, lineNo, "click: X must be 0..319");
             if (!number(t[2], 0, ScreenH - 1, &y)) return fail(error, name, lineNo, "click: Y must be 0..199");
             int buttons = 1;
@@ -104,7 +132,8 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
                 else if (t[3] == "right") buttons = 2;
                 else if (t[3] == "middle") buttons = 4;
                 else if (t[3] == "both") buttons = 3;
-                else return fail(error, name, lineNo, "click: the button is left, right, middle or both");
+                else if (t[3].size() == 1 && t[3][0] >= '1' && t[3][0] <= '7') buttons = t[3][0] - '0';  // any mask
+                else return fail(error, name, lineNo, "click: the button is left, right, middle, both or a mask 1..7");
             }
             e.kind = EventClick;
             e.column = static_cast<int>(x) * 2;
@@ -130,10 +159,27 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
             if (t.size() != 2) return fail(error, name, lineNo, "expected 'shot FILE.png'");
             e.kind = EventShot;
             e.path = t[1];
+        } else if (op == "file") {
+            if (t.size() != 3) return fail(error, name, lineNo, "expected 'file NAME BASE64'");
+            if (!events.empty()) return fail(error, name, lineNo, "'file' lines come right after the seed, before any event");
+            if (!saveName(t[1]))
+                return fail(error, name, lineNo, "file: '" + t[1] + "' is not a plain name of a save (*.PGA) or POKER.BRV");
+            if (files.size() >= MaxScriptFiles)
+                return fail(error, name, lineNo, "file: more than " + std::to_string(MaxScriptFiles) + " files");
+            for (const ScriptFile& f : files)
+                if (sameWord(f.name, t[1].c_str()) || sameWord(t[1], f.name.c_str()))
+                    return fail(error, name, lineNo, "file: '" + t[1] + "' comes twice");
+            ScriptFile f;
+            f.name = t[1];
+            f.line = lineNo;
+            if (t[2] != "-" && (t[2].size() > (MaxScriptFileBytes + 2) / 3 * 4 || !base64Decode(t[2], &f.bytes)))
+                return fail(error, name, lineNo, "file: the contents are not base64 of at most 64 KiB ('-' for none)");
+            files.push_back(f);
+            continue;
         } else if (op == "seed") {
             return fail(error, name, lineNo, "'seed' only as the first line");
         } else {
-            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot)");
+            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot, file)");
         }
         events.push_back(e);
     }
@@ -141,6 +187,8 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
 
     headlessClearQueue();
     for (const HeadlessEvent& e : events) headlessPush(e);
+    scriptFiles = files;
+    scriptFilesOf = name;
     headlessSetScript(true, seed, name);
     return true;
 }
@@ -180,3 +228,26 @@ bool headlessLoadScriptFile(const char* path, std::string* error) {
     }
     return headlessLoadScript(text.c_str(), path, error);
 }
+
+bool headlessWriteScriptFiles(std::string* error) {
+    for (const ScriptFile& f : scriptFiles) {
+        const std::string where = scriptFilesOf + ":" + std::to_string(f.line) + ": ";
+        // One byte more than the contents: a longer file differs too.
+        std::vector<uint8_t> here(f.bytes.size() + 1);
+        const long got = fileReadAt(f.name.c_str(), false, 0, here.data(), static_cast<long>(here.size()));
+        if (got >= 0) {
+            here.resize(static_cast<size_t>(got));
+            if (here == f.bytes) continue;
+            // Never over a player's own file: a recording is played in a folder of its own.
+            if (error) *error = where + f.name + " is already here with other contents; replay in an empty folder";
+            return false;
+        }
+        if (!fileWriteAtomic(f.name.c_str(), f.bytes.data(), static_cast<long>(f.bytes.size()))) {
+            if (error) *error = where + f.name + " cannot be written: " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+int headlessScriptFileCount() { return static_cast<int>(scriptFiles.size()); }

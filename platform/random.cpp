@@ -1,5 +1,6 @@
 // The 15-bit random generator every draw of the game goes through, with a hook to feed chosen values.
 #include "platform/platform.h"
+#include "platform/record.h"
 
 namespace {
 uint32_t state = 1;
@@ -9,7 +10,10 @@ int fedNext = 0;
 int overrun = 0;
 }  // namespace
 
-void randomSeed(uint32_t seed) { state = seed; }
+void randomSeed(uint32_t seed) {
+    state = seed;
+    recordSeed(seed);  // the seed a recording of the run needs
+}
 
 int randomNext() {
     if (fedNext < fedCount) return fed[fedNext++];

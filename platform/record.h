@@ -1,0 +1,52 @@
+// The session recording: the seed and every input the game takes, written as a headless script as the run goes.
+//
+// A recording replays with `poker --headless FILE` (bit for bit: the same screens at every wait
+// and the same files) or `poker --replay FILE` (in the window, at the recorded pace). It holds:
+//   seed N                the seed handed to randomSeed
+//   file NAME BASE64      a career file or save that was there before the run and that the run
+//                         read (or listed in the file chooser); the headless runner writes it
+//                         into its folder before the game starts
+//   click X Y [BUTTON]    a click as the waitClick that took it saw it
+//   key NAME              a key as the text entry that took it read it
+// Each event carries the wall time since the previous one as a comment, "# +1234 ms".
+// Input the game never took (clicks during an animation that no wait read, the window's own keys)
+// is not in it. Every event is appended and flushed at once, so a killed run leaves a recording
+// that replays up to its last event; a file line is put at the top by rewriting the recording
+// (a new file renamed over the old one).
+#pragma once
+#include <cstdint>
+
+// main(): records this run into path. With previousPath, an older recording of that name is
+// first kept under previousPath. False (with a message on stderr) when the file cannot be
+// made; the game then runs without a recording.
+bool recordStart(const char* path, const char* previousPath);
+// main(), window runs: records into last-session.txt of the save folder, keeping the one
+// before as previous-session.txt.
+bool recordSession();
+// Stops recording (the file stays as written); tests.
+void recordStop();
+bool recordActive();
+
+// The hooks the game's input and files call; they do nothing while nothing is recorded.
+// randomSeed: the seed of the run (the first one counts).
+void recordSeed(uint32_t seed);
+// waitClick took a click at screen pixel (x, y) with this button mask.
+void recordClick(int x, int y, int buttons);
+// The text entry read a key: a PC character code, or 0 with the scan code of an extended key.
+void recordKey(int code, int scan);
+// A file of the save folder was read or listed by the game / written by it.
+void recordFileRead(const char* name);
+void recordFileWritten(const char* name);
+// Events recorded so far (a test driving the window waits for its input to be taken).
+int recordEventCount();
+
+// The trace (--trace FILE): one line per event the game takes, with a hash of the screen and
+// palette the player saw then, and at the end the final screen and every career file and save
+// of the folder with its size and hash. Regression replays compare traces line by line.
+bool recordTraceStart(const char* path);
+// What the trace hashes: the screen buffer and the palette the display was given.
+void recordScreenIs(const uint8_t* screen);
+void recordPaletteIs(const uint8_t* palette6);
+// The run ends (the window closed, the script used up, the display back in text mode): the
+// trace's end lines, once.
+void recordEnd();

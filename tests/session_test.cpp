@@ -1,0 +1,283 @@
+// Session recordings: what a run records, and that the recording replays it bit for bit in an empty folder.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/base64.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/record.h"
+#include "program_run.h"
+#include "scratch_folder.h"
+#include "session_script.h"
+
+namespace {
+
+// A trace without the script lines of its events: a run and the replay of its recording take
+// the same events from different lines.
+std::string withoutLines(const std::string& trace) {
+    std::string out;
+    for (const std::string& line : linesOf(trace)) {
+        const size_t at = line.find(" line ");
+        const size_t screen = line.find(" screen ");
+        out += (at != std::string::npos && screen != std::string::npos ? line.substr(0, at) + line.substr(screen) : line) + "\n";
+    }
+    return out;
+}
+
+int countLines(const std::string& text, const std::string& start) {
+    int n = 0;
+    for (const std::string& line : linesOf(text)) n += line.rfind(start, 0) == 0;
+    return n;
+}
+
+const char* const Career = "POKER.BRV";
+const char* const Save = "ANNA.PGA";
+
+// One session played from a script with its recording and trace; the folder keeps them.
+struct Recorded {
+    ProgramFolder at;
+    std::string recording, trace;
+};
+
+void playSession(Recorded* r, const std::string& script) {
+    ASSERT_TRUE(r->at.make("poker-session"));
+    r->at.write("session.txt", script);
+    ASSERT_EQ(r->at.run("--headless session.txt --record rec.txt --trace run.trace"), 0) << r->at.err;
+    r->recording = r->at.read("rec.txt");
+    r->trace = r->at.read("run.trace");
+}
+
+// Replays a recording in an empty folder and checks that every screen and file comes out the same.
+void expectSameReplay(const Recorded& r, const std::vector<std::string>& files) {
+    ProgramFolder replay;
+    ASSERT_TRUE(replay.make("poker-replay"));
+    replay.write("rec.txt", r.recording);
+    ASSERT_EQ(replay.run("--headless rec.txt --trace replay.trace"), 0) << replay.err;
+    EXPECT_EQ(withoutLines(replay.read("replay.trace")), withoutLines(r.trace));
+    for (const std::string& f : files) {
+        ASSERT_TRUE(replay.has(f)) << f;
+        EXPECT_EQ(replay.read(f), r.at.read(f)) << f;
+    }
+}
+
+}  // namespace
+
+TEST(Session, AWholeSessionReplaysFromItsRecordingInAnEmptyFolder) {
+    Recorded r;
+    playSession(&r, sessionScript());
+    const std::vector<std::string> lines = linesOf(r.recording);
+    ASSERT_GT(lines.size(), 150u);
+    EXPECT_EQ(lines[0], "seed 7");
+    // Every key the entries took, one event each; the clicks with the time before them.
+    EXPECT_EQ(countLines(r.recording, "key "), 11);
+    const int clicks = countLines(sessionScript(), "click ");
+    EXPECT_EQ(countLines(r.recording, "click "), clicks);
+    EXPECT_NE(r.recording.find("\nkey A            # +"), std::string::npos);
+    // The career file and the save were written by the run itself: nothing to carry.
+    EXPECT_EQ(countLines(r.recording, "file "), 0);
+    ASSERT_EQ(r.at.read(Career).size(), 660u);
+    ASSERT_EQ(r.at.read(Save).size(), 660u);
+    // The trace saw the run through: every event and the files at the end.
+    EXPECT_EQ(countLines(r.trace, "event "), clicks + 11);
+    EXPECT_EQ(countLines(r.trace, "end screen "), 1);
+    EXPECT_EQ(countLines(r.trace, "file "), 2);
+    expectSameReplay(r, {Career, Save});
+}
+
+TEST(Session, FilesThatWereThereAndWereReadTravelInTheRecording) {
+    Recorded first;
+    playSession(&first, sessionScript());
+    // The next run in the same folder continues the career, lists two saves and loads the second.
+    Recorded r;
+    ASSERT_TRUE(r.at.make("poker-session"));
+    r.at.write(Career, first.at.read(Career));
+    r.at.write(Save, first.at.read(Save));
+    r.at.write("BERT.PGA", first.at.read(Career));
+    r.at.write("NOTES.TXT", "not a save");
+    r.at.write("session.txt",
+               "seed 99\nclick 160 100\ntext ANNA\nkey Enter\n"
+               "click 160 183       # the existing career\n"
+               "click 250 185\nclick 40 160\nclick 60 46\nclick 30 130   # load the second save\n" +
+                   sessionHand() + "click 60 185\n" + sessionHand());
+    ASSERT_EQ(r.at.run("--headless session.txt --record rec.txt --trace run.trace"), 0) << r.at.err;
+    r.recording = r.at.read("rec.txt");
+    r.trace = r.at.read("run.trace");
+    const std::vector<std::string> lines = linesOf(r.recording);
+    ASSERT_GT(lines.size(), 5u);
+    // At the top, after the seed and its note, in the order the run read them.
+    EXPECT_EQ(lines[0], "seed 99");
+    std::vector<uint8_t> bytes;
+    const std::string career = first.at.read(Career);
+    const std::string save = first.at.read(Save);
+    EXPECT_EQ(lines[2], "file POKER.BRV " + base64Encode(reinterpret_cast<const uint8_t*>(career.data()), career.size()));
+    EXPECT_EQ(lines[3], "file ANNA.PGA " + base64Encode(reinterpret_cast<const uint8_t*>(save.data()), save.size()));
+    EXPECT_EQ(lines[4].rfind("file BERT.PGA ", 0), 0u);
+    EXPECT_EQ(countLines(r.recording, "file "), 3);
+    EXPECT_EQ(r.recording.find("NOTES"), std::string::npos);
+    expectSameReplay(r, {Career, Save, "BERT.PGA"});
+}
+
+TEST(Session, ARecordingCutOffByAKillReplaysUpToItsLastEvent) {
+    Recorded r;
+    playSession(&r, sessionScript());
+    // A kill leaves whole lines: cut right after the save's Enter.
+    const size_t enter = r.recording.find("key Enter", r.recording.find("key N"));
+    ASSERT_NE(enter, std::string::npos);
+    const std::string cut = r.recording.substr(0, r.recording.find('\n', enter) + 1);
+    const int events = countLines(cut, "click ") + countLines(cut, "key ");
+    ProgramFolder replay;
+    ASSERT_TRUE(replay.make("poker-replay"));
+    replay.write("cut.txt", cut);
+    ASSERT_EQ(replay.run("--headless cut.txt --trace cut.trace"), 0) << replay.err;
+    EXPECT_NE(replay.err.find("script: " + std::to_string(events) + " of " + std::to_string(events) + " events used"),
+              std::string::npos)
+        << replay.err;
+    // The same screens up to the cut, and the save the last events made.
+    const std::vector<std::string> full = linesOf(withoutLines(r.trace));
+    const std::vector<std::string> part = linesOf(withoutLines(replay.read("cut.trace")));
+    ASSERT_GT(part.size(), static_cast<size_t>(events));
+    for (int i = 0; i < events; ++i) EXPECT_EQ(part[static_cast<size_t>(i)], full[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(replay.read(Save), r.at.read(Save));
+}
+
+TEST(Session, FileLinesCarryOnlyPlainSaveNamesRightAfterTheSeed) {
+    headlessReset();
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"seed 1\nfile A.PGA\n", "s.txt:2: expected 'file NAME BASE64'"},
+        {"seed 1\nfile ../A.PGA QUJD\n", "s.txt:2: file: '../A.PGA' is not a plain name"},
+        {"seed 1\nfile /tmp/A.PGA QUJD\n", "s.txt:2: file: '/tmp/A.PGA' is not a plain name"},
+        {"seed 1\nfile .PGA QUJD\n", "s.txt:2: file: '.PGA' is not a plain name"},
+        {"seed 1\nfile run.sh QUJD\n", "s.txt:2: file: 'run.sh' is not a plain name"},
+        {"seed 1\nfile ABCDEFGHIJKLMNOPQ.PGA QUJD\n", "s.txt:2: file: 'ABCDEFGHIJKLMNOPQ.PGA' is not"},
+        {"seed 1\nfile A.PGA QUJ\n", "s.txt:2: file: the contents are not base64"},
+        {"seed 1\nfile A.PGA Q=JD\n", "s.txt:2: file: the contents are not base64"},
+        {"seed 1\nfile A.PGA QUJD\nfile a.pga QUJD\n", "s.txt:3: file: 'a.pga' comes twice"},
+        {"seed 1\nclick 1 1\nfile A.PGA QUJD\n", "s.txt:3: 'file' lines come right after the seed"},
+        {"file A.PGA QUJD\nseed 1\n", "s.txt:1: the script must begin with 'seed N'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(headlessLoadScript(c.text, "s.txt", &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave: " << error;
+    }
+    // More than a career file can be, but not without end.
+    std::string big(64 * 1024 / 3 * 4 + 8, 'A');
+    std::string error;
+    EXPECT_FALSE(headlessLoadScript(("seed 1\nfile A.PGA " + big + "\n").c_str(), "s.txt", &error));
+}
+
+TEST(Session, FilesAreWrittenBeforeTheStartButNeverOverAnotherFile) {
+    headlessReset();
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.enter("poker_files"));
+    std::string error;
+    ASSERT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJD\nfile POKER.BRV -\nclick 1 1\n", "s.txt", &error)) << error;
+    EXPECT_EQ(headlessScriptFileCount(), 2);
+    ASSERT_TRUE(headlessWriteScriptFiles(&error)) << error;
+    const std::vector<uint8_t> abc = {'A', 'B', 'C'};
+    EXPECT_EQ(readFile("A.PGA"), abc);
+    EXPECT_TRUE(readFile("POKER.BRV").empty());
+    EXPECT_EQ(fileLength("POKER.BRV", false), 0);
+    // The same contents again: nothing to do. Other contents: refused, the file kept.
+    EXPECT_TRUE(headlessWriteScriptFiles(&error)) << error;
+    ASSERT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJE\n", "t.txt", &error)) << error;
+    EXPECT_FALSE(headlessWriteScriptFiles(&error));
+    EXPECT_EQ(error, "t.txt:2: A.PGA is already here with other contents; replay in an empty folder");
+    EXPECT_EQ(readFile("A.PGA"), abc);
+    ASSERT_TRUE(scratch.leave());
+}
+
+TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
+    headlessReset();
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.enter("poker_keys"));
+    ASSERT_TRUE(recordStart("keys.txt", nullptr));
+    recordSeed(5);
+    std::vector<std::vector<int>> expected;
+    for (int c = 1; c < 256; ++c) {
+        recordKey(c, 0);
+        // Control codes and '#' cannot be written, and the entry ignores every one of them.
+        const bool written = c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != '#' && c != 0x7F);
+        if (written) expected.push_back({c});
+    }
+    recordKey(0, 0x53);  // Delete
+    expected.push_back({0, 0x53});
+    recordKey(0, 0x48);  // the cursor's up: ignored by the entry
+    recordClick(319, 199, 2);
+    recordClick(5, 6, 5);
+    recordStop();
+    std::string error;
+    ASSERT_TRUE(headlessLoadScriptFile("keys.txt", &error)) << error;
+    EXPECT_EQ(headlessPending(), static_cast<int>(expected.size()) + 2);
+    for (const std::vector<int>& codes : expected) {
+        ASSERT_TRUE(keyWaiting());
+        for (int c : codes) EXPECT_EQ(keyRead(), c);
+    }
+    int column = 0, row = 0, buttons = 0;
+    inputWait(WantClick, 0);
+    mouseDriverRead(&column, &row, &buttons);
+    EXPECT_EQ(column, 638);
+    EXPECT_EQ(row, 199);
+    EXPECT_EQ(buttons, 2);
+    ASSERT_TRUE(scratch.leave());
+}
+
+TEST(Session, EachWindowRunKeepsTheLastRecordingBeforeItAsThePreviousOne) {
+    headlessReset();
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.enter("poker_last"));
+    ASSERT_TRUE(recordSession());
+    recordSeed(1);
+    recordClick(1, 2, 1);
+    ASSERT_TRUE(recordSession());
+    recordSeed(2);
+    recordStop();
+    const std::vector<uint8_t> previous = readFile("previous-session.txt");
+    const std::vector<uint8_t> last = readFile("last-session.txt");
+    EXPECT_EQ(std::string(previous.begin(), previous.end()).rfind("seed 1\n", 0), 0u);
+    EXPECT_NE(std::string(previous.begin(), previous.end()).find("click 1 2 "), std::string::npos);
+    EXPECT_EQ(std::string(last.begin(), last.end()).rfind("seed 2\n", 0), 0u);
+    ASSERT_TRUE(scratch.leave());
+}
+
+TEST(Session, Base64RoundTripsAndRefusesWhatIsNot) {
+    std::vector<uint8_t> bytes;
+    for (int n = 0; n < 8; ++n) {
+        std::vector<uint8_t> data;
+        for (int i = 0; i < n; ++i) data.push_back(static_cast<uint8_t>(i * 77 + 250));
+        const std::string text = base64Encode(data.data(), data.size());
+        EXPECT_EQ(text.size() % 4, 0u);
+        ASSERT_TRUE(base64Decode(text, &bytes)) << text;
+        EXPECT_EQ(bytes, data);
+    }
+    EXPECT_EQ(base64Encode(reinterpret_cast<const uint8_t*>("ABC"), 3), "QUJD");
+    for (const char* bad : {"Q", "QUJ", "Q=JD", "QU=D", "QUJD=", "QUJ!", "====", "QUJDQ==="})
+        EXPECT_FALSE(base64Decode(bad, &bytes)) << bad;
+}
+
+TEST(Session, TheFolderIsListedInNameOrderOnEveryFileSystem) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.enter("poker_list"));
+    for (const char* name : {"ZED.PGA", "ANNA.PGA", "MAX.pga", "BOB.PGA", "NOTES.TXT"}) {
+        FILE* f = std::fopen(name, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    char names[4][21];
+    ASSERT_EQ(fileList("*.PGA", names, 4), 4);
+    EXPECT_STREQ(names[0], "ANNA.PGA");
+    EXPECT_STREQ(names[1], "BOB.PGA");
+    EXPECT_STREQ(names[2], "MAX.pga");
+    EXPECT_STREQ(names[3], "ZED.PGA");
+    // Fewer places: the first names in that order.
+    ASSERT_EQ(fileList("*.PGA", names, 2), 2);
+    EXPECT_STREQ(names[1], "BOB.PGA");
+    ASSERT_TRUE(scratch.leave());
+}
