@@ -135,14 +135,9 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 // renamed over the target. Returns false (and leaves any old file as it was) on failure, with the
 // reason on stderr.
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
-<<<<<<< HEAD
 // Directory search of the save folder for a DOS-style pattern such as "*.PGA" (case-blind),
-// ordinary files only; names of at most maxLen-1 characters. Returns the number stored.
-=======
-// Directory search of the current folder for a DOS-style pattern such as "*.PGA" (case-blind),
 // ordinary files only; names of at most 20 characters, in name order (the same on every file
 // system, so that a replayed session sees the list it was recorded with). Returns the number stored.
->>>>>>> e21c809 (Sessions: every run can record itself as a headless script (seed, clicks and keys as the game took them, the wall time before each), carrying the career files and saves it read; the headless runner writes them first)
 int fileList(const char* pattern, char (*names)[21], int maxNames);
 // Called once at start-up: removes from the save folder the temporary files that saves killed
 // before their rename left behind (POKER.BRV.tmpPID, NAME.PGA.tmpPID), unless PID is this
