@@ -50,6 +50,8 @@ uint8_t palette[768];
 uint32_t colours[256];             // RGBA in memory order, as the canvas takes it
 uint32_t rgba[ScreenW * ScreenH];
 bool dirty = false;
+bool showNow = false;     // a fade step: shown by the next wait whatever the frame rate
+bool skipWanted = false;  // a click or Escape since the game last asked
 
 double lastPresentMs = 0;
 double lastYieldMs = 0;
@@ -140,6 +142,7 @@ void setColours() {
 
 void present(bool frame) {
     dirty = false;
+    showNow = false;
     lastPresentMs = nowMs();
     if (!screen || !displayUp) return;
     for (int i = 0; i < ScreenW * ScreenH; ++i) rgba[i] = colours[screen[i]];
@@ -165,7 +168,7 @@ void waitUntil(double deadline) {
     for (;;) {
         double now = nowMs();
         const double interval = presentInterval();
-        if (dirty && now - lastPresentMs >= interval) {
+        if (dirty && (showNow || now - lastPresentMs >= interval)) {
             present(false);
             now = nowMs();
         }
@@ -237,6 +240,7 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     else if (std::strcmp(k, "Enter") == 0) code = 13;
     else if (std::strcmp(k, "Escape") == 0) code = 27;
     if (code) {
+        if (code == 27) skipWanted = true;
         pushKey(code);
     } else if (const int scan = extendedScan(k)) {
         pushKey(0);
@@ -268,6 +272,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     const int bit = buttonBit(e->button);
     if (bit == 0) return EM_FALSE;
     // A press counts on the canvas only, a release anywhere on the page.
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) skipWanted = true;
     queueMouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? MouseDown : MouseUp, x, y, bit);
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
@@ -288,6 +293,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
             touchId = -1;
             if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) continue;
             const int bit = nowMs() - touchStartMs >= LongPressMs ? 2 : 1;
+            skipWanted = true;
             queueMouse(MouseDown, touchX, touchY, bit);
             queueMouse(MouseUp, touchX, touchY, bit);
         }
@@ -379,6 +385,11 @@ void webDisplayFrame() {
     waitUntil(nextDeadline(&frameDeadlineMs, FrameMs));
 }
 
+void webDisplayShowStep() {
+    dirty = true;
+    showNow = true;
+}
+
 void webDisplayWaitRetrace() {
     if (displayIsFast()) return;
     const double sinceEpoch = nowMs() - epochMs;
@@ -424,6 +435,15 @@ void webInputWait(int want, uint32_t timeoutMs) {
 
 bool webKeyWaiting() { return keyCount > 0; }
 
+void webKeyFlush() { keyCount = 0; }
+
+bool webSkipRequested() {
+    yieldNowAndThen();  // a sequence that only asks still takes the page's clicks
+    const bool wanted = skipWanted;
+    skipWanted = false;
+    return wanted;
+}
+
 int webKeyRead() {
     while (keyCount == 0) {
         if (displayUp) {
@@ -443,8 +463,9 @@ void webConsoleWaitKey() {
 
 const PlatformBackend WebBackend = {
     webStart, webStop, webClockMs, webClockSleep, webClockTimeOfDay, webDisplayOpen, webDisplayClose,
-    webDisplaySetPalette, webDisplayScreenChanged, webDisplayFrame, webDisplayWaitRetrace, webCursorShownChanged,
-    webMouseRead, webInputWait, webKeyWaiting, webKeyRead, webConsoleWaitKey,
+    webDisplaySetPalette, webDisplayScreenChanged, webDisplayFrame, webDisplayShowStep, webDisplayWaitRetrace,
+    webCursorShownChanged, webMouseRead, webInputWait, webKeyWaiting, webKeyRead, webKeyFlush, webSkipRequested,
+    webConsoleWaitKey,
 };
 
 }  // namespace
