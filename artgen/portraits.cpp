@@ -109,15 +109,6 @@ void drawBackground(Canvas& p, const Look& L, int h) {
         }
         return level;
     });
-    if (L.bgRamp == RampPurple) {
-        // a pink neon tube across the upper right corner of the club
-        for (int x = 30; x < p.w; ++x) {
-            int y = 14 - (x - 30) / 2;
-            putPixel(p, x, y - 1, rampColour(RampNeon, 8));
-            putPixel(p, x, y, rampColour(RampNeon, 14));
-            putPixel(p, x, y + 1, rampColour(RampNeon, 8));
-        }
-    }
 }
 
 int shoulderHalf(const Look& L, int y) {

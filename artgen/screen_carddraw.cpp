@@ -100,13 +100,6 @@ void roundTable(Canvas& c) {
     feltStill(c);
 }
 
-// The dark inlay in which the number of rounds left is printed at (220, 170).
-void roundsInlay(Canvas& c) {
-    fillRoundRect(c, 215, 166, 103, 17, 3, rc(RampFelt, 0));
-    fillRoundRect(c, 216, 167, 101, 15, 3, rc(RampFelt, 1));
-    frameRoundRect(c, 215, 166, 103, 17, 3, rc(RampFelt, 5));
-}
-
 // The wooden rail across the middle of the table.
 void middleRail(Canvas& c, int y0, int y1) {
     fillWood(c, 60, y0, 319, y1, 3.5, 8.0, 43);
@@ -120,8 +113,9 @@ void middleRail(Canvas& c, int y0, int y1) {
 // "POK65.RPK": the deal screen of a round.
 
 void drawDeal(Canvas& c) {
+    // the rounds left are printed at (220, 170) on the first deal screen of a round only: they
+    // stand on the dim felt at the table's edge, so no empty box is left on the second one
     roundTable(c);
-    roundsInlay(c);
     seatColumn(c, true, true);
     middleRail(c, 86, 111);
     // the decision buttons and the pot between them
@@ -146,17 +140,17 @@ void drawDeal(Canvas& c) {
 void drawResult(Canvas& c) {
     roundTable(c);
     seatColumn(c, true, true);
-    // the calm band of the result line, with the light plaque the pot is printed on
+    // the calm band of the result line, with the black inlay the pot is printed on: its blue
+    // figures with their black shadow read on black only
     fillRect(c, 60, 87, 260, 22, rc(RampFelt, 0));
     gradientV(c, 60, 89, 260, 18, RampBlue, 1.0, 0.3);
     hLine(c, 60, 319, 88, rc(RampGold, 8));
     hLine(c, 60, 319, 107, rc(RampGold, 5));
-    fillRoundRect(c, 266, 90, 46, 16, 2, rc(RampGold, 5));
-    fillShaded(c, 267, 91, 44, 14, RampCard, [](int x, int y) {
-        return 12.5 - 0.05 * (x - 267) - 0.1 * (y - 91) + (hashNoise(x, y, 8) - 128) / 400.0;
-    });
-    hLine(c, 268, 309, 91, rc(RampCard, 15));
-    screenText(c, ScreenSmall, "POT", 250, 96, rc(RampGold, 12), 16);
+    fillRect(c, 262, 90, 44, 17, rc(RampGold, 4));
+    fillRect(c, 263, 91, 42, 15, 16);
+    hLine(c, 263, 305, 106, rc(RampGold, 8));
+    vLine(c, 305, 91, 106, rc(RampGold, 8));
+    screenText(c, ScreenSmall, "POT", 248, 96, rc(RampGold, 12), 16);
     // between the fields: the cards are shown
     screenTextCentred(c, ScreenSmall, "AUFGEDECKT", 29, 101, rc(RampGold, 12), 16);
 }

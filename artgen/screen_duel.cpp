@@ -313,7 +313,7 @@ void drawDuelTable(Canvas& c) {
     // the felt, lit from above where the dice tumble and come to rest
     fillFelt(c, 59, 0, 319, 199, 180, 95, 190, 10.0, 2.5);
     lightPool(c, 140, 95, 319, 165, 235, 128, 80, 34, 1.0);
-    feltLettering(c, ScreenMid, "DUELL", 132, 6, 2, 1);
+    screenTitle(c, ScreenMid, "DUELL", 132, 10, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
     // the left wall: the two seats on dark wood
     fillWood(c, 0, 0, 58, 199, 1.5, 4.5, 37, true);
     vLine(c, 59, 0, 199, rc(RampWood, 0));
@@ -344,17 +344,17 @@ void drawDuelTable(Canvas& c) {
             if (onLine && lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
         }
     // whose row is whose
-    feltLettering(c, ScreenMid, "SEINE ZAHL", 112, 38, 1, 2);
-    feltLettering(c, ScreenMid, "DEINE ZAHL", 112, 153, 1, 2);
+    screenTextCentred(c, ScreenMid, "SEINE ZAHL", 112, 38, rc(RampCard, 14), 16);
+    screenTextCentred(c, ScreenMid, "DEINE ZAHL", 112, 153, rc(RampCard, 14), 16);
     // where the three dice come to rest
     const int dice[3][2] = {{170, 100}, {220, 110}, {260, 120}};
     for (int i = 0; i < 3; ++i) diePlace(c, dice[i][0], dice[i][1]);
-    // the plaque with rounds and stake: light, so the blue and violet figures read well
+    // the plaque with rounds and stake: black, the one ground on which the blue and violet
+    // figures with their black shadow read
     fillRoundRect(c, 252, 24, 68, 29, 3, rc(RampGold, 4));
-    fillShaded(c, 254, 26, 66, 25, RampCard, [](int x, int y) {
-        return 12.5 - 0.04 * (x - 254) - 0.05 * (y - 26) + (hashNoise(x, y, 5) - 128) / 400.0;
-    });
-    hLine(c, 254, 318, 26, rc(RampGold, 13));
+    hLine(c, 254, 319, 24, rc(RampGold, 11));
+    vLine(c, 252, 26, 50, rc(RampGold, 9));
+    fillRect(c, 254, 26, 66, 25, 16);
     // a leather dice cup lying on its side under the plaque, its mouth to the right
     int cupX = 262, cupY = 56, cupW = 46;
     fillEllipse(c, cupX + 24, cupY + 22, 24, 4, rc(RampFelt, 1));
@@ -373,8 +373,8 @@ void drawDuelTable(Canvas& c) {
     fillEllipse(c, cupX + cupW, cupY + 11, 3, 11, rc(RampWood, 2));
     fillEllipse(c, cupX + cupW, cupY + 11, 2, 9, rc(RampWood, 0));
     // hint in the corner
-    screenTextCentred(c, ScreenSmall, "WÜRFEL ANKLICKEN", 264, 172, rc(RampFelt, 13), 16);
-    screenTextCentred(c, ScreenSmall, "DIE KLEINERE ZAHL GEWINNT", 264, 180, rc(RampFelt, 11), 16);
+    screenTextCentred(c, ScreenSmall, "WÜRFEL ANKLICKEN", 264, 172, rc(RampCard, 14), 16);
+    screenTextCentred(c, ScreenSmall, "DIE KLEINERE ZAHL GEWINNT", 264, 180, rc(RampGold, 13), 16);
     // the padded rails of the dice table at the top and the bottom
     for (int y0 : {0, 194}) {
         fillShaded(c, 61, y0, 259, 6, RampWood, [&](int x, int y) {

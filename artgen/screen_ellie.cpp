@@ -28,12 +28,16 @@ void drawCheat(Canvas& c) {
     // the title
     screenTitle(c, ScreenMid, "UNTER DEM TISCH", 205, 3, 2, RampCopper, 14.0, 7.0,
                 rc(RampPurple, 0));
-    // one calm field for every typed line: the watcher's lines from x 90, the catch lines
-    // across the whole width once the watcher's portrait (pasted at 50,20) is gone again
+    // one calm black field for every typed line: the watcher's lines from x 90, the catch lines
+    // across the whole width once the watcher's portrait (pasted at 50,20) is gone again. The
+    // violet and red lines read only on black. No place is marked for the portrait: without a
+    // watcher nothing stands there, and a frame would touch the widest topic (from x 101).
     fillRoundRect(c, 6, 20, 309, 62, 4, rc(RampPurple, 0));
-    textField(c, 8, 22, 312, 80, RampBlue, 0.2);
-    frameRect(c, 49, 19, 52, 54, rc(RampBlue, 3));
-    screenTextCentred(c, ScreenMid, "?", 75, 42, rc(RampBlue, 4));
+    fillRect(c, 8, 22, 305, 59, 16);
+    hLine(c, 8, 312, 22, rc(RampPurple, 2));
+    vLine(c, 8, 22, 80, rc(RampPurple, 2));
+    hLine(c, 9, 312, 80, rc(RampPurple, 4));
+    vLine(c, 312, 23, 80, rc(RampPurple, 4));
     // Ellie at the left, leaning in
     lightPool(c, 0, 70, 60, 199, 24, 130, 40, 70, 2.5);
     drawEllie(c, 1, 78, 46, 121);

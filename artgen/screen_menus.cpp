@@ -1,4 +1,5 @@
 // The menu screens: main menu, ranking, statistics ("POK92/94/95.RPK") and the chooser ("FILKIT1.PIC").
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -85,7 +86,8 @@ void drawMainMenu(Canvas& c) {
     fillFelt(c, 43, 33, 276, 108, 160, 60, 130, 9.0, 4.0);
     for (int i = 0; i < 4; ++i) {
         int x = 70 + i * 46, y = 34 + (i == 1 || i == 2 ? 0 : 3);
-        fillRect(c, x + 2, y + 2, CardW, CardH - 4, rc(RampFelt, 1));
+        // the shadow falls on the felt only (to y 108), never as a stray green dot on the frame
+        fillRect(c, x + 2, y + 2, CardW, std::min(CardH - 4, 109 - (y + 2)), rc(RampFelt, 1));
         drawCard(c, AceCode(i + 1), x, y);
     }
     drawChipStack(c, 56, 104, 8, 7, RampRed, 9);
@@ -126,14 +128,19 @@ void drawRanking(Canvas& c) {
     // the title and the calm board of the thirteen lines
     screenTitle(c, ScreenMid, "RANGLISTE", 240, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
     fillRoundRect(c, 157, 17, 161, 166, 3, rc(RampWood, 0));
-    textField(c, 158, 26, 316, 181, RampBlue, 0.2);
+    // the lines stand on black: the darkest colours of the lower places (dark red, dark grey)
+    // have no more contrast to give than against black, and their shadow sinks in there
+    fillRect(c, 158, 26, 159, 156, 16);
+    hLine(c, 158, 316, 26, rc(RampBlue, 0));
+    vLine(c, 158, 26, 181, rc(RampBlue, 0));
+    hLine(c, 159, 316, 181, rc(RampBlue, 4));
+    vLine(c, 316, 27, 181, rc(RampBlue, 4));
     int head = rc(RampGold, 13);
     screenText(c, ScreenSmall, "NAME", 170, 20, head, 16);
     screenText(c, ScreenSmall, "GELD", 260 - screenTextWidth(ScreenSmall, "GELD") - 1, 20, head, 16);
     screenText(c, ScreenSmall, "SPIELE", 310 - screenTextWidth(ScreenSmall, "SPIELE") - 1, 20, head,
                16);
-    // first place stands out on a band of its own
-    fillRect(c, 159, 28, 157, 12, rc(RampGold, 2));
+    // first place stands out between two gold rules, on the same black
     hLine(c, 159, 315, 27, rc(RampGold, 8));
     hLine(c, 159, 315, 40, rc(RampGold, 5));
     // the place numbers beside the lines
@@ -159,19 +166,19 @@ void drawStatistics(Canvas& c) {
     screenTitle(c, ScreenMid, "STATISTIK", 160, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
     fillRoundRect(c, 8, 20, 304, 163, 3, rc(RampWood, 0));
     textField(c, 10, 22, 309, 181, RampBlue, 0.2);
-    // the light column behind the money brought in (dark red figures)
-    fillShaded(c, 94, 33, 50, 147, RampCard,
-               [](int x, int y) { return 12.0 + (bayer4(x, y) > 13 ? -0.5 : 0.0); });
-    frameRect(c, 93, 32, 52, 149, rc(RampCard, 6));
+    // the column of the money brought in: its dark red figures with their black shadow read
+    // only on black, where the shadow sinks in (on a light ground every stroke thickens and
+    // "35350" reads "3S3S0"); a thin red rule sets it apart
+    fillRect(c, 93, 32, 52, 149, 16);
+    frameRect(c, 93, 32, 52, 149, rc(RampRed, 4));
     // faint bands under every other line
     for (int k = 0; k < 13; k += 2) {
         int y = 35 + 11 * k;
         for (int x = 12; x < 308; ++x) {
             if (x >= 93 && x <= 144) continue;
-            for (int yy = y; yy < y + 10; ++yy) {
-                int lv = rampLevelOf(getPixel(c, x, yy), RampBlue);
-                if (lv >= 0) putPixel(c, x, yy, rc(RampBlue, lv + 1));
-            }
+            // one flat level: the red hands won and the other figures keep their contrast
+            for (int yy = y; yy < y + 10; ++yy)
+                if (rampLevelOf(getPixel(c, x, yy), RampBlue) >= 0) putPixel(c, x, yy, rc(RampBlue, 1));
         }
     }
     int head = rc(RampGold, 13);

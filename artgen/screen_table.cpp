@@ -66,6 +66,15 @@ void drawTablePicture(Canvas& c) {
         int lv = rampLevelOf(col, RampFelt);
         if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
     }
+    // the betting box printed on the cloth under seat 1's cards: the amount being chosen is
+    // printed in white at (110, 82), which needs a darker cloth than the lamp gives there
+    for (int y = 80; y <= 92; ++y)
+        for (int x = 103; x <= 137; ++x) {
+            bool corner = (x == 103 || x == 137) && (y == 80 || y == 92);
+            if (corner || rampLevelOf(getPixel(c, x, y), RampFelt) < 0) continue;
+            bool rim = x == 103 || x == 137 || y == 80 || y == 92;
+            putPixel(c, x, y, rc(RampFelt, rim ? 7 : 2 + (bayer4(x, y) > 11 ? 1 : 0)));
+        }
     // the house's name printed into the cloth, a shade lighter than the felt
     {
         Canvas mask = makeCanvas(320, 200, 0);
@@ -136,7 +145,7 @@ void drawTablePicture(Canvas& c) {
                rc(RampGold, 12), 16);
     screenText(c, ScreenSmall, "LIMIT", 203, 144, rc(RampGold, 12), 16);
     screenText(c, ScreenSmall, "POT", 272, 125, rc(RampGold, 12), 16);
-    hLine(c, 203, 254, 141, rc(RampFelt, 3));
+    hLine(c, 203, 254, 141, rc(RampFelt, 1));
     // a few chips of the pot under its number, low enough to leave its shadow row (y 141) free
     drawChipStack(c, 278, 152, 5, 3, RampRed, 9);
     drawChipStack(c, 292, 152, 5, 4, RampBlue, 10);

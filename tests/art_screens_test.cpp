@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,8 +140,7 @@ const TextPlaces AllTextPlaces[] = {
      {{170, 30, 311, 38}, {170, 60, 311, 68}, {170, 120, 311, 128}, {170, 170, 311, 178}}},
     {"POK95.RPK",
      {{20, 36, 90, 44}, {20, 168, 90, 176}, {180, 36, 241, 44}, {180, 168, 241, 176},
-      {250, 36, 301, 44}, {250, 168, 301, 176}},
-     {{100, 36, 141, 44}, {100, 168, 141, 176}}},
+      {250, 36, 301, 44}, {250, 168, 301, 176}, {100, 36, 141, 44}, {100, 168, 141, 176}}},
     {"FILKIT1.PIC",
      {{10, 8, 22, 15}, {78, 127, 100, 136}, {30, 113, 192, 121}, {172, 166, 228, 174}},
      {{247, 20, 316, 32}, {30, 32, 192, 94}, {16, 153, 304, 161}, {40, 185, 280, 193}}},
@@ -289,13 +289,18 @@ struct Print {
     {"POK6.RPK", AtX, 80, (y) + 39, 0, "MMMMMMMM", 255, ShadowDown, OnField},        \
     {"POK6.RPK", AtX, 160, (y) + 39, 0, "1234567", 255, ShadowDown, OnField},        \
     {"POK6.RPK", RightOfX, 318, (y) + 39, 0, "55196", 12, NoShadow, OnField}
+#define SIDE_GAME_SEATS(pic)                                                       \
+    {pic, AtX, 10, 70, 0, "MMMMMM", 255, ShadowDown, OnField},                       \
+    {pic, AtX, 10, 80, 0, "1234567", 255, ShadowDown, OnField},                      \
+    {pic, AtX, 10, 120, 0, "1234567", 255, ShadowDown, OnField},                     \
+    {pic, AtX, 10, 130, 0, "MMMMMMMM", 255, ShadowDown, OnField}
 #define RANKING_LINE(y)                                                            \
     {"POK94.RPK", AtX, 170, y, 0, "MMMMMMMM", 255, ShadowRight, OnField},            \
     {"POK94.RPK", RightOfX, 260, y, 0, "1234567", 255, ShadowRight, OnField},        \
     {"POK94.RPK", RightOfX, 310, y, 0, "65535", 255, ShadowRight, OnField}
 #define STATISTICS_LINE(c)                                                         \
     {"POK95.RPK", AtX, 20, 36 + 11 * (c), 0, "MMMMMMMM", 255, ShadowDown, OnField},  \
-    {"POK95.RPK", RightOfX, 140, 36 + 11 * (c), 0, "1234567", 4, ShadowDown, OnLight},\
+    {"POK95.RPK", RightOfX, 140, 36 + 11 * (c), 0, "1234567", 4, ShadowDown, OnField}, \
     {"POK95.RPK", RightOfX, 240, 36 + 11 * (c), 0, "1234567", 12, ShadowDown, OnField}, \
     {"POK95.RPK", AtX, 250, 36 + 11 * (c), 0, "+", 255, ShadowDown, OnField},        \
     {"POK95.RPK", RightOfX, 300, 36 + 11 * (c), 0, "65535", 40, ShadowDown, OnField}
@@ -355,7 +360,40 @@ const Print AllPrints[] = {
     {"FILKIT1.PIC", RightOfX, 220, 166, 0, "MMMMMMMM", 255, NoShadow, OnField},
     {"FILKIT1.PIC", AtX, 222, 166, 0, "<", 255, NoShadow, OnField},
     {"FILKIT1.PIC", Centred, -1, 185, 0, "19   *.PGA Files gefunden", 0, NoShadow, OnLight},
+    // the card-draw offer, deal, pick and result screens
+    {"POK99.PIC", AtX, 10, 80, 0, "MMMMMM", 255, NoShadow, OnField},
+    {"POK99.PIC", AtX, 10, 120, 0, "5 RUNDEN !", 255, NoShadow, OnField},
+    SIDE_GAME_SEATS("POK65.RPK"),
+    {"POK65.RPK", AtX, 159, 100, 0, "1400", 255, ShadowDown, OnField},
+    {"POK65.RPK", AtX, 220, 170, 0, "NOCH 5 RUNDEN !", 255, NoShadow, OnField},
+    {"POK62.RPK", AtX, 10, 90, 0, "KOSTET 120 .-", 255, NoShadow, OnField},
+    {"POK62.RPK", Between, 10, 110, 310, "ZIEHE EINE KARTE .... MMMMMMMM", 255, ShadowDown, OnField},
+    SIDE_GAME_SEATS("POK60.RPK"),
+    {"POK60.RPK", RightOfX, 300, 95, 0, "1400", 33, ShadowDown, OnField},
+    {"POK60.RPK", Between, 10, 95, 280, "SEI EIN KAMIKAZE - DU FEIGLING", 10, ShadowDown, OnField},
+    {"POK60.RPK", Between, 10, 95, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
+    // the dice duel: the offer's answers and the table
+    {"POK73.PIC", Centred, -1, 190, 0, "MIT PLEITEGEIERN SPIELT NIEMAND !!!", 255, NoShadow, OnField},
+    SIDE_GAME_SEATS("POK70A.RPK"),
+    {"POK70A.RPK", AtX, 260, 30, 0, "5 RUNDEN !", 36, ShadowDown, OnField},
+    {"POK70A.RPK", AtX, 260, 40, 0, "42 EINSATZ", 32, ShadowDown, OnField},
+    {"POK70A.RPK", Between, 10, 86, 310, "DER GEWINNER IST ... MMMMMMMM", 255, ShadowDown, OnField},
 };
+
+// The ranking's lines in every colour they can take: place p in colour 16 - p (place 1 in
+// 255), and the player's line, at any place, in 255, 36 and 38.
+std::vector<Print> everyPrint() {
+    std::vector<Print> all(std::begin(AllPrints), std::end(AllPrints));
+    for (int p = 1; p <= 13; ++p) {
+        int y = p == 1 ? 30 : 60 + 10 * (p - 2);
+        for (int colour : {p == 1 ? 255 : 16 - p, 36, 38}) {
+            all.push_back({"POK94.RPK", AtX, 170, y, 0, "MMMMMMMM", colour == 36 ? 255 : colour, ShadowRight, OnField});
+            all.push_back({"POK94.RPK", RightOfX, 260, y, 0, "1234567", colour, ShadowRight, OnField});
+            all.push_back({"POK94.RPK", RightOfX, 310, y, 0, "65535", colour == 36 ? 38 : colour, ShadowRight, OnField});
+        }
+    }
+    return all;
+}
 
 bool isNumber(const char* t) {
     for (const char* p = t; *p; ++p)
@@ -414,7 +452,7 @@ std::vector<Box> printCells(const Print& p) {
 // bright where white or coloured figures go, nothing dark where black ones go.
 TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
     loadFont(dataPath("C_Z88.FNT").c_str());
-    for (const Print& p : AllPrints) {
+    for (const Print& p : everyPrint()) {
         SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
         ASSERT_TRUE(load(p.picture));
         std::vector<uint8_t> clean(Pages[4], Pages[4] + PageSize);
@@ -441,6 +479,51 @@ TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
                 EXPECT_LE(brightest(around), p.ground == OnFelt ? 55 : 45)
                     << "bright ink near " << cell.x0 << "," << cell.y0;
         }
+    }
+}
+
+// Relative luminance of a palette entry as the eye weighs it (sRGB), 0 .. 1.
+double luminance(const uint8_t* palette, int colour) {
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int k = 0; k < 3; ++k) {
+        double v = palette[colour * 3 + k] / 63.0;
+        l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// Every value the game prints has the contrast its colour needs against the picture under it
+// (its glyph cells and a pixel round them). Figures with a black shadow read only on a ground
+// darker than themselves, where the shadow sinks in instead of thickening every stroke (on a
+// light ground "35350" reads "3S3S0"); figures without a shadow may stand on either side. The
+// ground must give 4.5 : 1 (3 : 1 on the open felt), or for colours too dark or too light to
+// reach that anywhere, 92 % of the best any ground could give them (their ground is then all but
+// black).
+TEST_F(ArtScreens, EveryPrintHasTheContrastItsColourNeeds) {
+    for (const Print& p : everyPrint()) {
+        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\" in colour " + std::to_string(p.colour));
+        ASSERT_TRUE(load(p.picture));
+        const double text = luminance(palette, p.colour);
+        const double best = p.shadow == NoShadow ? std::max(contrast(text, 0.0), contrast(text, 1.0))
+                                                 : contrast(text, 0.0);
+        const double need = std::min(p.ground == OnFelt ? 3.0 : 4.5, 0.92 * best);
+        double worst = 100;
+        int wx = 0, wy = 0;
+        for (const Box& cell : printCells(p))
+            for (int y = std::max(0, cell.y0 - 1); y <= std::min(199, cell.y1 + 1); ++y)
+                for (int x = std::max(0, cell.x0 - 1); x <= std::min(319, cell.x1 + 1); ++x) {
+                    double ground = luminance(palette, pixel(x, y));
+                    double c = p.shadow != NoShadow && ground > text ? 1.0 : contrast(text, ground);
+                    if (c < worst) {
+                        worst = c;
+                        wx = x;
+                        wy = y;
+                    }
+                }
+        EXPECT_GE(worst, need) << "at " << wx << "," << wy << " (colour " << pixel(wx, wy) << ")";
     }
 }
 

@@ -88,8 +88,8 @@ TEST_F(ArtSides, EveryHotSpotShowsSomething) {
 
 struct TextPlaces {
     const char* picture;
-    std::vector<Box> dark;        // white or light-green figures
-    std::vector<Box> light = {};  // blue and violet figures with a black shadow
+    std::vector<Box> dark;        // white, light-green, blue and violet figures
+    std::vector<Box> light = {};  // black figures
 };
 
 TEST_F(ArtSides, TextPlacesStayReadable) {
@@ -101,12 +101,10 @@ TEST_F(ArtSides, TextPlacesStayReadable) {
          {{10, 70, 58, 88}, {10, 120, 58, 138}, {159, 100, 180, 108}, {220, 170, 310, 178}}},
         // the price and the typed request
         {"POK62.RPK", {{10, 90, 90, 98}, {10, 110, 310, 118}}},
-        // the result line in light green; the pot in blue on a light plaque
-        {"POK60.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {60, 95, 245, 103}},
-         {{282, 95, 301, 104}}},
-        // the result line; rounds in violet and stake in blue on the light plaque
-        {"POK70A.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {61, 86, 310, 94}},
-         {{260, 30, 318, 48}}},
+        // the result line in light green; the pot in blue with its shadow on black
+        {"POK60.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {60, 95, 245, 103}, {264, 95, 301, 104}}},
+        // the result line; rounds in violet and stake in blue with their shadow on black
+        {"POK70A.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {61, 86, 310, 94}, {260, 30, 318, 49}}},
         {"POK73.PIC", {{0, 189, 319, 199}}},
     };
     for (const TextPlaces& t : all) {
