@@ -248,6 +248,13 @@ int cardDrawWinner() {
     return NoSeat;
 }
 
+bool cardDrawPossible() {
+    if (game.seatMoney[0] / MoneyPerRound < 1) return false;
+    for (int c = 1; c < CharacterCount; ++c)
+        if (game.characterMoney[c] >= RichEnough) return true;
+    return false;
+}
+
 void cardDrawGame() {
     game.characterMoney[0] = game.seatMoney[0];
     const int opponent = chooseOpponent();

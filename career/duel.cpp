@@ -153,6 +153,13 @@ int opponentPickDie() {
     return best;
 }
 
+bool duelPossible() {
+    if (game.seatMoney[0] < PlayerFloor) return false;
+    for (int c = 1; c < CharacterCount; ++c)
+        if (game.characterMoney[c] >= OpponentFloor) return true;
+    return false;
+}
+
 void diceDuel() {
     const int opponent = duelOffer();
     waitClick();

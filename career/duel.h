@@ -14,6 +14,9 @@ extern const DieFrame DieAnimation[DieFrameCount];
 extern uint8_t diceValue[3];
 
 void diceDuel();
+// Whether a call for a duel can ever be answered as things stand: the player has enough and some
+// character has enough to be drawn and say yes.
+bool duelPossible();
 void rollDie(int die, int value);
 int pickDie();
 int opponentPickDie();

@@ -221,6 +221,21 @@ void thirdBailOut() {
 
 }  // namespace
 
+bool careerStuck() {
+    const int32_t mine = game.seatMoney[0];
+    for (int b = 0; b < BarCount; ++b) {
+        const int32_t ante = BarTable[b].ante & 0xff;
+        if (mine < ante) continue;
+        for (int s = 1; s < SeatCount; ++s) {
+            // At the bar where the player sits, the opponents' money is what they hold at the table.
+            const int32_t theirs =
+                b == game.currentBar && game.seated == 1 ? game.seatMoney[s] : game.characterMoney[barSeatCharacter(b, s)];
+            if (theirs >= ante) return false;
+        }
+    }
+    return !duelPossible() && !cardDrawPossible() && game.hiddenMode == 0;
+}
+
 void resetHandFields() {
     game.phase = 0;
     for (int s = 0; s < SeatCount; ++s) {
@@ -355,6 +370,9 @@ int lobbyPass() {
         careerWonSequence();
         return StepExit;
     }
+    // Not broke by the rule above, but no hand can start at any bar the player can pay for, and
+    // neither side game can move any money: the player is as broke as at 10.
+    if (careerStuck()) return StepBailOut;
     resetHandFields();
     drawLobby();
     return lobbyClicks();

@@ -24,6 +24,10 @@ void careerRestart();
 int lobbyPass();
 // The player is broke: a bail-out story and fresh money, or the lost career. Returns the next step.
 int bailOut();
+// True when no way of playing is left although the player has more than 10: at every bar either
+// the player cannot pay the ante or neither opponent can, no duel can be answered, no card-draw
+// game can hold a round, and hidden mode (with its gift) is off.
+bool careerStuck();
 // Clears the hand fields before a hand: no phase, no bets, empty hands, only the player face up.
 void resetHandFields();
 // Runs the outer loop from the given step until it reaches StepExit.

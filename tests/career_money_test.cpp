@@ -159,3 +159,66 @@ TEST_F(CareerMoney, ABailOutNearTheLargestCapitalStopsThere) {
     EXPECT_EQ(game.seatMoney[0], 1005);
     EXPECT_EQ(game.capital[0], INT32_MAX);
 }
+
+TEST_F(CareerMoney, ACareerWithNoWayToPlayIsTreatedAsBrokeAndNoOtherIs) {
+    // The opponents of the first five bars, each below his bar's ante; the last bar's pair as given.
+    struct Case {
+        const char* what;
+        int32_t player, johnny, kate;
+        int hidden;
+        bool stuck;
+    };
+    const Case cases[] = {
+        {"11 and nobody at the first bar can pay", 11, 9, 240, 0, true},
+        {"24 and nobody at the first bar can pay", 24, 9, 240, 0, true},
+        {"JOHNNY can pay the first bar's ante", 20, 10, 240, 0, false},
+        {"25 pays the second bar, whose pair can pay", 25, 9, 240, 0, false},
+        {"150: no character offers the card-draw game", 150, 9, 1999, 0, true},
+        {"160 with KATE rich enough to offer the card-draw game", 160, 9, 2000, 0, false},
+        {"199 with KATE: the card-draw game, but no duel", 199, 9, 2000, 0, false},
+        {"hidden mode and its gift are on", 20, 9, 240, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startTable(0);
+        // Bars 1..4 hold characters 3..10: each below the ante of the bar where he sits, and
+        // bar 1's pair able to pay 25 only in the case that asks for it.
+        const int32_t poor[13] = {0, c.johnny, 5, 20, 20, 40, 40, 90, 90, 150, 150, 240, c.kate};
+        for (int ch = 1; ch < CharacterCount; ++ch) game.characterMoney[ch] = poor[ch];
+        if (c.player == 25) game.characterMoney[3] = 25;
+        game.seatMoney[0] = c.player;
+        throughFile("STUCK.PGA");
+        ASSERT_EQ(game.seatMoney[0], c.player);
+        game.hiddenMode = static_cast<uint8_t>(c.hidden);
+        EXPECT_EQ(careerStuck(), c.stuck);
+        int step = -1;
+        const RunResult how = run([&] { step = lobbyPass(); });
+        if (c.stuck) {
+            EXPECT_EQ(how, RanThrough);
+            EXPECT_EQ(step, StepBailOut);
+        } else {
+            EXPECT_EQ(how, Starved);  // the lobby waits for the player as always
+        }
+    }
+}
+
+TEST_F(CareerMoney, AStuckCareerGetsTheBailOutAndPlaysOnWithItsMoney) {
+    for (int ch = 1; ch < CharacterCount; ++ch) game.characterMoney[ch] = 5;
+    game.characterMoney[12] = 5000;  // KATE, at the dearest bar, whose ante the player cannot pay
+    game.seatMoney[0] = 20;
+    throughFile("STUCK.PGA");
+    game.lobbyPassCount = 0;
+    // The lobby pass sends the player to the bail-out; its first story is six clicks long.
+    int step = -1;
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    ASSERT_EQ(step, StepBailOut);
+    for (int i = 0; i < 6; ++i) click(160, 100);
+    ASSERT_EQ(run([&] { step = bailOut(); }), RanThrough);
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_EQ(game.seatMoney[0], 1020);
+    EXPECT_EQ(game.bailouts, 1);
+    // With the gift the dearest bar is in reach again, where KATE can pay the ante.
+    seatTable();
+    EXPECT_FALSE(careerStuck());
+    EXPECT_EQ(run([&] { step = lobbyPass(); }), Starved);  // the lobby waits for the player
+}
