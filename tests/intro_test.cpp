@@ -9,6 +9,7 @@
 #include "media/intro.h"
 #include "media/pages.h"
 #include "media/picture.h"
+#include "media/text.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -22,10 +23,14 @@ int framesSeen[4];
 int shotSlide = 0, shotFrame = 0;
 Picture shot;
 
+// The frame after which the player asks to skip (slide 0: none).
+int skipSlide = 0, skipFrame = 0;
+
 void countFrame(int slide, int frame) {
     ASSERT_GE(slide, 1);
     ASSERT_LE(slide, 3);
     ++framesSeen[slide];
+    if (slide == skipSlide && frame == skipFrame) headlessAskSkip();
     EXPECT_EQ(frame, framesSeen[slide]) << "slide " << slide;
     if (slide == shotSlide && frame == shotFrame) shot.assign(Pages[0], Pages[0] + PageSize);
 }
@@ -40,6 +45,7 @@ protected:
         setVideoMode(0x13);
         std::memset(framesSeen, 0, sizeof framesSeen);
         shotSlide = shotFrame = 0;
+        skipSlide = skipFrame = 0;
         shot.clear();
         introFrameHook = countFrame;
     }
@@ -197,6 +203,79 @@ TEST_F(IntroTest, MissingPicturesStillRunBothSequences) {
     EXPECT_EQ(framesSeen[SlideCaption], 69);
     EXPECT_EQ(framesSeen[SlideTitleRise], 199);
     for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
+}
+
+TEST_F(IntroTest, ASkipGoesStraightToTheRisenTitleWaitingForItsClick) {
+    const Picture third = picture("PT2.RPK");
+    const Picture rising = picture("PT3.RPK");
+    skipSlide = SlideLogo;
+    skipFrame = 10;
+    // Nothing queued: the run stops where the title waits for its click.
+    EXPECT_EQ(gamefix::run([] {
+                  playIntro();
+                  playTitle();
+              }),
+              gamefix::Starved);
+    EXPECT_EQ(framesSeen[SlideLogo], 10);
+    EXPECT_EQ(framesSeen[SlideCaption] + framesSeen[SlideTitleRise], 0);
+    EXPECT_EQ(headlessClock(), 0u) << "no pause of the sequences is sat through";
+    // The risen title, in the title's palette: rows 0..198 of the fourth picture over the third.
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            uint8_t want = third[y * 320 + x];
+            if (y >= 1 && rising[(y - 1) * 320 + x]) want = rising[(y - 1) * 320 + x];
+            ASSERT_EQ(Pages[0][y * 320 + x], want) << "x " << x << " y " << y;
+        }
+    EXPECT_EQ(0, std::memcmp(headlessPalette(), PaletteBuffer, 768));
+}
+
+TEST_F(IntroTest, ASkipAnywhereLeavesOnlyTheTitlesClickAndWipe) {
+    struct Case {
+        int slide, frame;  // after this frame; slide 0: before the title
+        int logo, caption, rise;
+        uint32_t clock;  // when the title has ended: the pauses sat through, the wipe
+    };
+    const uint32_t intro = 2000 + 1000 + 63 * 5;
+    const Case cases[] = {
+        {SlideLogo, 1, 1, 0, 0, 500},
+        {SlideLogo, 135, 135, 0, 0, 500},  // in the pause after the band: not sat through
+        {SlideCaption, 5, 135, 5, 0, 2000 + 500},
+        {0, 0, 135, 69, 0, intro + 500},
+        {SlideTitleRise, 50, 135, 69, 50, intro + 3 * 2500 + 500},
+    };
+    for (const Case& c : cases) {
+        headlessReset();
+        setVideoMode(0x13);
+        std::memset(framesSeen, 0, sizeof framesSeen);
+        skipSlide = c.slide;
+        skipFrame = c.frame;
+        headlessQueueClick(100, 100);
+        ASSERT_EQ(gamefix::run([&] {
+                      playIntro();
+                      if (c.slide == 0) headlessAskSkip();
+                      playTitle();
+                  }),
+                  gamefix::RanThrough)
+            << c.slide << " " << c.frame;
+        EXPECT_EQ(framesSeen[SlideLogo], c.logo) << c.slide << " " << c.frame;
+        EXPECT_EQ(framesSeen[SlideCaption], c.caption) << c.slide << " " << c.frame;
+        EXPECT_EQ(framesSeen[SlideTitleRise], c.rise) << c.slide << " " << c.frame;
+        EXPECT_EQ(headlessClock(), c.clock) << c.slide << " " << c.frame;
+        EXPECT_EQ(headlessPending(), 0);
+        for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
+    }
+}
+
+TEST_F(IntroTest, KeysTypedBeforeTheTitlesEndAreNotTheName) {
+    // A Space already in the keyboard buffer while the title runs: it would lead the name as "_".
+    headlessQueueKey(' ');
+    ASSERT_TRUE(keyWaiting());
+    headlessQueueClick(10, 10);
+    ASSERT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
+    headlessQueueText("ab");
+    headlessQueueKey(13);
+    ASSERT_EQ(gamefix::run([] { inputText(200, 156, 8); }), gamefix::RanThrough);
+    EXPECT_STREQ(TextBuffer, "AB");
 }
 
 }  // namespace
