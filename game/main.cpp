@@ -1,11 +1,10 @@
 // The program entry: reads the presentation options, starts the platform and runs the game.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "game/frame.h"
+#include "media/text.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/record.h"
@@ -15,40 +14,49 @@
 #include "platform/sdl.h"
 #endif
 
+#ifndef POKER_VERSION
+#define POKER_VERSION "0"
+#endif
+#ifndef POKER_DATA_DIR
+#define POKER_DATA_DIR "data"
+#endif
+
 namespace {
+
+const char* programName(const char* argv0) {
+    const char* slash = std::strrchr(argv0, '/');
+    return slash ? slash + 1 : argv0;
+}
 
 void printUsage(const char* program) {
     std::printf(
         "Usage: %s [options]\n"
-        "  --headless SCRIPT  play an input script without a window\n"
-        "  --fullscreen       start in fullscreen\n"
-        "  --scale N          window scale (default: the largest that fits)\n"
-        "  --no-aspect        square pixels instead of the 4:3 picture of the monitor\n"
+        "Five-card-draw poker in six bars, a career against twelve characters (German texts).\n"
+        "\n"
+        "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
+        "  --window           start in a window\n"
+        "  --scale N          window scale 1..16 (default: the largest that fits)\n"
+        "  --aspect           the 4:3 picture of a VGA monitor (the default)\n"
+        "  --no-aspect        square pixels\n"
+        "  --save-dir DIR     folder of the career file POKER.BRV, the saves *.PGA and the\n"
+        "                     window's settings (default: your own folder for the game;\n"
+        "                     . is the current folder)\n"
         "  --data DIR         folder of the pictures, cards and font\n"
         "  --record FILE      record the session into FILE (window runs: last-session.txt)\n"
         "  --trace FILE       write a hash of the screen at every input taken into FILE\n"
-        "  --help             this text\n",
+        "  --headless SCRIPT  play an input script without a window, in the current folder\n"
+        "  --version          the version\n"
+        "  --help             this text\n"
+        "\n"
+        "In the window, F1 shows the controls. The window's fullscreen, size, scale and aspect\n"
+        "are remembered between runs; options given here win for the run.\n",
         program);
 }
-
-#ifndef __EMSCRIPTEN__
-// The folder "data" next to the program itself.
-char dataFolder[4096 + 8] = "data";
-void findDataNextToProgram() {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return;
-    path[n] = 0;
-    char* slash = std::strrchr(path, '/');
-    if (!slash) return;
-    slash[1] = 0;
-    std::snprintf(dataFolder, sizeof dataFolder, "%sdata", path);
-}
-#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* program = programName(argv[0]);
     PlatformOptions options;
 #ifdef __EMSCRIPTEN__
     // In the browser the page's packed artwork is the data folder.
@@ -56,51 +64,65 @@ int main(int argc, char** argv) {
     const char* dataDir = "/data";
 #else
     options.backend = BackendSdl;
-    findDataNextToProgram();
-    const char* dataDir = dataFolder;
+    const char* dataDir = nullptr;
 #endif
     const char* recordPath = nullptr;
     const char* tracePath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (std::strcmp(a, "--headless") == 0 && hasValue) {
+        const bool wantsValue = std::strcmp(a, "--headless") == 0 || std::strcmp(a, "--scale") == 0 ||
+                                std::strcmp(a, "--data") == 0 || std::strcmp(a, "--save-dir") == 0 ||
+                                std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0;
+        if (wantsValue && i + 1 >= argc) {
+            std::fprintf(stderr, "%s: %s wants a value (--help lists the options)\n", program, a);
+            return 2;
+        }
+        if (std::strcmp(a, "--headless") == 0) {
             options.backend = BackendHeadless;
             options.script = argv[++i];
-        } else if (std::strcmp(a, "--fullscreen") == 0) {
-            options.fullscreen = true;
-        } else if (std::strcmp(a, "--scale") == 0 && hasValue) {
+        } else if (std::strcmp(a, "--fullscreen") == 0 || std::strcmp(a, "--window") == 0) {
+            options.fullscreen = a[2] == 'f';
+            options.givenOptions |= OptionFullscreen;
+        } else if (std::strcmp(a, "--scale") == 0) {
             char* end = nullptr;
             long scale = std::strtol(argv[++i], &end, 10);
             if (!end || *end || scale < 1 || scale > 16) {
-                std::fprintf(stderr, "%s: --scale wants a number from 1 to 16\n", argv[0]);
+                std::fprintf(stderr, "%s: --scale wants a number from 1 to 16\n", program);
                 return 2;
             }
             options.scale = static_cast<int>(scale);
-        } else if (std::strcmp(a, "--no-aspect") == 0) {
-            options.aspect = false;
-        } else if (std::strcmp(a, "--data") == 0 && hasValue) {
+            options.givenOptions |= OptionScale;
+        } else if (std::strcmp(a, "--aspect") == 0 || std::strcmp(a, "--no-aspect") == 0) {
+            options.aspect = a[2] == 'a';
+            options.givenOptions |= OptionAspect;
+        } else if (std::strcmp(a, "--data") == 0) {
             dataDir = argv[++i];
-        } else if (std::strcmp(a, "--record") == 0 && hasValue) {
+        } else if (std::strcmp(a, "--record") == 0) {
             recordPath = argv[++i];
-        } else if (std::strcmp(a, "--trace") == 0 && hasValue) {
+        } else if (std::strcmp(a, "--trace") == 0) {
             tracePath = argv[++i];
-        } else if (std::strcmp(a, "--help") == 0) {
-            printUsage(argv[0]);
+        } else if (std::strcmp(a, "--save-dir") == 0) {
+            options.saveDir = argv[++i];
+        } else if (std::strcmp(a, "--version") == 0) {
+            std::printf("%s %s\n", program, POKER_VERSION);
+            return 0;
+        } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            printUsage(program);
             return 0;
         } else {
-            std::fprintf(stderr, "%s: unknown option or missing value: %s\n", argv[0], a);
-            printUsage(argv[0]);
+            std::fprintf(stderr, "%s: unknown option %s (--help lists the options)\n", program, a);
             return 2;
         }
     }
-    setDataFolder(dataDir);
+    // Beside the program (installed or in its build), else the build's own data folder.
+    setDataFolder(dataDir ? dataDir : locateDataFolder(POKER_DATA_DIR));
     options.dataDir = getDataFolder();
 #ifdef __EMSCRIPTEN__
     if (options.backend == BackendWeb) webBackendInstall();
 #else
     if (options.backend == BackendSdl) sdlBackendInstall();
 #endif
+    platformSetTextPainter(drawTextInto);
     platformOnEnd(exitGame);
     if (!platformStart(options)) return 1;
     // After the start: the files a replayed recording brings count as there before the run.

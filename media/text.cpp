@@ -40,9 +40,8 @@ void drawGlyphColumn(uint8_t* d, int c, int k, int x, int y, int fg, int bg, boo
     }
 }
 
-// Draws the string from x without centring; mask 127 takes every code modulo 128.
-void drawString(int page, const char* text, int x, int y, int fg, int bg, int mask) {
-    uint8_t* d = pageData(page);
+// Draws the string from x without centring into 320x200 pixels; mask 127 takes every code modulo 128.
+void drawStringInto(uint8_t* d, const char* text, int x, int y, int fg, int bg, int mask) {
     for (const char* p = text; *p; ++p) {
         const int c = static_cast<uint8_t>(*p) & mask;
         if (c == ' ') {
@@ -52,6 +51,11 @@ void drawString(int page, const char* text, int x, int y, int fg, int bg, int ma
         for (int k = 0; k < GlyphW; ++k) drawGlyphColumn(d, c, k, x, y, fg, bg, false);
         x += CellW;
     }
+}
+
+void drawString(int page, const char* text, int x, int y, int fg, int bg, int mask) {
+    uint8_t* d = pageData(page);
+    drawStringInto(d, text, x, y, fg, bg, mask);
     if (d == Pages[0]) displayScreenChanged();
 }
 
@@ -88,6 +92,10 @@ int filterKey(int c) {
 }
 
 }  // namespace
+
+void drawTextInto(uint8_t* pixels, const char* text, int x, int y, int fg, int bg) {
+    drawStringInto(pixels, text, x, y, fg, bg, 0xFF);
+}
 
 void loadFont(const char* fileName) {
     // Reads what the file holds, up to 2,048 bytes; a missing file leaves the font as it was.

@@ -7,6 +7,8 @@ extern uint8_t Font[2048];
 void loadFont(const char* fileName);
 bool fontPixel(int character, int row, int column);
 void drawText(int page, const char* text, int x, int y, int fg, int bg);
+// drawText without centring into any 320x200 buffer of palette indices (the window's help card).
+void drawTextInto(uint8_t* pixels, const char* text, int x, int y, int fg, int bg);
 void drawNumberRight(int page, int32_t value, int xRight, int y, int fg, int bg);
 void drawNumber(int page, int32_t value, int x, int y, int fg, int bg);
 void typeText(const char* text, int x, int y, int fg, int bg);

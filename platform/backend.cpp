@@ -24,6 +24,13 @@ bool fast = false;
 
 }  // namespace
 
+namespace {
+TextPainter textPainter = nullptr;
+}  // namespace
+
+void platformSetTextPainter(TextPainter painter) { textPainter = painter; }
+TextPainter platformTextPainter() { return textPainter; }
+
 void platformRegisterWindow(const PlatformBackend* backend) { windowBackend = backend; }
 
 void platformSelectHeadless() {
@@ -37,6 +44,7 @@ void platformSelectHeadless() {
 bool platformStart(const PlatformOptions& options) {
     // main may already have set it, from this very string.
     if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
+    if (options.saveDir && !useSaveFolder(options.saveDir)) return false;
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
         if (!windowBackend) {
             std::fprintf(stderr, "poker: this program was built without its window\n");

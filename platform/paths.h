@@ -10,3 +10,11 @@ const char* getDataFolder();
 // "." (the default, also for nullptr or "") is the current folder, as the game always had it.
 void setSaveFolder(const char* folder);
 const char* getSaveFolder();
+
+// The data folder of a program that may have been installed, moved or run from its build:
+// share/NAME beside the program's bin folder, then "data" beside the program, then the build's
+// data folder given (the first that exists; the last one when none does).
+const char* locateDataFolder(const char* buildDataFolder);
+// Makes the folder (and its parents) when it is missing and chooses it as the save folder.
+// False, with a message on stderr, when it cannot be made or is no folder.
+bool useSaveFolder(const char* folder);

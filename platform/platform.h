@@ -20,13 +20,26 @@ struct PlatformOptions {
     int scale = 0;             // window scale; 0 = the largest integer multiple that fits
     const char* script = nullptr;   // headless: input script to play (see headless.h)
     const char* dataDir = nullptr;  // where data files are looked for when not in the current folder
+    // The folder of the career file, the saves and the window's remembered settings. nullptr: the
+    // window keeps them in the player's own folder for the game, headless in the current folder.
+    const char* saveDir = nullptr;
+    // Which presentation options the command line set (OptionFullscreen ...): they win over the
+    // remembered settings for this run.
+    int givenOptions = 0;
 };
+enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };
 
 // Called once by main() before anything else. Returns false (with a message on stderr) when the
 // backend cannot start. The window backend must have been handed over first with
 // sdlBackendInstall() (platform/sdl.h); a headless script that cannot be read ends the process
 // here with status 2.
 bool platformStart(const PlatformOptions& options);
+
+// Registered by main(): draws text in the game's font into a 320x200 buffer of palette indices
+// (as drawText does into a page), so that the window's help card is lettered like the game.
+using TextPainter = void (*)(uint8_t* pixels, const char* text, int x, int y, int fg, int bg);
+void platformSetTextPainter(TextPainter painter);
+TextPainter platformTextPainter();
 
 // Called by main() on every way out: closes the window, ends the process with this status.
 [[noreturn]] void platformExit(int status);

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/png.h"
 #include "platform/sdl.h"
+#include "platform/sdl_player.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ bool needRedraw = false;  // the window's size or mode changed: the picture is d
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
     if (!window || !renderer) return;
+    sdlSettingsNoteWindow(window);
     SDL_GetWindowSize(window, &windowW, &windowH);
     if (SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0) {
         drawableW = windowW;
@@ -222,6 +224,12 @@ void screenshot() {
         std::fprintf(stderr, "poker: screenshot %s\n", name.c_str());
 }
 
+// F1: the help card over the screen; then the screen as it was.
+void showHelp() {
+    sdlHelpRun({window, renderer, texture, screen, colours, &viewport, layout});
+    layout();
+}
+
 void toggleFullscreen() {
     if (!window) return;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -285,6 +293,10 @@ void keyDown(const SDL_KeyboardEvent& e) {
     }
     if (k == SDLK_F11) {
         if (!e.repeat) toggleFullscreen();
+        return;
+    }
+    if (k == SDLK_F1) {
+        if (!e.repeat) showHelp();
         return;
     }
     if (k == SDLK_F12) {
@@ -441,11 +453,13 @@ bool sdlStart(const PlatformOptions& o) {
         return false;
     }
     videoUp = true;
+    sdlSettingsStart(&options);
     epochUs = nowUs();
     return true;
 }
 
 void closeWindow() {
+    sdlSettingsSave(window);
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -506,6 +520,7 @@ void sdlDisplayOpen(const uint8_t* s) {
         platformExit(1);
     }
     SDL_SetWindowMinimumSize(window, ScreenW, shownH);
+    sdlSettingsWindowOpened(window, options);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer)

@@ -1,0 +1,164 @@
+// The help card of the window (F1): the controls and where saves and screenshots go, over the current screen.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/sdl_player.h"
+
+namespace {
+
+// Ink of the card's lettering, drawn by the game's font into a buffer of these values.
+enum Ink : uint8_t { InkNone = 0, InkText = 1, InkKey = 2, InkShadow = 3 };
+constexpr uint32_t TextColour = 0xFFFFFFFFu;
+constexpr uint32_t KeyColour = 0xFFF0C850u;   // the gold of the bar signs
+constexpr uint32_t FrameColour = 0xFFB08A30u;
+constexpr int KeyX = 14, TextX = 104, PathX = 20, Top = 12, LineH = 11;
+constexpr int MaxPathChars = (ScreenW - PathX - 8) / 6;
+
+// A folder as the player would type it: absolute, the home folder as "~".
+std::string shownFolder(const char* folder) {
+    char full[PATH_MAX];
+    std::string path = realpath(folder, full) ? full : folder;
+    const char* home = std::getenv("HOME");
+    if (home && *home && path.compare(0, std::strlen(home), home) == 0 &&
+        (path.size() == std::strlen(home) || path[std::strlen(home)] == '/'))
+        path = "~" + path.substr(std::strlen(home));
+    return path;
+}
+
+// A long path in at most two pieces that fit the card, broken after a slash where it can be.
+std::vector<std::string> pathLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string rest = path;
+    while (static_cast<int>(rest.size()) > MaxPathChars && lines.empty()) {
+        size_t cut = rest.rfind('/', MaxPathChars - 1);
+        cut = cut == std::string::npos || cut == 0 ? MaxPathChars : cut + 1;
+        lines.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut);
+    }
+    if (static_cast<int>(rest.size()) > MaxPathChars) rest = rest.substr(0, MaxPathChars - 3) + "...";
+    lines.push_back(rest);
+    return lines;
+}
+
+void letter(uint8_t* ink, const char* text, int x, int y, Ink colour) {
+    const TextPainter paint = platformTextPainter();
+    if (!paint) return;
+    paint(ink, text, x + 1, y + 1, InkShadow, -1);
+    paint(ink, text, x, y, colour, -1);
+}
+
+void centred(uint8_t* ink, const char* text, int y, Ink colour) {
+    const int x = (ScreenW - 6 * static_cast<int>(std::strlen(text))) / 2;
+    letter(ink, text, x < 0 ? 0 : x, y, colour);
+}
+
+// The card's lettering (code page 437: 0x84 a umlaut, 0x81 u umlaut, 0xE1 sharp s).
+void drawCardText(uint8_t* ink) {
+    int y = Top;
+    centred(ink, "HILFE", y, InkKey);
+    y += LineH + 6;
+    const char* const keys[][2] = {
+        {"Linke Taste", "w\x84hlen, setzen, weiter"},
+        {"Rechte Taste", "zur\x81""ck, wo ein Bild es sagt"},
+        {"F11, Alt+Enter", "Vollbild oder Fenster"},
+        {"Esc, Klick", "den Vorspann \x81""berspringen"},
+        {"F1", "diese Hilfe"},
+        {"F12", "Bildschirmfoto poker-NNNN.png in"},
+    };
+    for (const auto& k : keys) {
+        letter(ink, k[0], KeyX, y, InkKey);
+        letter(ink, k[1], TextX, y, InkText);
+        y += LineH;
+    }
+    char cwd[PATH_MAX];
+    for (const std::string& line : pathLines(shownFolder(getcwd(cwd, sizeof cwd) ? cwd : "."))) {
+        letter(ink, line.c_str(), PathX, y, InkText);
+        y += LineH;
+    }
+    y += 4;
+    letter(ink, "Karriere POKER.BRV, Spielst\x84nde *.PGA und", KeyX, y, InkText);
+    y += LineH;
+    letter(ink, "das Fenster (settings.cfg) liegen in", KeyX, y, InkText);
+    y += LineH;
+    for (const std::string& line : pathLines(shownFolder(getSaveFolder()))) {
+        letter(ink, line.c_str(), PathX, y, InkText);
+        y += LineH;
+    }
+    centred(ink, "Eine Taste oder ein Klick schlie\xE1t die Hilfe", ScreenH - 8 - LineH, InkKey);
+}
+
+void show(const SdlHelpView& v, const uint32_t* card) {
+    if (!v.renderer || !v.texture) return;
+    SDL_UpdateTexture(v.texture, nullptr, card, ScreenW * 4);
+    SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(v.renderer);
+    SDL_RenderCopy(v.renderer, v.texture, nullptr, v.viewport);
+    SDL_RenderPresent(v.renderer);
+}
+
+bool isModifier(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
+    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE:
+    case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out) {
+    static uint8_t ink[ScreenW * ScreenH];
+    std::memset(ink, InkNone, sizeof ink);
+    drawCardText(ink);
+    for (int y = 0; y < ScreenH; ++y) {
+        for (int x = 0; x < ScreenW; ++x) {
+            const int i = y * ScreenW + x;
+            uint32_t c = (colours[screen[i]] >> 2) & 0x3F3F3Fu;  // the screen at a quarter of its light
+            if (x == 4 || x == ScreenW - 5 || y == 4 || y == ScreenH - 5)
+                if (x >= 4 && x <= ScreenW - 5 && y >= 4 && y <= ScreenH - 5) c = FrameColour;
+            if (ink[i] == InkText) c = TextColour;
+            else if (ink[i] == InkKey) c = KeyColour;
+            else if (ink[i] == InkShadow) c = 0;
+            out[i] = 0xFF000000u | c;
+        }
+    }
+}
+
+void sdlHelpRun(const SdlHelpView& v) {
+    if (!v.screen || !v.colours) return;
+    static uint32_t card[ScreenW * ScreenH];
+    sdlHelpCompose(v.screen, v.colours, card);
+    show(v, card);
+    for (;;) {
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return;
+        if (e.type == SDL_QUIT || e.type == SDL_RENDER_DEVICE_RESET ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            SDL_PushEvent(&e);  // for the game's own handling
+            return;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                v.relayout();
+            show(v, card);
+        } else if (e.type == SDL_RENDER_TARGETS_RESET) {
+            show(v, card);
+        } else if ((e.type == SDL_KEYDOWN && !e.key.repeat && !isModifier(e.key.keysym.sym)) ||
+                   e.type == SDL_MOUSEBUTTONDOWN) {
+            break;
+        }
+    }
+    // The key's own character comes as text input right behind it: it is not the game's either.
+    SDL_PumpEvents();
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT)
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}

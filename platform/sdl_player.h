@@ -1,0 +1,38 @@
+// The window's player-facing extras: the player's own save folder, the remembered window, the help card (F1).
+#pragma once
+#include <cstdint>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+// sdlStart: chooses the save folder (the player's own folder for the game unless --save-dir
+// chose one) and fills in, from the remembered settings, what the command line left open.
+void sdlSettingsStart(PlatformOptions* options);
+// The window has just been made: it gets the size it had when the game last ended, unless the
+// command line chose a scale. Never larger than the display.
+void sdlSettingsWindowOpened(SDL_Window* window, const PlatformOptions& options);
+// Whenever the window changes (layout): notes fullscreen and the size as a window.
+void sdlSettingsNoteWindow(SDL_Window* window);
+// Before the window closes: writes the settings file when something changed.
+void sdlSettingsSave(SDL_Window* window);
+
+// What the help card is drawn over and into.
+struct SdlHelpView {
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    const uint8_t* screen;    // page 0
+    const uint32_t* colours;  // its palette as ARGB
+    const SDL_Rect* viewport; // where the picture lies; relayout() may move it
+    void (*relayout)();
+};
+// F1: shows the controls over the current screen until a key or a click, which is swallowed;
+// the caller shows the screen again. Window events meanwhile keep the card in place; a request
+// to close the window ends the card and is put back for the caller.
+void sdlHelpRun(const SdlHelpView& view);
+// The card over a screen as ARGB pixels (320x200), for the window and for tests.
+void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out);

@@ -1,0 +1,196 @@
+// The window's player folder, remembered window and help card, run on SDL's offscreen driver with events pushed into its queue.
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "media/text.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "platform/sdl.h"
+#include "platform/sdl_player.h"
+#include "platform/settings.h"
+#include "tests/scratch_folder.h"
+
+namespace {
+
+uint8_t screenPage[ScreenW * ScreenH];
+uint8_t palette6[768];
+
+// Starts the window backend in a fresh folder whose "share" stands for the player's data home.
+class WindowPlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.enter("windowplayer"));
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("XDG_DATA_HOME", (scratch.folder + "/share").c_str(), 1);
+        sdlBackendInstall();
+    }
+    void TearDown() override {
+        if (open) displayClose();
+        SDL_Quit();
+        headlessReset();
+        setSaveFolder(".");
+        unsetenv("XDG_DATA_HOME");
+        std::system(("rm -rf '" + scratch.folder + "/share' '" + scratch.folder + "/mine'").c_str());
+        EXPECT_TRUE(scratch.leave());
+    }
+
+    // The options as main() reads them from the command line.
+    bool start(PlatformOptions o = PlatformOptions{}) {
+        o.backend = BackendSdl;
+        if (!platformStart(o)) return false;
+        for (int i = 0; i < ScreenW * ScreenH; ++i) screenPage[i] = static_cast<uint8_t>(i % 7);
+        for (int i = 0; i < 768; ++i) palette6[i] = static_cast<uint8_t>(i * 5 % 64);
+        displaySetPalette(palette6);
+        displayOpen(screenPage);
+        open = true;
+        return true;
+    }
+    void close() {
+        displayClose();
+        open = false;
+    }
+    static SDL_Window* window() {
+        for (Uint32 id = 1; id < 64; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+        return nullptr;
+    }
+
+    ScratchFolder scratch;
+    bool open = false;
+};
+
+void pushKey(SDL_Keycode key, const char* text = nullptr) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    if (text) {
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        std::strcpy(e.text.text, text);
+        SDL_PushEvent(&e);
+    }
+}
+
+void pushClick(int x, int y) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST_F(WindowPlayer, SavesGoToThePlayersOwnFolderMadeOnFirstStart) {
+    ASSERT_TRUE(start());
+    const std::string own = scratch.folder + "/share/" POKER_NAME;
+    EXPECT_EQ(std::string(getSaveFolder()), own);
+    struct stat st;
+    EXPECT_EQ(stat(own.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    // The game's bare name lands there, not in the current folder.
+    const uint8_t bytes[3] = {1, 2, 3};
+    ASSERT_TRUE(fileWriteAtomic("POKER.BRV", bytes, 3));
+    EXPECT_EQ(readFile((own + "/POKER.BRV").c_str()).size(), 3u);
+    EXPECT_TRUE(readFile("POKER.BRV").empty());
+}
+
+TEST_F(WindowPlayer, SaveDirChoosesAnotherFolderAndDotTheCurrentOne) {
+    PlatformOptions o;
+    o.saveDir = "mine/saves";
+    ASSERT_TRUE(start(o));
+    EXPECT_STREQ(getSaveFolder(), "mine/saves");
+    close();
+    SDL_Quit();
+    o.saveDir = ".";
+    ASSERT_TRUE(start(o));
+    EXPECT_STREQ(getSaveFolder(), ".");
+}
+
+TEST_F(WindowPlayer, WindowComesBackAsItWasLeftAndTheCommandLineWins) {
+    PlatformOptions o;
+    o.saveDir = "mine";
+    ASSERT_TRUE(useSaveFolder("mine"));
+    const Presentation p = {0, 0, 1, 700, 450};  // fullscreen, aspect, scale, width, height
+    ASSERT_TRUE(writeSettings(p));
+    ASSERT_TRUE(start(o));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window(), &w, &h);
+    EXPECT_EQ(w, 700);
+    EXPECT_EQ(h, 450);
+    // The player makes it larger; the next start finds that size.
+    SDL_SetWindowSize(window(), 960, 600);
+    keyWaiting();  // takes the window's events
+    close();
+    Presentation back = readSettings();
+    EXPECT_EQ(back.width, 960);
+    EXPECT_EQ(back.height, 600);
+    EXPECT_EQ(back.aspect, 0);
+    SDL_Quit();
+
+    // Options of the command line win for the run: scale 2 with the 4:3 picture.
+    o.scale = 2;
+    o.aspect = true;
+    o.givenOptions = OptionScale | OptionAspect;
+    ASSERT_TRUE(start(o));
+    SDL_GetWindowSize(window(), &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+}
+
+TEST_F(WindowPlayer, HelpCardNeverReachesTheGameAndLeavesTheScreenAlone) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    ASSERT_TRUE(start());
+    uint8_t before[ScreenW * ScreenH];
+    std::memcpy(before, screenPage, sizeof before);
+    // F1, then a key that closes the card (with its character), then the game's own key.
+    pushKey(SDLK_F1);
+    pushKey(SDLK_x, "x");
+    pushKey(SDLK_y, "y");
+    ASSERT_TRUE(keyWaiting());
+    EXPECT_EQ(keyRead(), 'y');
+    EXPECT_FALSE(keyWaiting());
+    // A click closes it too and is no click of the game's.
+    pushKey(SDLK_F1);
+    pushClick(100, 100);
+    int column = -1, row = -1, buttons = -1;
+    keyWaiting();
+    mouseDriverRead(&column, &row, &buttons);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(std::memcmp(before, screenPage, sizeof before), 0);
+}
+
+TEST_F(WindowPlayer, HelpCardLettersTheControlsOverTheDimmedScreen) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    static uint8_t page[ScreenW * ScreenH];
+    static uint32_t card[ScreenW * ScreenH];
+    sdlHelpCompose(page, colours, card);
+    int white = 0, dim = 0;
+    for (uint32_t c : card) {
+        white += c == 0xFFFFFFFFu;
+        dim += c == (0xFF000000u | 0x202020u);
+    }
+    EXPECT_GT(white, 1500);  // the lines of the card
+    EXPECT_GT(dim, ScreenW * ScreenH / 2);
+    // The heading's row is lettered, the corner outside the frame is only dimmed.
+    EXPECT_EQ(card[0], 0xFF000000u | 0x202020u);
+    // Without the game's font the card is the dimmed screen in its frame.
+    platformSetTextPainter(nullptr);
+    sdlHelpCompose(page, colours, card);
+    for (int i = 0; i < ScreenW * ScreenH; i += 97) EXPECT_NE(card[i], 0xFFFFFFFFu);
+    platformSetTextPainter(drawTextInto);
+}
