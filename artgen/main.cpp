@@ -1,15 +1,23 @@
 // The artwork generator: draws every registered picture, card file and the font into one folder.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "artgen/art.h"
+#include "artgen/icons.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--icons") {
+        std::vector<int> sizes;
+        for (int i = 3; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+        return writeIcons(argv[2], sizes) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen <data folder>\n");
+        std::fprintf(stderr, "usage: artgen <data folder>  |  artgen --icons <folder> <size>...\n");
         return 2;
     }
     std::string folder = argv[1];

@@ -57,17 +57,28 @@ bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int hei
     return ok;
 }
 
-bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height) {
-    if (!path || !rgb || width <= 0 || height <= 0) return false;
+namespace {
+// 8-bit pixels of the given format, channels bytes each, row by row.
+bool writeDirect(const char* path, const uint8_t* pixels, int width, int height, png_uint_32 format, int channels) {
+    if (!path || !pixels || width <= 0 || height <= 0) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGB;
-    const bool ok = writeImageSafely(path, &image, rgb, width * 3, nullptr);
+    image.format = format;
+    const bool ok = writeImageSafely(path, &image, pixels, width * channels, nullptr);
     png_image_free(&image);
     return ok;
+}
+}  // namespace
+
+bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height) {
+    return writeDirect(path, rgb, width, height, PNG_FORMAT_RGB, 3);
+}
+
+bool pngWriteRgba(const char* path, const uint8_t* rgba, int width, int height) {
+    return writeDirect(path, rgba, width, height, PNG_FORMAT_RGBA, 4);
 }
 
 bool pngReadRgb(const char* path, std::vector<uint8_t>* rgb, int* width, int* height) {

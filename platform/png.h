@@ -12,6 +12,8 @@ inline uint8_t paletteComponent8(uint8_t v6) { return static_cast<uint8_t>((v6 &
 bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* palette6);
 // Writes 8-bit red, green, blue pixels, row by row.
 bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height);
+// The same with an alpha byte after each pixel (0 transparent .. 255 opaque): the desktop icons.
+bool pngWriteRgba(const char* path, const uint8_t* rgba, int width, int height);
 // Reads any PNG as 8-bit red, green, blue. False (and nothing stored) when it cannot be read.
 bool pngReadRgb(const char* path, std::vector<uint8_t>* rgb, int* width, int* height);
 
