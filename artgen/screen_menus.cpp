@@ -194,14 +194,27 @@ void drawStatistics(Canvas& c) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The file chooser: a light dialog on which the game writes in black.
+// The file chooser, in the style of the other lobby screens: the wooden wall, the names on a
+// piece of table felt (black names and the white selected one both read on its middle green),
+// brass plates for the black title and count line, a paper strip for the dark red prompt.
+
+// A brass plate with a light face for black lettering (inclusive corners).
+void brassPlate(Canvas& c, int x0, int y0, int x1, int y1) {
+    fillRoundRect(c, x0, y0, x1 - x0 + 1, y1 - y0 + 1, 2, rc(RampGold, 3));
+    fillShaded(c, x0 + 1, y0 + 1, x1 - x0 - 1, y1 - y0 - 1, RampGold, [&](int x, int y) {
+        return 13.6 - 0.6 * double(y - y0) / double(y1 - y0) + (bayer4(x, y) == 0 ? 0.5 : 0.0);
+    });
+    hLine(c, x0 + 2, x1 - 2, y0 + 1, rc(RampGold, 15));
+    hLine(c, x0 + 2, x1 - 2, y1 - 1, rc(RampGold, 9));
+}
 
 void arrowButton(Canvas& c, int y0, int y1, int kind) {
     // kind: 0 one up, 1 page up, 2 first page, 3 last page, 4 page down, 5 one down
-    drawButton(c, 205, y0, 217, y1, {RampSteel, 11.0, ColWhite, -1}, "");
+    drawButton(c, 205, y0, 217, y1, {RampGold, 10.0, ColWhite, -1}, "");
+    if (ArtLeaveOutHotSpots) return;
     int cx = 211;
     bool up = kind <= 2;
-    int col = 16;
+    int col = rc(RampWood, 0);
     auto tri = [&](int ty) {
         for (int r = 0; r < 3; ++r) hLine(c, cx - r, cx + r, up ? ty + r : ty + 2 - r, col);
     };
@@ -214,46 +227,86 @@ void arrowButton(Canvas& c, int y0, int y1, int kind) {
     }
 }
 
+// A floppy disk as big as a hand, lying on the shelf.
+void bigDisk(Canvas& c, int x, int y) {
+    fillRect(c, x + 2, y + 2, 34, 34, rc(RampWood, 0));  // its shadow
+    fillRoundRect(c, x, y, 34, 34, 2, rc(RampBlue, 1));
+    fillShaded(c, x + 1, y + 1, 32, 32, RampBlue, [&](int px, int py) {
+        return 5.5 - 0.05 * double(px - x + py - y);
+    });
+    // the metal shutter and the label
+    fillRect(c, x + 8, y, 18, 11, rc(RampSteel, 12));
+    fillRect(c, x + 19, y + 2, 4, 7, rc(RampBlue, 2));
+    hLine(c, x + 8, x + 25, y + 10, rc(RampSteel, 6));
+    fillRect(c, x + 5, y + 15, 24, 17, rc(RampCard, 14));
+    for (int k = 0; k < 3; ++k) hLine(c, x + 7, x + 26, y + 19 + 4 * k, rc(RampCard, 9));
+    screenText(c, ScreenSmall, "PGA", x + 9, y + 17, rc(RampRed, 6));
+    putPixel(c, x + 2, y + 31, rc(RampBlue, 9));
+}
+
 void drawChooser(Canvas& c) {
-    fillShaded(c, 0, 0, 320, 200, RampSteel,
-               [](int x, int y) { return 12.0 - y * 0.006 + (bayer4(x, y) == 0 ? 0.4 : 0.0); });
-    bevelFrame(c, 0, 0, 319, 199, RampSteel, true, 2);
-    // the selected number's field (orange figures) and a caption
-    textField(c, 5, 5, 24, 18, RampBlue, 1.0);
-    screenText(c, ScreenSmall, "NR.", 28, 10, 16);
-    // title plate
-    fillRect(c, 245, 18, 74, 17, rc(RampCard, 15));
-    bevelFrame(c, 244, 17, 318, 35, RampSteel, false, 1);
-    screenText(c, ScreenMid, "DATEIEN", 40, 20, rc(RampSteel, 3));
-    // the list: mid-light, so that black names and the white selected one both read
-    bevelFrame(c, 16, 29, 196, 96, RampSteel, false, 2);
+    panelledWall(c, 97);
+    // the selected number's field (orange figures) and its caption
+    textField(c, 5, 5, 24, 18, RampBlue, 0.2);
+    screenText(c, ScreenSmall, "NR.", 28, 10, rc(RampGold, 13), 16);
+    screenText(c, ScreenMid, "DATEIEN", 40, 17, rc(RampGold, 13), 16);
+    // the title plate: "LADEN" or "SPEICHERN" in black
+    brassPlate(c, 244, 17, 318, 35);
+    // the list on table felt in a brass frame; the felt itself is the click area
+    fillRoundRect(c, 13, 26, 187, 74, 3, rc(RampWood, 0));
+    frameRect(c, 15, 28, 183, 70, rc(RampGold, 11));
+    frameRect(c, 16, 29, 181, 68, rc(RampGold, 5));
+    // the inner rim in a middle tone, as the last row's names come down to it
+    frameRect(c, 17, 30, 179, 66, rc(RampGold, 7));
     if (!ArtLeaveOutHotSpots) {
-        fillRect(c, 18, 31, 177, 64, rc(RampSteel, 10));
-        for (int i = 0; i < 5; ++i) hLine(c, 19, 193, 42 + 11 * i, rc(RampSteel, 9));
+        fillShaded(c, 18, 31, 177, 64, RampFelt,
+                   [](int x, int y) { return 9.0 + (hashNoise(x, y, 41) > 236 ? 0.7 : 0.0); });
+        // faint rules between the six rows (printed from y 32, 11 apart)
+        for (int i = 0; i < 5; ++i) hLine(c, 20, 192, 41 + 11 * i, rc(RampFelt, 7));
     }
     // the scroll buttons and their track
+    fillRoundRect(c, 203, 18, 17, 89, 2, rc(RampWood, 0));
     arrowButton(c, 20, 28, 0);
     arrowButton(c, 30, 38, 1);
     arrowButton(c, 41, 49, 2);
-    fillRect(c, 207, 51, 9, 23, rc(RampSteel, 8));
-    vLine(c, 211, 52, 72, rc(RampSteel, 5));
+    fillRect(c, 207, 51, 9, 23, rc(RampWood, 1));
+    vLine(c, 211, 52, 72, rc(RampGold, 6));
     arrowButton(c, 75, 83, 3);
     arrowButton(c, 86, 94, 4);
     arrowButton(c, 97, 104, 5);
+    // beside them a saved game on disk, and a few chips
+    bigDisk(c, 258, 52);
+    drawChipStack(c, 247, 112, 7, 5, RampRed, 9);
+    drawChipStack(c, 301, 112, 7, 3, RampGold, 10);
+    hLine(c, 226, 318, 113, rc(RampWood, 9));
+    hLine(c, 226, 318, 114, rc(RampWood, 1));
     // the selected name's field (orange)
-    textField(c, 25, 110, 195, 122, RampBlue, 0.8);
-    screenText(c, ScreenSmall, "NAME", 200, 114, 16);
-    // the button row
+    textField(c, 25, 110, 195, 122, RampBlue, 0.2);
+    screenText(c, ScreenSmall, "NAME", 200, 114, rc(RampGold, 13), 16);
+    // the button row on a shelf. "NEU" only works when saving: its place is a dark, sunken
+    // field with a disk on it, and the game writes "NEU" onto it in the save mode only
+    fillRoundRect(c, 4, 122, 240, 17, 2, rc(RampWood, 0));
     drawButton(c, 7, 124, 59, 136, {RampFelt, 8.0, ColWhite, 16}, "OK");
-    drawButton(c, 63, 124, 115, 136, {RampBlue, 4.0, ColWhite, 16}, "");
+    if (!ArtLeaveOutHotSpots) {
+        fillRoundRect(c, 63, 124, 53, 13, 2, rc(RampBlue, 0));
+        fillShaded(c, 64, 125, 51, 11, RampBlue, [](int, int y) { return 1.2 + 0.15 * (y - 125); });
+        hLine(c, 65, 113, 125, rc(RampBlue, 0));
+        hLine(c, 65, 113, 135, rc(RampBlue, 5));
+        frameRect(c, 66, 126, 12, 11, rc(RampSteel, 7));
+        iconSave(c, 66, 126);
+    }
     drawInactiveButton(c, 120, 124, 172, 136, "");
     drawButton(c, 188, 124, 241, 136, {RampRed, 7.0, ColWhite, 16}, "ABBRUCH");
-    // the band for a new name: light above for the dark red prompt, dark below for the name
-    fillRect(c, 6, 148, 308, 30, rc(RampSteel, 6));
-    fillRect(c, 8, 150, 304, 12, rc(RampCard, 13));
-    textField(c, 150, 163, 232, 175, RampBlue, 0.6);
-    // the count line sits on the light ground at the bottom
-    hLine(c, 6, 313, 180, rc(RampSteel, 8));
+    // a new name: the prompt on a paper strip, the name typed into the dark field under it
+    fillRect(c, 6, 149, 308, 14, rc(RampWood, 0));
+    fillShaded(c, 8, 150, 304, 12, RampCard, [](int x, int y) {
+        return 14.2 + (hashNoise(x, y, 7) > 230 ? -0.6 : 0.0);
+    });
+    hLine(c, 8, 311, 161, rc(RampCard, 11));
+    fillRoundRect(c, 148, 162, 87, 15, 2, rc(RampWood, 0));
+    textField(c, 150, 163, 232, 175, RampBlue, 0.2);
+    // the count line on a brass plate at the bottom
+    brassPlate(c, 36, 181, 283, 196);
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ struct TextPlaces {
     const char* picture;
     std::vector<Box> dark;   // white or coloured figures with a black shadow
     std::vector<Box> light = {};  // black (colour 0) or dark red text
+    std::vector<Box> mid = {};    // black and white text on one ground
 };
 
 const TextPlaces AllTextPlaces[] = {
@@ -143,7 +144,8 @@ const TextPlaces AllTextPlaces[] = {
       {250, 36, 301, 44}, {250, 168, 301, 176}, {100, 36, 141, 44}, {100, 168, 141, 176}}},
     {"FILKIT1.PIC",
      {{10, 8, 22, 15}, {78, 127, 100, 136}, {30, 113, 192, 121}, {172, 166, 228, 174}},
-     {{247, 20, 316, 32}, {30, 32, 192, 94}, {16, 153, 304, 161}, {40, 185, 280, 193}}},
+     {{247, 20, 316, 32}, {16, 153, 304, 161}, {40, 185, 280, 193}},
+     {{30, 32, 192, 94}}},
 };
 
 TEST_F(ArtScreens, TextPlacesStayReadable) {
@@ -155,6 +157,9 @@ TEST_F(ArtScreens, TextPlacesStayReadable) {
         for (const Box& b : t.light)
             EXPECT_GE(darkest(b), 35)
                 << t.picture << " light " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+        for (const Box& b : t.mid)
+            EXPECT_TRUE(darkest(b) >= 20 && brightest(b) <= 60)
+                << t.picture << " mid " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
     }
 }
 
@@ -253,6 +258,7 @@ enum PrintGround : int {
     OnField,  // a calm dark field: nothing brighter than 45
     OnFelt,   // open table felt under the lamp: nothing brighter than 55
     OnLight,  // black or dark red figures on a light ground: nothing darker than 35
+    OnMid,    // black and white names on the same mid ground: nothing below 20 or above 60
 };
 enum PrintShadow : int {
     NoShadow,
@@ -352,8 +358,9 @@ const Print AllPrints[] = {
     // the file chooser
     {"FILKIT1.PIC", AtX, 253, 23, 0, "SPEICHERN", 0, NoShadow, OnLight},
     {"FILKIT1.PIC", AtX, 10, 8, 0, "20", 42, NoShadow, OnField},
-    {"FILKIT1.PIC", AtX, 30, 32, 0, "MMMMMMMM.PGA", 0, NoShadow, OnLight},
-    {"FILKIT1.PIC", AtX, 30, 87, 0, "MMMMMMMM.PGA", 0, NoShadow, OnLight},
+    {"FILKIT1.PIC", AtX, 30, 32, 0, "MMMMMMMM.PGA", 0, NoShadow, OnMid},
+    {"FILKIT1.PIC", AtX, 30, 54, 0, "MMMMMMMM.PGA", 31, NoShadow, OnMid},
+    {"FILKIT1.PIC", AtX, 30, 87, 0, "MMMMMMMM.PGA", 0, NoShadow, OnMid},
     {"FILKIT1.PIC", AtX, 30, 113, 0, "MMMMMMMM.PGA", 42, NoShadow, OnField},
     {"FILKIT1.PIC", Centred, -1, 153, 0, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", 4,
      NoShadow, OnLight},
@@ -475,6 +482,9 @@ TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
                                 std::min(319, cell.x1 + 2), std::min(199, cell.y1 + 1)};
             if (p.ground == OnLight)
                 EXPECT_GE(darkest(around), 35) << "dark ink near " << cell.x0 << "," << cell.y0;
+            else if (p.ground == OnMid)
+                EXPECT_TRUE(darkest(around) >= 20 && brightest(around) <= 60)
+                    << "ink near " << cell.x0 << "," << cell.y0;
             else
                 EXPECT_LE(brightest(around), p.ground == OnFelt ? 55 : 45)
                     << "bright ink near " << cell.x0 << "," << cell.y0;
@@ -499,7 +509,8 @@ double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min
 // (its glyph cells and a pixel round them). Figures with a black shadow read only on a ground
 // darker than themselves, where the shadow sinks in instead of thickening every stroke (on a
 // light ground "35350" reads "3S3S0"); figures without a shadow may stand on either side. The
-// ground must give 4.5 : 1 (3 : 1 on the open felt), or for colours too dark or too light to
+// ground must give 4.5 : 1 (3 : 1 on the open felt, 4 : 1 on the chooser's list, where black and
+// white names share one ground), or for colours too dark or too light to
 // reach that anywhere, 92 % of the best any ground could give them (their ground is then all but
 // black).
 TEST_F(ArtScreens, EveryPrintHasTheContrastItsColourNeeds) {
@@ -509,7 +520,8 @@ TEST_F(ArtScreens, EveryPrintHasTheContrastItsColourNeeds) {
         const double text = luminance(palette, p.colour);
         const double best = p.shadow == NoShadow ? std::max(contrast(text, 0.0), contrast(text, 1.0))
                                                  : contrast(text, 0.0);
-        const double need = std::min(p.ground == OnFelt ? 3.0 : 4.5, 0.92 * best);
+        const double need =
+            std::min(p.ground == OnFelt ? 3.0 : p.ground == OnMid ? 4.0 : 4.5, 0.92 * best);
         double worst = 100;
         int wx = 0, wy = 0;
         for (const Box& cell : printCells(p))
