@@ -83,6 +83,16 @@ tree)
   [ "$status" = 2 ] || fail "an unknown option gave status $status"
   grep -q "unknown option --no-such-option" "$work/err" || fail "no message for the unknown option"
   play_hand "$root/bin/$name"
+  # The program alone, away from any tree, falls back on the build's data folder.
+  mkdir "$work/lone"
+  cp "$root/bin/$name" "$work/lone/"
+  play_hand "$work/lone/$name"
+  # --data wins over both: an empty folder has no font, and the program says so with status 1.
+  mkdir "$work/nodata"
+  status=0
+  (cd "$work/nodata" && "$root/bin/$name" --data "$work/nodata" --headless "$work/hand.txt" >/dev/null 2>"$work/err") ||
+    status=$?
+  [ "$status" = 1 ] || fail "--data with an empty folder gave status $status"
   ;;
 package)
   (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >cpack.txt 2>&1) ||
