@@ -451,9 +451,11 @@ void drawDie(Canvas& c, int x, int y, int s, int pips) {
                [&](int px, int py) { return 15.0 - 3.0 * (px - x + py - y) / (2.0 * s); });
     int q = s / 4, m = s / 2;
     auto pip = [&](int px, int py) {
-        if (s >= 14) {
-            fillRect(c, x + px - 1, y + py - 1, 2, 2, rc(RampRed, 5));
-            putPixel(c, x + px - 1, y + py - 1, rc(RampRed, 9));
+        if (s >= 14 && pips == 1) {
+            fillCircle(c, x + px, y + py, 2, ColHueRed);
+            putPixel(c, x + px + 1, y + py + 1, rc(RampRed, 4));
+        } else if (s >= 14) {
+            fillRect(c, x + px - 1, y + py - 1, 2, 2, ColInk);
         } else {
             putPixel(c, x + px - 1, y + py - 1, rc(RampRed, 4));
         }

@@ -454,14 +454,12 @@ void drawSaloon(Canvas& c) {
     fillEllipse(c, 101, 118, 12, 3, rc(RampWood, 1));
     fillEllipse(c, 101, 147, 15, 3, rc(RampWood, 3));
     for (int y : {124, 140}) hLine(c, 88, 114, y, rc(RampGold, 8));
-    const double thrown[3][6] = {{136, 130, 3, 1, 0.45, -0.4}, {160, 138, 5, 3, 0.5, 0.5},
-                                 {186, 128, 1, 2, 0.4, -0.2}};
+    // three dice thrown, seen from above so that each shows one clear face, their shadows on
+    // the felt
+    const int thrown[3][3] = {{136, 131, 3}, {160, 139, 5}, {186, 129, 1}};
     for (const auto& t : thrown) {
-        Canvas die = makeCanvas(23, 22, 0);
-        drawCube(die, 0, 0, 20, 19, int(t[2]), int(t[3]), 7 - int(t[2]) == 2 ? 4 : 2, t[4], t[5],
-                 0.1);
-        castShadow(die, 0, 0, 23, 22, 2, 2);
-        blitTransparent(die, 0, 0, 23, 22, c, int(t[0]), int(t[1]));
+        fillRoundRect(c, t[0] + 2, t[1] + 3, 16, 15, 2, rc(RampFelt, 1));
+        drawDie(c, t[0], t[1], 16, t[2]);
     }
     drawBottle(c, 232, 146, 36, RampFelt, 5, rc(RampCard, 13));
     for (int gx : {212, 254}) {

@@ -16,7 +16,11 @@ void drawEllieCorner(Canvas& c) {
     // lie within the corner that takes the click (x 296.., y 161..)
     fillRect(c, 296, 161, 24, 39, rc(RampWood, 1));
     gradientV(c, 297, 162, 23, 38, RampPurple, 1.0, 3.5);
-    drawEllie(c, 297, 162, 23, 38);
+    // her face stays above the dealer button, which the game lays at (300, 175) when the player
+    // opens: the figure is drawn a little taller and its empty top rows are left off
+    Canvas figure = makeCanvas(23, 42, 0);
+    drawEllie(figure, 0, 0, 23, 42);
+    blitTransparent(figure, 0, 4, 23, 38, c, 297, 162);
     hLine(c, 296, 319, 161, rc(RampGold, 8));
     vLine(c, 296, 161, 199, rc(RampGold, 6));
 }
@@ -281,7 +285,9 @@ void seatPlate(Canvas& c, int x, int y, const char* label, int textColour) {
     hLine(c, x, x + 48, y + 11, rc(RampGold, 3));
     vLine(c, x + 48, y, y + 11, rc(RampGold, 3));
     gradientV(c, x + 1, y + 1, 47, 10, RampWood, 2.0, 0.5);
-    if (label && *label) screenTextCentred(c, ScreenMid, label, x + 25, y + 4, textColour, -1);
+    // the small face on every plate: "WILL SEHEN" and "GEHT MIT" keep a margin, and all
+    // nine plates read alike
+    if (label && *label) screenTextCentred(c, ScreenSmall, label, x + 25, y + 4, textColour, 16);
 }
 
 // The speech bubble: mid blue-grey so that black and shadowed white text both read.
