@@ -5,26 +5,24 @@
 
 namespace {
 
-// A dashed outline of a card place on the felt, a little darker than the cloth.
-void cardPlace(Canvas& c, int x, int y) {
-    for (int i = 0; i < 60; ++i)
-        for (int j : {0, 75})
-            if ((i / 3) % 2 == 0) {
-                int lv = rampLevelOf(getPixel(c, x + i, y + j), RampFelt);
-                if (lv >= 0) putPixel(c, x + i, y + j, rc(RampFelt, lv - 3));
-            }
-    for (int j = 0; j < 76; ++j)
-        for (int i : {0, 59})
-            if ((j / 3) % 2 == 0) {
-                int lv = rampLevelOf(getPixel(c, x + i, y + j), RampFelt);
-                if (lv >= 0) putPixel(c, x + i, y + j, rc(RampFelt, lv - 3));
-            }
+// Where a click marks a card: a darker bed of cloth over x 36..284, y 10..82, cut by dashed
+// lines into the five columns a click picks a card by ((x - 35) / 50).
+void cardBed(Canvas& c) {
+    if (ArtLeaveOutHotSpots) return;
+    for (int y = 10; y <= 82; ++y)
+        for (int x = 36; x <= 284; ++x) {
+            int lv = rampLevelOf(getPixel(c, x, y), RampFelt);
+            if (lv < 0) continue;
+            bool rim = x == 36 || x == 284 || y == 10 || y == 82;
+            bool divider = (x - 35) % 50 == 0 && (y / 3) % 2 == 0;
+            putPixel(c, x, y, rc(RampFelt, lv - (rim || divider ? 4 : 2)));
+        }
 }
 
 void drawExchange(Canvas& c) {
     fillFelt(c, 0, 0, 319, 199, 165, 60, 170, 10.0, 3.0);
-    // where the cards lie: kept at the top, marked ones slid down
-    for (int i = 0; i < 5; ++i) cardPlace(c, 35 + 50 * i, 40);
+    // where the cards lie and take the click (marked ones slide down from y 10 to y 40)
+    cardBed(c);
     // the hint under the cards
     fillRoundRect(c, 38, 123, 244, 27, 4, rc(RampFelt, 1));
     textField(c, 40, 125, 279, 148, RampFelt, 0.5);

@@ -81,8 +81,8 @@ struct ClickAreas {
 const ClickAreas Screens[] = {
     // the table: the three action buttons and Ellie's corner
     {"POK2.RPK", {{4, 96, 77, 112}, {82, 96, 157, 112}, {162, 96, 235, 112}, {296, 161, 319, 199}}},
-    // the exchange: done (the cards are the game's own)
-    {"POK5.RPK", {{20, 171, 94, 187}}},
+    // the exchange: done, and the cloth where a click marks a card
+    {"POK5.RPK", {{20, 171, 94, 187}, {36, 10, 284, 82}}},
     {"POK8.RPK", LOBBY_AREAS},
     {"POK9.RPK", LOBBY_AREAS},
     // new or existing career
