@@ -13,15 +13,34 @@ ctest --test-dir build-test --output-on-failure
 # The browser build: its wasm in node beside the native program, and the page in Chromium.
 scripts/web-test.sh build-test
 if ls fuzz/*.cpp >/dev/null 2>&1; then
+  # No recovery: undefined behaviour stops the target, so the fuzzer reports it as a finding.
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \
     -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
   targets=$(for src in fuzz/*.cpp; do basename "$src" .cpp; done)
   cmake --build build-fuzz -j"$jobs" --target $targets
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  found=0
   for src in fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     echo "fuzzing $name for ${FUZZ_SECONDS:-10} s"
     mkdir -p "build-fuzz/corpus-$name"
-    build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 "build-fuzz/corpus-$name" 2>&1 | tail -n 2
+    rm -rf "build-fuzz/findings-$name" && mkdir -p "build-fuzz/findings-$name"
+    log="build-fuzz/fuzz-$name.log"
+    if build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 \
+        -artifact_prefix="build-fuzz/findings-$name/" "build-fuzz/corpus-$name" >"$log" 2>&1; then
+      tail -n 2 "$log"
+    else
+      # A finding: the fuzzer's report with its stack, and the input that caused it.
+      found=1
+      echo "FUZZING $name FOUND A FAULT; the fuzzer's report:"
+      tail -n 200 "$log"
+      for input in "build-fuzz/findings-$name"/*; do
+        [ -f "$input" ] || continue
+        echo "the input $input ($(stat -c %s "$input") bytes):"
+        od -A d -t x1 -v "$input" | head -n 64
+      done
+    fi
   done
+  [ "$found" -eq 0 ] || { echo "fuzzing found faults (inputs kept in build-fuzz/findings-*)"; exit 1; }
 fi
