@@ -214,8 +214,11 @@ int screenTextWidth(int font, const char* text, int scale) {
     return walkText(font, text, [](int, int) {}) * scale;
 }
 
+std::vector<DrawnLabel>* ArtLabelLog = nullptr;
+
 int screenText(Canvas& c, int font, const char* text, int x, int y, int colour, int shadow,
                int scale) {
+    if (ArtLabelLog) ArtLabelLog->push_back({&c, font, text, x, y, colour, shadow, scale});
     if (font == ScreenBold) {
         // umlauts as the full capital with two heavy dots above it
         std::string base = toCodePage(text);
@@ -361,7 +364,7 @@ void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* l
     vLine(c, x1 - 1, y0 + 2, y1 - 1, rc(RampSteel, 7));
     if (label && *label) {
         int rows = rowsOf(font);
-        screenTextCentred(c, font, label, x0 + w / 2, y0 + (h - rows + 1) / 2, rc(RampSteel, 8),
+        screenTextCentred(c, font, label, x0 + w / 2, y0 + (h - rows + 1) / 2, rc(RampSteel, 11),
                           rc(RampSteel, 1));
     }
 }

@@ -1,5 +1,8 @@
 // Shared pieces of the screen pictures: compact label faces, buttons, panels, felt, wood, chips.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "artgen/art.h"
 
 // Label faces of the screens. Both are proportional capitals; "Ä", "Ö", "Ü" (UTF-8 in the
@@ -9,6 +12,16 @@ enum ScreenFont : int {
     ScreenMid = 1,    // 7 rows high, mostly 5 wide: buttons, signs, captions
     ScreenBold = 2,   // the heavy label face of the drawing kit, 7 rows: the big buttons
 };
+
+// The art tests' record of the labels drawn: while ArtLabelLog points to a list, screenText
+// appends every label it draws (which canvas, where, in which colours).
+struct DrawnLabel {
+    const Canvas* canvas;
+    int font;
+    std::string text;
+    int x, y, colour, shadow, scale;
+};
+extern std::vector<DrawnLabel>* ArtLabelLog;
 
 // Pixel width of a text in a screen face at a scale (no trailing gap).
 int screenTextWidth(int font, const char* text, int scale = 1);

@@ -188,7 +188,7 @@ void drawButtons(Canvas& c, const LobbyMood& m) {
     hLine(c, 0, 319, 178, rc(m.trimRamp, m.rich ? 11 : 8));
     ButtonStyle play = {RampFelt, 9.0, ColWhite, 16};
     ButtonStyle change = {m.buttonRamp, m.buttonFace, ColWhite, 16};
-    ButtonStyle menu = {RampSteel, 8.0, ColWhite, 16};
+    ButtonStyle menu = {RampSteel, 6.0, ColWhite, 16};
     drawButton(c, 16, 180, 107, 194, play, "SPIELEN", ScreenBold);
     drawButton(c, 111, 180, 202, 194, change, "BAR WECHSELN", ScreenBold);
     drawButton(c, 206, 180, 297, 194, menu, "MENÜ", ScreenBold);

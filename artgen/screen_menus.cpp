@@ -103,7 +103,7 @@ void drawMainMenu(Canvas& c) {
     ButtonStyle plain = {RampBlue, 8.0, ColWhite, 16};
     iconButton(c, 25, 63, plain, "LADEN", iconLoad);
     iconButton(c, 67, 99, plain, "SICHERN", iconSave);
-    drawButton(c, 106, 145, 189, 171, {RampGold, 8.0, ColWhite, 16}, "");
+    drawButton(c, 106, 145, 189, 171, {RampGold, 6.0, ColWhite, 16}, "");
     iconRanking(c, 142, 148);
     screenTextCentred(c, ScreenBold, "RANGLISTE", 148, 161, ColWhite, 16);
     iconButton(c, 193, 232, plain, "STATISTIK", iconStatistics);
@@ -121,9 +121,8 @@ void drawRanking(Canvas& c) {
         int x = 4 + 26 * (p - 1), y = 8 + 34 * (p - 1);
         fillRect(c, x + 3, y + 3, 50, 52, rc(RampWood, 0));
         frameRect(c, x - 1, y - 1, 52, 54, rc(RampGold, p == 1 ? 14 : 9));
+        // the portraits of the five best always cover these places
         fillRect(c, x, y, 50, 52, rc(RampBlue, 2 + (5 - p) / 2));
-        screenTextCentred(c, ScreenMid, p == 1 ? "1" : p == 2 ? "2" : p == 3 ? "3" : p == 4 ? "4" : "5",
-                          x + 25, y + 22, rc(RampBlue, 6));
     }
     // the title and the calm board of the thirteen lines
     screenTitle(c, ScreenMid, "RANGLISTE", 240, 2, 2, RampGold, 14.0, 6.0, rc(RampWood, 0));
@@ -149,7 +148,7 @@ void drawRanking(Canvas& c) {
         char num[4];
         std::snprintf(num, sizeof num, "%d", p);
         int w = screenTextWidth(ScreenSmall, num);
-        screenText(c, ScreenSmall, num, 165 - w, y + 1, rc(RampBlue, p == 1 ? 15 : 9), 16);
+        screenText(c, ScreenSmall, num, 166 - w, y + 1, rc(RampBlue, p == 1 ? 15 : 10), 16);
     }
     // between first place and the rest: a crown
     int crown[] = {230, 54, 230, 46, 234, 50, 238, 44, 242, 50, 246, 46, 246, 54};

@@ -412,12 +412,16 @@ void banknotes(Canvas& p, int x, int y, int w, int h, bool band = true) {
         return 9.5 - (px - x) * 2.0 / w + ((px + py) % 5 == 0 ? -1.0 : 0.0);
     });
     frameRect(p, x + 2, y + 2, w - 4, h - 4, rc(RampFelt, 5));
-    fillEllipse(p, x + w / 2, y + h / 2, std::max(2, h / 4), std::max(2, h / 3), rc(RampFelt, 6));
+    // the value in dark ink in the corner, or the round watermark on small notes; the paper
+    // band goes round the bundle over it
+    if (w >= 30 && h >= 12)
+        screenText(p, ScreenSmall, "1000", x + 4, y + 4, rc(RampFelt, 0));
+    else
+        fillEllipse(p, x + w / 2, y + h / 2, std::max(2, h / 4), std::max(2, h / 3), rc(RampFelt, 6));
     if (band) {
         fillRect(p, x + w / 2 - 3, y - 4, 7, h + 4, rc(RampGold, 12));
         vLine(p, x + w / 2 + 3, y - 4, y + h - 1, rc(RampGold, 6));
     }
-    if (w >= 30 && h >= 12) screenText(p, ScreenSmall, "1000", x + 3, y + 3, rc(RampFelt, 2));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -169,7 +169,7 @@ void drawTablePicture(Canvas& c) {
 
 const ButtonStyle BetStyle = {RampRed, 8.0, ColWhite, 16};
 const ButtonStyle PushStyle = {RampBlue, 9.0, ColWhite, 16};
-const ButtonStyle PassStyle = {RampSteel, 8.0, ColWhite, 16};
+const ButtonStyle PassStyle = {RampSteel, 6.0, ColWhite, 16};
 const ButtonStyle CallStyle = {RampFelt, 9.0, ColWhite, 16};
 const ButtonStyle SwapStyle = {RampCopper, 8.0, ColWhite, 16};
 const ButtonStyle KeepStyle = {RampWood, 8.0, ColWhite, 16};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,20 @@
 struct Box {
     int x0, y0, x1, y1;
 };
+
+// Relative luminance of an entry of a 6-bit palette as the eye weighs it (sRGB), 0 .. 1.
+inline double luminance(const uint8_t* palette6, int colour) {
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int k = 0; k < 3; ++k) {
+        double v = palette6[colour * 3 + k] / 63.0;
+        l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+// The contrast ratio of two luminances, 1 .. 21.
+inline double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 // A file the artwork generator wrote into the build's data folder.
 inline std::string dataPath(const std::string& name) { return std::string(POKER_DATA_DIR) + "/" + name; }

@@ -492,19 +492,6 @@ TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
     }
 }
 
-// Relative luminance of a palette entry as the eye weighs it (sRGB), 0 .. 1.
-double luminance(const uint8_t* palette, int colour) {
-    double l = 0;
-    const double weight[3] = {0.2126, 0.7152, 0.0722};
-    for (int k = 0; k < 3; ++k) {
-        double v = palette[colour * 3 + k] / 63.0;
-        l += weight[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return l;
-}
-
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
 // Every value the game prints has the contrast its colour needs against the picture under it
 // (its glyph cells and a pixel round them). Figures with a black shadow read only on a ground
 // darker than themselves, where the shadow sinks in instead of thickening every stroke (on a
