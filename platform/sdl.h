@@ -6,6 +6,11 @@
 // PlatformOptions.backend = BackendSdl can select it.
 void sdlBackendInstall();
 
+// Tests of the window: idle runs whenever the game waits for input and none has come (a click
+// wait, the key poll of a text entry), so that a test can push the player's next events into
+// SDL's queue; with fixTimeOfDay the clock's time of day (the run's seed) is timeOfDay.
+void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay);
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;

@@ -67,6 +67,11 @@ int keys[64];
 int keyHead = 0, keyCount = 0;
 
 bool quitRequested = false;
+
+// Tests of the window (sdlTestHooks).
+void (*testIdle)() = nullptr;
+bool testTimeOfDaySet = false;
+uint32_t testTimeOfDay = 0;
 bool skipWanted = false;  // a click or Escape since the game last asked
 uint64_t keyIdleSinceUs = 0;  // the game has been polling for a key in vain since then
 uint64_t keyPolledUs = 0;     // ... and last did so then
@@ -483,6 +488,7 @@ uint32_t sdlClockMs() { return static_cast<uint32_t>((nowUs() - epochUs) / 1000)
 void sdlClockSleep(uint32_t ms) { waitUntil(nowUs() + static_cast<uint64_t>(ms) * 1000); }
 
 uint32_t sdlClockTimeOfDay() {
+    if (testTimeOfDaySet) return testTimeOfDay;
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     struct tm local;
@@ -613,6 +619,7 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
             if (now >= deadline) break;
             waitMs = static_cast<int>((deadline - now + 999) / 1000);
         }
+        if (testIdle) testIdle();
         pump(waitMs);
         if (inputChanged || ((want & WantKey) && keyCount > 0)) break;
     }
@@ -627,6 +634,7 @@ bool sdlKeyWaiting() {
     }
     keyPolledUs = nowUs();
     if (keyIdleSinceUs == 0) keyIdleSinceUs = keyPolledUs;
+    if (testIdle) testIdle();
     return false;
 }
 
@@ -676,3 +684,9 @@ const PlatformBackend SdlBackend = {
 }  // namespace
 
 void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
+
+void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay) {
+    testIdle = idle;
+    testTimeOfDaySet = fixTimeOfDay;
+    testTimeOfDay = timeOfDay;
+}
