@@ -128,7 +128,6 @@ int playInWindow(const std::string& folder, const std::string& script, uint32_t 
         if (chdir(folder.c_str()) != 0) _exit(10);
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setSaveFolder(".");
         stepsOf(script);
         sdlTestHooks(giveNext, true, seed);
         PlatformOptions options;
@@ -136,6 +135,7 @@ int playInWindow(const std::string& folder, const std::string& script, uint32_t 
         options.scale = 1;
         options.aspect = false;
         options.dataDir = POKER_DATA_DIR;
+        options.saveDir = ".";  // the test's folder, not the player's own
         sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
