@@ -183,6 +183,12 @@ TEST_F(ArtPastedClickAreas, ActionButtonsStayInsideTheRowsAndColumnsOfTheirClick
     }
 }
 
+TEST_F(ArtPastedClickAreas, EllieBarredSignCoversOnlyHerCorner) {
+    // pasted at (295, 161) over Ellie's corner, which takes clicks from x 296 on
+    ASSERT_TRUE(load("POK3.RPK"));
+    expectPastedInside({{214, 70, 238, 108}, {moved({296, 161, 319, 199}, -295, -161)}}, "sign");
+}
+
 TEST(ArtClickAreas, ChipRowDrawsEachChipInsideItsClickArea) {
     // the chip row lies on the sheet at y 178 and is pasted at y 95; clicks count in y 96..113:
     // chip b in x 21 b .. 21 b + 20 (the last up to x 292), the confirm field from x 301
