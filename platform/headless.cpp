@@ -1,10 +1,14 @@
 // The headless backend: virtual clock, queued mouse and keyboard input, a screen tests can read.
 #include "platform/headless.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <set>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/headless_queue.h"
@@ -389,7 +393,16 @@ int headlessScreenChanges() { return screenChanges; }
 
 bool headlessWritePng(const char* path) {
     static const uint8_t black[ScreenW * ScreenH] = {0};
-    return pngWriteIndexed(path, screen ? screen : black, ScreenW, ScreenH, palette);
+    // A shot replaces only a shot of this run: whatever else stands at the path is left alone.
+    static std::set<std::string> written;
+    struct stat st;
+    if (lstat(path, &st) == 0 && !written.count(path)) {
+        std::fprintf(stderr, "headless: %s is there already and is no shot of this run; it is left as it is\n", path);
+        return false;
+    }
+    if (!pngWriteIndexed(path, screen ? screen : black, ScreenW, ScreenH, palette)) return false;
+    written.insert(path);
+    return true;
 }
 
 uint32_t headlessClock() { return virtualMs; }

@@ -58,7 +58,8 @@ const uint8_t* headlessPalette();  // the last palette set: 768 bytes, 6-bit com
 int headlessPaletteSets();
 int headlessFrames();              // frames shown: displayFrame and displayShowStep calls
 int headlessScreenChanges();       // displayScreenChanged calls
-// The screen in the palette's colours (v * 255 / 63), 320x200, one pixel per pixel.
+// The screen in the palette's colours (v * 255 / 63), 320x200, one pixel per pixel. A file that
+// stands at the path and was not written by an earlier shot of this run is never replaced (false).
 bool headlessWritePng(const char* path);
 
 // The virtual clock: clockSleep advances it at once, nothing else does.

@@ -225,6 +225,7 @@ TEST_F(Headless, ScreenPngHasTheScreensSizeAndPaletteColours) {
     displaySetPalette(palette);
     ASSERT_EQ(headlessScreen(), screen);
     const std::string path = tempPath("screen.png");
+    std::remove(path.c_str());
     ASSERT_TRUE(headlessWritePng(path.c_str()));
 
     std::vector<uint8_t> rgb;
@@ -309,14 +310,16 @@ TEST_F(Headless, FailedShotLeavesWhateverStoodThereAndNoTemporaryFile) {
     EXPECT_EQ(stat(sub.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
 
-    // A write that fails half-way (the file-size limit) keeps the old file as it was.
+    // A picture whose write fails half-way (the file-size limit) keeps the old file as it was,
+    // even where the writer was asked to replace it (as the tools do).
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit lim = {200, 200};
         setrlimit(RLIMIT_FSIZE, &lim);
-        _exit(headlessWritePng(file.c_str()) ? 1 : 0);
+        const uint8_t palette[768] = {0};
+        _exit(pngWriteIndexed(file.c_str(), screen, ScreenW, ScreenH, palette) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -324,9 +327,14 @@ TEST_F(Headless, FailedShotLeavesWhateverStoodThereAndNoTemporaryFile) {
     EXPECT_EQ(readAll(file), "not ours");
     EXPECT_EQ(entries(), 2);  // old.png and sub: no temporary file is left
 
-    // A shot that works replaces the file whole.
+    // A file the run did not write is never replaced; a shot of this run is.
+    EXPECT_FALSE(headlessWritePng(file.c_str()));
+    EXPECT_EQ(readAll(file), "not ours");
+    std::remove(file.c_str());
     EXPECT_TRUE(headlessWritePng(file.c_str()));
     EXPECT_EQ(readAll(file).substr(1, 3), "PNG");
+    screen[0] = 1;
+    EXPECT_TRUE(headlessWritePng(file.c_str()));
     EXPECT_EQ(entries(), 2);
 
     std::remove(file.c_str());
