@@ -51,8 +51,8 @@ bool raiseRound(bool finalRound) {
             if (answer == Pass) {
                 game.inPlay[s] = 0;
                 game.seatAction[s] = ActPasses;
-                game.seatMoney[s] -= game.currentBet;
-                game.pot += game.currentBet;
+                game.seatMoney[s] = addMoney(game.seatMoney[s], -game.currentBet);
+                game.pot = addMoney(game.pot, game.currentBet);
             } else if (answer == Bet) {
                 game.seatAction[s] = ActRaises;
                 for (int t = 0; t < SeatCount; ++t)
@@ -134,8 +134,8 @@ void playSimulatedHand() {
 
     for (int s = 0; s < SeatCount; ++s) {
         if (game.inPlay[s] != 1) continue;
-        game.pot += game.ante;
-        game.seatMoney[s] -= game.ante;
+        game.pot = addMoney(game.pot, game.ante);
+        game.seatMoney[s] = addMoney(game.seatMoney[s], -game.ante);
     }
     shuffleDeck();
     dealHands();
@@ -221,7 +221,7 @@ void setUpNewCareer() {
     for (int i = 1; i < CharacterCount; ++i) {
         game.characterMoney[i] = fortune;
         fortune += 3650 + 450 * i;
-        if (randomBelow(bonusRange) > 200) game.characterMoney[i] += 5000;
+        if (randomBelow(bonusRange) > 200) game.characterMoney[i] = addMoney(game.characterMoney[i], 5000);
         bonusRange -= 20;
         game.capital[i] = game.characterMoney[i];
     }
@@ -229,7 +229,7 @@ void setUpNewCareer() {
     playSimulatedGroups();
 
     for (int i = 1; i < CharacterCount; ++i)
-        if (game.characterMoney[i] < 800) game.characterMoney[i] += 800 + randomBelow(400);
+        if (game.characterMoney[i] < 800) game.characterMoney[i] = addMoney(game.characterMoney[i], 800 + randomBelow(400));
 
     copyText(game.seatName[0], NameLen, characterName[0]);
     game.seatMoney[0] = game.characterMoney[0];
