@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/record.h"
+#include "platform/replay.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web.h"
 #else
@@ -44,6 +45,8 @@ void printUsage(const char* program) {
         "  --data DIR         folder of the pictures, cards and font\n"
         "  --record FILE      record the session into FILE (window runs: last-session.txt)\n"
         "  --trace FILE       write a hash of the screen at every input taken into FILE\n"
+        "  --replay FILE      watch a recorded session in the window at its pace (Space: the\n"
+        "                     next input at once; Escape: play on from there yourself)\n"
         "  --headless SCRIPT  play an input script without a window, in the current folder\n"
         "  --version          the version\n"
         "  --help             this text\n"
@@ -68,11 +71,13 @@ int main(int argc, char** argv) {
 #endif
     const char* recordPath = nullptr;
     const char* tracePath = nullptr;
+    const char* replayPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const bool wantsValue = std::strcmp(a, "--headless") == 0 || std::strcmp(a, "--scale") == 0 ||
                                 std::strcmp(a, "--data") == 0 || std::strcmp(a, "--save-dir") == 0 ||
-                                std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0;
+                                std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0 ||
+                                std::strcmp(a, "--replay") == 0;
         if (wantsValue && i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s wants a value (--help lists the options)\n", program, a);
             return 2;
@@ -101,6 +106,8 @@ int main(int argc, char** argv) {
             recordPath = argv[++i];
         } else if (std::strcmp(a, "--trace") == 0) {
             tracePath = argv[++i];
+        } else if (std::strcmp(a, "--replay") == 0) {
+            replayPath = argv[++i];
         } else if (std::strcmp(a, "--save-dir") == 0) {
             options.saveDir = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {
@@ -124,7 +131,14 @@ int main(int argc, char** argv) {
 #endif
     platformSetTextPainter(drawTextInto);
     platformOnEnd(exitGame);
+#ifndef __EMSCRIPTEN__
+    // A replay in the window plays in a folder of its own, unless one was chosen.
+    if (replayPath && options.backend == BackendSdl && !options.saveDir && !(options.saveDir = replayFolder())) return 1;
+#endif
     if (!platformStart(options)) return 1;
+#ifndef __EMSCRIPTEN__
+    if (replayPath && options.backend == BackendSdl && !replayStart(replayPath, sdlForgetInput)) platformExit(2);
+#endif
     // After the start: the files a replayed recording brings count as there before the run.
     if (recordPath) recordStart(recordPath, nullptr);
     else if (options.backend == BackendSdl) recordSession();

@@ -22,6 +22,10 @@ bool ending = false;  // the end handler is running: a second request ends at on
 int cursorLevel = -1;
 bool fast = false;
 
+// A window replay: mouse, keyboard and the seed come from the script's queue, the rest from the window.
+bool scriptInput = false;
+const PlatformBackend* input() { return scriptInput ? &HeadlessBackend : active; }
+
 }  // namespace
 
 namespace {
@@ -35,6 +39,7 @@ void platformRegisterWindow(const PlatformBackend* backend) { windowBackend = ba
 
 void platformSelectHeadless() {
     active = &HeadlessBackend;
+    scriptInput = false;
     cursorLevel = -1;
     fast = false;
     consoleClear();
@@ -90,7 +95,7 @@ void platformEndReset() {
 
 uint32_t clockMs() { return active->clockMs(); }
 void clockSleep(uint32_t ms) { active->clockSleep(ms); }
-uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
+uint32_t clockTimeOfDay() { return input()->clockTimeOfDay(); }  // a replay's seed
 
 void displayOpen(const uint8_t* screen) {
     consoleFlush();  // the text screen goes away with the switch to graphics
@@ -134,17 +139,20 @@ bool mouseDriverVisible() { return cursorLevel == 0; }
 
 void mouseDriverRead(int* column, int* row, int* buttons) {
     int c = 0, r = 0, b = 0;
-    active->mouseRead(&c, &r, &b);
+    input()->mouseRead(&c, &r, &b);
     if (column) *column = c;
     if (row) *row = r;
     if (buttons) *buttons = b;
 }
 
-void inputWait(int want, uint32_t timeoutMs) { active->inputWait(want, timeoutMs); }
-bool keyWaiting() { return active->keyWaiting(); }
-int keyRead() { return active->keyRead(); }
-void keyFlush() { active->keyFlush(); }
-bool inputSkipRequested() { return active->skipRequested(); }
+void inputWait(int want, uint32_t timeoutMs) { input()->inputWait(want, timeoutMs); }
+bool keyWaiting() { return input()->keyWaiting(); }
+int keyRead() { return input()->keyRead(); }
+void keyFlush() { input()->keyFlush(); }
+bool inputSkipRequested() { return input()->skipRequested(); }
+
+void platformInputFromScript(bool on) { scriptInput = on; }
+bool platformInputIsScript() { return scriptInput; }
 
 void consoleWaitKey() {
     consoleFlush();  // the message must be readable before the wait

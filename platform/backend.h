@@ -35,6 +35,11 @@ extern const PlatformBackend HeadlessBackend;
 // program hands it over before platformStart (see platform/sdl.h, platform/web.h).
 void platformRegisterWindow(const PlatformBackend* backend);
 
+// A window replay: the mouse, the keyboard and the time of day (the seed) are taken from the
+// headless backend's queue while the window shows the game; off again when the player takes over.
+void platformInputFromScript(bool on);
+bool platformInputIsScript();
+
 // Makes the headless backend the active one (tests do this through headlessReset).
 void platformSelectHeadless();
 

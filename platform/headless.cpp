@@ -48,6 +48,13 @@ int frames = 0;
 int screenChanges = 0;
 
 void (*starveHook)() = nullptr;
+bool (*paceHook)(const int* waitMs) = nullptr;
+
+// The next event is due (always, without a pace hook).
+bool due() {
+    if (!paceHook) return true;
+    return paceHook(queue.empty() ? nullptr : &queue.front().waitMs);
+}
 void (*exitHook)(int) = nullptr;
 
 const char* wantName(int want) {
@@ -209,6 +216,11 @@ void hlInputWait(int want, uint32_t) {
         return;
     }
     if ((want & WantKey) && !keyBuffer.empty()) return;
+    takeShots();
+    if (!due()) {
+        if (platformInputIsScript()) clockSleep(10);  // not yet: the window stays alive meanwhile
+        return;
+    }
     HeadlessEvent& e = frontFor(want);
     if (isMouse(e)) {
         if (!(want & WantClick)) mismatch(want, e);
@@ -231,6 +243,8 @@ void hlInputWait(int want, uint32_t) {
 
 bool hlKeyWaiting() {
     if (!keyBuffer.empty()) return true;
+    takeShots();
+    if (!due()) return false;
     HeadlessEvent& e = frontFor(WantKey);
     if (isMouse(e)) mismatch(WantKey, e);
     takeKey();
@@ -239,6 +253,7 @@ bool hlKeyWaiting() {
 
 int hlKeyRead() {
     if (keyBuffer.empty()) hlKeyWaiting();
+    if (keyBuffer.empty()) return 0;  // a paced replay held the key back
     const int c = keyBuffer.front();
     keyBuffer.pop_front();
     return c;
@@ -312,6 +327,7 @@ void headlessReset() {
     std::memset(palette, 0, sizeof palette);
     paletteSets = frames = screenChanges = 0;
     starveHook = nullptr;
+    paceHook = nullptr;
     exitHook = nullptr;
 }
 
@@ -408,6 +424,7 @@ bool headlessWritePng(const char* path) {
 uint32_t headlessClock() { return virtualMs; }
 void headlessSetTimeOfDay(uint32_t ms) { timeOfDay = ms; }
 void headlessOnStarve(void (*hook)()) { starveHook = hook; }
+void headlessOnPace(bool (*hook)(const int* waitMs)) { paceHook = hook; }
 void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
 void headlessAskSkip() { skipAsked = true; }
 bool headlessScriptMode() { return scriptMode; }

@@ -67,6 +67,12 @@ uint32_t headlessClock();
 // What clockTimeOfDay returns (the seed of a script).
 void headlessSetTimeOfDay(uint32_t ms);
 
+// A window replay paces the queue: before the next event is taken (next nullptr when none is
+// left) the hook says whether it is due (true) or not yet (false: the wait returns without
+// input; the hook may meanwhile have handed the input over to the player). The event's
+// recorded wait before it is in *waitMs (-1 when the script gives none). nullptr: no pacing.
+void headlessOnPace(bool (*hook)(const int* waitMs));
+
 // The game waits for input and none is queued: this hook runs instead (it must not return,
 // e.g. a longjmp back into the test); nullptr restores the rule above.
 void headlessOnStarve(void (*hook)());

@@ -12,6 +12,7 @@ struct HeadlessEvent {
     std::vector<int> codes;                // keys: all at once; text: one per key taken
     std::string path;                      // shot
     int line = 0;                          // script line, 0 when queued by a test
+    int waitMs = -1;                       // a recording's "# +N ms": the time before it, -1 none
 };
 
 void headlessPush(const HeadlessEvent& event);

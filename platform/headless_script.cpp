@@ -62,6 +62,21 @@ bool keyCodes(const std::string& word, std::vector<int>* codes) {
     return true;
 }
 
+// A recording's note of the time before an event, "# +1234 ms"; -1 when the line has none.
+int recordedWait(const std::string& line) {
+    const size_t hash = line.find('#');
+    if (hash == std::string::npos) return -1;
+    size_t i = hash + 1;
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size() || line[i] != '+') return -1;
+    long long ms = 0;
+    size_t digits = 0;
+    for (++i; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 10; ++i, ++digits)
+        ms = ms * 10 + (line[i] - '0');
+    if (digits == 0 || line.compare(i, 3, " ms") != 0) return -1;
+    return ms > 0x7fffffff ? 0x7fffffff : static_cast<int>(ms);
+}
+
 bool fail(std::string* error, const char* name, int line, const std::string& why) {
     if (error) *error = std::string(name) + ":" + std::to_string(line) + ": " + why;
     return false;
@@ -121,6 +136,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
         }
         HeadlessEvent e;
         e.line = lineNo;
+        e.waitMs = recordedWait(line);
         if (op == "click") {
             long long x = 0, y = 0;
             if (t.size() < 3 || t.size() > 4) return fail(error, name, lineNo, "expected 'click X Y [left|right|middle|both|1..7]'");

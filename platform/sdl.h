@@ -6,8 +6,11 @@
 // PlatformOptions.backend = BackendSdl can select it.
 void sdlBackendInstall();
 
+// The end of a replay: what the player did in the window while watching (clicks, keys) is dropped.
+void sdlForgetInput();
+
 // Tests of the window: idle runs whenever the game waits for input and none has come (a click
-// wait, the key poll of a text entry), so that a test can push the player's next events into
+// wait, the key poll of a text entry, a replay's wait for its next input), so that a test can push the player's next events into
 // SDL's queue; with fixTimeOfDay the clock's time of day (the run's seed) is timeOfDay.
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay);
 

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/png.h"
+#include "platform/replay.h"
 #include "platform/sdl.h"
 #include "platform/sdl_player.h"
 
@@ -292,6 +293,12 @@ int keypadScan(SDL_Keycode k) {
 void keyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keycode k = e.keysym.sym;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    // Watching a replay: Space gives the next input at once, Escape leaves the game to the player.
+    if (replayRunning() && (k == SDLK_SPACE || k == SDLK_ESCAPE)) {
+        if (k == SDLK_SPACE) replayPlayOn();
+        else replayStop();
+        return;
+    }
     if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) {
         if (!e.repeat) toggleFullscreen();
         return;
@@ -485,7 +492,10 @@ void sdlStop(int) {
 uint32_t sdlClockMs() { return static_cast<uint32_t>((nowUs() - epochUs) / 1000); }
 
 // A pause lasts at least its milliseconds, counted from its call.
-void sdlClockSleep(uint32_t ms) { waitUntil(nowUs() + static_cast<uint64_t>(ms) * 1000); }
+void sdlClockSleep(uint32_t ms) {
+    if (testIdle && replayRunning()) testIdle();  // a replay's wait for its next input
+    waitUntil(nowUs() + static_cast<uint64_t>(ms) * 1000);
+}
 
 uint32_t sdlClockTimeOfDay() {
     if (testTimeOfDaySet) return testTimeOfDay;
@@ -684,6 +694,15 @@ const PlatformBackend SdlBackend = {
 }  // namespace
 
 void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
+
+void sdlForgetInput() {
+    mouseEvents.clear();
+    pressReadsLeft = 0;
+    mouseHeld = 0;
+    keyHead = keyCount = 0;
+    keypadPending = 0;
+    skipWanted = false;
+}
 
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay) {
     testIdle = idle;

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/record.h"
+#include "platform/replay.h"
 #include "platform/sdl.h"
 #include "program_run.h"
 #include "session_script.h"
@@ -117,8 +118,23 @@ void giveNext() {
     ++nextStep;
 }
 
+// A run in the window: the player's script, and a recording to watch first (its seed then counts).
+struct WindowRun {
+    std::string script;
+    uint32_t seed = 0;
+    const char* replay = nullptr;
+    void (*idle)() = giveNext;
+    bool skipIntro = false;  // Escape during the intro
+};
+
+Uint32 pressEscape(Uint32, void*) {
+    SDL_Event e = keyDown(SDLK_ESCAPE);
+    SDL_PushEvent(&e);
+    return 0;
+}
+
 // The whole program in the window in a child process, in the folder; its exit status.
-int playInWindow(const std::string& folder, const std::string& script, uint32_t seed) {
+int playInWindow(const std::string& folder, const WindowRun& run) {
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
@@ -128,8 +144,8 @@ int playInWindow(const std::string& folder, const std::string& script, uint32_t 
         if (chdir(folder.c_str()) != 0) _exit(10);
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        stepsOf(script);
-        sdlTestHooks(giveNext, true, seed);
+        stepsOf(run.script);
+        sdlTestHooks(run.idle, true, run.seed);
         PlatformOptions options;
         options.backend = BackendSdl;
         options.scale = 1;
@@ -139,7 +155,10 @@ int playInWindow(const std::string& folder, const std::string& script, uint32_t 
         sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
+        if (run.replay && !replayStart(run.replay, sdlForgetInput)) _exit(14);
         if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
+        // Well inside the intro (if it comes later, the intro just plays on).
+        if (run.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);
         runGame();
         _exit(13);
     }
@@ -173,7 +192,11 @@ TEST(WindowSession, ASessionInTheWindowReplaysHeadlessWithTheSameScreensAndFiles
     ProgramFolder window;
     ASSERT_TRUE(window.make("poker-window"));
     const std::string script = sessionScript();
-    ASSERT_EQ(playInWindow(window.folder, script, 7), 0);
+    WindowRun run;
+    run.script = script;
+    run.seed = 7;
+    run.skipIntro = true;
+    ASSERT_EQ(playInWindow(window.folder, run), 0);
     const std::string recording = window.read("last-session.txt");
     ASSERT_EQ(recording.rfind("seed 7\n", 0), 0u) << recording;
     // Everything given was taken, and nothing else: the moves and the screenshot key are not in it.
@@ -195,5 +218,90 @@ TEST(WindowSession, ASessionInTheWindowReplaysHeadlessWithTheSameScreensAndFiles
     // differs, as it blinks for as long as the player takes.
     EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
     EXPECT_EQ(replay.read("POKER.BRV"), window.read("POKER.BRV"));
+    EXPECT_EQ(replay.read("ANNA.PGA"), window.read("ANNA.PGA"));
+}
+
+namespace {
+
+// Watching a recording: Space once the game has taken spaceAt inputs, Escape at escapeAt; after
+// the hand-over the player goes on with the script's steps from there.
+int spaceAt = 0, escapeAt = 0;
+bool spaceSent = false, escapeSent = false;
+
+void watchThenPlay() {
+    if (replayRunning()) {
+        SDL_Event e;
+        if (!spaceSent && recordEventCount() == spaceAt) {
+            spaceSent = true;
+            e = keyDown(SDLK_SPACE);
+            SDL_PushEvent(&e);
+        }
+        if (!escapeSent && recordEventCount() == escapeAt) {
+            escapeSent = true;
+            e = keyDown(SDLK_ESCAPE);
+            SDL_PushEvent(&e);
+        }
+        return;
+    }
+    if (takenSoFar < escapeAt) {  // the player's part starts where the replay stopped
+        for (nextStep = 0; takenSoFar < escapeAt && nextStep < steps.size(); ++nextStep) takenSoFar += steps[nextStep].taken;
+    }
+    giveNext();
+}
+
+// The inputs of a recording or trace without their times.
+std::vector<std::string> inputsOf(const std::string& recording) {
+    std::vector<std::string> out;
+    for (const std::string& line : linesOf(recording))
+        if (line.rfind("click ", 0) == 0 || line.rfind("key ", 0) == 0) out.push_back(line.substr(0, line.find(" #")));
+    return out;
+}
+
+}  // namespace
+
+TEST(WindowSession, AReplayInTheWindowStoppedWithEscapeLeavesThePlayerInControlAndRecordsTheWhole) {
+    // A recording made headless, its times cut to nothing but two long waits.
+    std::string script = sessionScript();
+    script = script.substr(0, script.find("click 250 185       # the menu: load"));
+    stepsOf(script);
+    ASSERT_GT(steps.size(), 60u);
+    int at = 0;
+    for (size_t i = 0; i < 40; ++i) at += steps[i].taken;
+    spaceAt = 20;
+    escapeAt = at;
+    ProgramFolder made;
+    ASSERT_TRUE(made.make("poker-made"));
+    made.write("session.txt", script);
+    ASSERT_EQ(made.run("--headless session.txt --record rec.txt"), 0) << made.err;
+    std::string paced;
+    int n = 0;
+    for (const std::string& line : linesOf(made.read("rec.txt"))) {
+        const size_t note = line.find(" # +");
+        if (note == std::string::npos) {
+            paced += line + "\n";
+            continue;
+        }
+        ++n;
+        paced += line.substr(0, note) + (n == spaceAt + 1 || n == escapeAt + 1 ? " # +60000 ms\n" : " # +0 ms\n");
+    }
+
+    ProgramFolder window;
+    ASSERT_TRUE(window.make("poker-watch"));
+    window.write("watched.txt", paced);
+    WindowRun run;
+    run.script = script;
+    run.replay = "watched.txt";
+    run.idle = watchThenPlay;
+    ASSERT_EQ(playInWindow(window.folder, run), 0);
+    // The replayed part and the player's own make one recording of the whole run.
+    const std::string recording = window.read("last-session.txt");
+    EXPECT_EQ(inputsOf(recording), inputsOf(made.read("rec.txt")));
+    ASSERT_EQ(window.read("ANNA.PGA"), made.read("ANNA.PGA"));
+
+    ProgramFolder replay;
+    ASSERT_TRUE(replay.make("poker-replay"));
+    replay.write("last-session.txt", recording);
+    ASSERT_EQ(replay.run("--headless last-session.txt --trace replay.trace"), 0) << replay.err;
+    EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
     EXPECT_EQ(replay.read("ANNA.PGA"), window.read("ANNA.PGA"));
 }

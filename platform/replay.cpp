@@ -1,0 +1,97 @@
+// Watching a recording in the window: its inputs come at the recorded pace until the player takes over.
+#include "platform/replay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/headless_queue.h"
+#include "platform/platform.h"
+
+namespace {
+
+// However long the player took, the viewer waits at most this long for an input; without a
+// recorded time an input comes after the second constant.
+constexpr uint32_t MaxWaitMs = 3000;
+constexpr uint32_t UnrecordedWaitMs = 500;
+
+bool running = false;
+bool stopWanted = false;
+bool playOnWanted = false;
+bool waiting = false;     // the game waits for the next input since waitStart
+uint32_t waitStart = 0;
+uint32_t lastInputAt = 0;  // when the last input was given
+void (*forget)() = nullptr;
+std::string folder;
+
+void handOver(const std::string& why) {
+    running = false;
+    platformInputFromScript(false);
+    headlessOnPace(nullptr);
+    headlessSetScript(false, 0, "");
+    headlessClearQueue();
+    if (forget) forget();
+    std::fprintf(stderr, "poker: %s; the game is yours from here\n", why.c_str());
+}
+
+bool pace(const int* waitMs) {
+    if (!running) return false;
+    if (!waitMs) {
+        handOver("the replay is over");
+        return false;
+    }
+    if (stopWanted) {
+        handOver("the replay stopped after line " + std::to_string(headlessEventLine()));
+        return false;
+    }
+    const uint32_t now = clockMs();
+    if (!waiting) {
+        waiting = true;
+        waitStart = now;
+    }
+    // The recorded time counts from the input before, as it did for the player; the game's own
+    // animations since then are part of it.
+    const uint32_t wait = *waitMs < 0 ? UnrecordedWaitMs : static_cast<uint32_t>(*waitMs);
+    if (!playOnWanted && now - lastInputAt < wait && now - waitStart < MaxWaitMs) return false;
+    playOnWanted = false;
+    waiting = false;
+    lastInputAt = now;
+    return true;
+}
+
+}  // namespace
+
+const char* replayFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/poker-replay-XXXXXX";
+    if (!mkdtemp(&tmpl[0])) {
+        std::perror("poker: no folder for the replay");
+        return nullptr;
+    }
+    folder = tmpl;
+    std::fprintf(stderr, "poker: the replay plays in %s (its saves and its own recording stay there)\n", folder.c_str());
+    return folder.c_str();
+}
+
+bool replayStart(const char* path, void (*forgetLive)()) {
+    std::string error;
+    if (!headlessLoadScriptFile(path, &error) || !headlessWriteScriptFiles(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    forget = forgetLive;
+    running = true;
+    stopWanted = playOnWanted = waiting = false;
+    lastInputAt = clockMs();
+    headlessOnPace(pace);
+    platformInputFromScript(true);
+    std::fprintf(stderr, "poker: replaying %s: Space gives the next input at once, Escape stops and leaves you the game\n",
+                 path);
+    return true;
+}
+
+bool replayRunning() { return running; }
+void replayPlayOn() { playOnWanted = true; }
+void replayStop() { stopWanted = true; }
