@@ -10,6 +10,14 @@
 
 #include <gtest/gtest.h>
 
+// A whole file as bytes; empty when it cannot be read.
+inline std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 struct ProgramFolder {
     std::string folder, out, err;
 
@@ -26,12 +34,7 @@ struct ProgramFolder {
 
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& name) const { return readWhole(path(name)); }
     bool has(const std::string& name) const { return std::ifstream(path(name)).good(); }
 
     void write(const std::string& name, const std::string& bytes) const {
