@@ -1,6 +1,9 @@
 // Saves that fail: a file that cannot be written is told on the screen with its reason on stderr; a killed save's temporary file is cleared at the next start.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -47,6 +50,59 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SaveFailed, EveryWayAWriteFailsIsReportedWithItsReason) {
+    // Each in a child: a folder where the file should go, a save folder that is a file, and a
+    // disk that fills up half-way (the file-size limit); the child's status is what saveCareer said.
+    ASSERT_EQ(mkdir("TAKEN.PGA", 0755), 0);
+    FILE* f = std::fopen("FILE", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    struct Case { const char* name; const char* folder; long limit; const char* reason; };
+    const Case cases[] = {
+        {"TAKEN.PGA", "", 0, "cannot write TAKEN.PGA: Is a directory"},
+        {"A.PGA", "FILE", 0, "cannot write FILE/A.PGA: Not a directory"},
+        {"FULL.PGA", "", 100, "cannot write FULL.PGA: File too large"},
+        {"GOOD.PGA", "", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(pipeEnds[1], 2);
+            signal(SIGXFSZ, SIG_IGN);
+            if (c.limit > 0) {
+                struct rlimit lim = {static_cast<rlim_t>(c.limit), static_cast<rlim_t>(c.limit)};
+                setrlimit(RLIMIT_FSIZE, &lim);
+            }
+            setSaveFolder(c.folder);
+            _exit(saveCareer(c.name) ? 0 : 1);
+        }
+        close(pipeEnds[1]);
+        std::string err;
+        char buf[512];
+        ssize_t n;
+        while ((n = read(pipeEnds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
+        close(pipeEnds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.reason ? 1 : 0);
+        if (c.reason) {
+            EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        // No temporary file is left behind either way.
+        EXPECT_EQ(readFile((std::string(c.name) + ".tmp" + std::to_string(static_cast<long>(child))).c_str()).size(), 0u);
+    }
+    EXPECT_EQ(readFile("FULL.PGA").size(), 0u);
+    EXPECT_EQ(readFile("GOOD.PGA").size(), static_cast<size_t>(CareerFileSize));
+    rmdir("TAKEN.PGA");
+}
 
 TEST_F(SaveFailed, ASaveThatCannotBeWrittenIsToldAndClickedAway) {
     // Root may write anywhere, but nobody can rename a file over a folder.
