@@ -27,7 +27,9 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     mkdir -p "build-fuzz/corpus-$name"
     rm -rf "build-fuzz/findings-$name" && mkdir -p "build-fuzz/findings-$name"
     log="build-fuzz/fuzz-$name.log"
-    if build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 \
+    dict=()
+    [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+    if build-fuzz/"$name" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 "${dict[@]}" \
         -artifact_prefix="build-fuzz/findings-$name/" "build-fuzz/corpus-$name" >"$log" 2>&1; then
       tail -n 2 "$log"
     else
