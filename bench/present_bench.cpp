@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/platform.h"
@@ -90,5 +91,57 @@ void PresentPage(benchmark::State& state) {
     for (auto _ : state) sdlPresentPage(f.renderer, f.texture, f.screen, f.colours, &f.viewport);
 }
 BENCHMARK(PresentPage);
+
+// The window's own surface, as a software-drawn window shows it: a whole frame, and a frame in
+// which only the text entry's marker (6 x 8 pixels) changed colour.
+struct SurfaceFixture {
+    SDL_Window* window = nullptr;
+    uint8_t screen[ScreenW * ScreenH];
+    uint8_t before[ScreenW * ScreenH];
+    uint32_t colours[256];
+    SDL_Rect viewport = {0, 0, 960, 720};
+    bool ok = false;
+
+    SurfaceFixture() {
+        Fixture& f = fixture();  // SDL is up
+        std::memcpy(screen, f.screen, sizeof screen);
+        std::memcpy(colours, f.colours, sizeof colours);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window = SDL_CreateWindow("Poker surface", 0, 0, 960, 720, 0);
+        ok = window && sdlPresentSurface(window, screen, nullptr, colours, &viewport);
+    }
+};
+
+SurfaceFixture& surfaceFixture() {
+    static SurfaceFixture f;
+    return f;
+}
+
+void PresentSurfaceWhole(benchmark::State& state) {
+    SurfaceFixture& f = surfaceFixture();
+    if (!f.ok) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    for (auto _ : state) sdlPresentSurface(f.window, f.screen, nullptr, f.colours, &f.viewport);
+}
+BENCHMARK(PresentSurfaceWhole);
+
+void PresentSurfaceMarker(benchmark::State& state) {
+    SurfaceFixture& f = surfaceFixture();
+    if (!f.ok) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    int colour = 0;
+    for (auto _ : state) {
+        std::memcpy(f.before, f.screen, sizeof f.before);
+        colour = (colour + 25) % 201;
+        for (int y = 156; y < 164; ++y)
+            for (int x = 202; x < 207; ++x) f.screen[y * ScreenW + x] = static_cast<uint8_t>(colour);
+        sdlPresentSurface(f.window, f.screen, f.before, f.colours, &f.viewport);
+    }
+}
+BENCHMARK(PresentSurfaceMarker);
 
 }  // namespace

@@ -14,6 +14,7 @@ void sdlForgetInput();
 // SDL's queue; with fixTimeOfDay the clock's time of day (the run's seed) is timeOfDay.
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay);
 
+struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
@@ -28,5 +29,11 @@ void sdlConvertPage(const uint8_t* page, const uint32_t* argb, void* pixels, int
 // rectangle of the renderer's output, black around it. False when SDL refuses.
 bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t* page, const uint32_t* argb,
                     const SDL_Rect* viewport);
+// Without a renderer (where it would draw in software): the page scaled into the window's own
+// surface, nearest pixel as the renderer picks it, and only the rectangle that differs from
+// `before` sent to the display (all of it, black around, when before is null). False when the
+// surface is not 32-bit RGB or SDL refuses.
+bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* before, const uint32_t* argb,
+                       const SDL_Rect* viewport);
 // The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY);

@@ -34,6 +34,10 @@ PlatformOptions options;
 bool videoUp = false;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
+// Where SDL's renderer would draw in software, the window's own surface is drawn instead: it can
+// take just the rectangle that changed. fullNext: the next showing redraws all of it.
+bool surfaceMode = false;
+bool fullNext = true;
 SDL_Texture* texture = nullptr;
 SDL_Cursor* cursor = nullptr;
 int cursorScaleX = 0, cursorScaleY = 0;
@@ -102,10 +106,10 @@ bool needRedraw = false;  // the window's size or mode changed: the picture is d
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
-    if (!window || !renderer) return;
+    if (!window || (!renderer && !surfaceMode)) return;
     sdlSettingsNoteWindow(window);
     SDL_GetWindowSize(window, &windowW, &windowH);
-    if (SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0) {
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0) {
         drawableW = windowW;
         drawableH = windowH;
     }
@@ -145,6 +149,7 @@ void layout() {
     SDL_ShowCursor(cursorOn ? SDL_ENABLE : SDL_DISABLE);
     dirty = true;
     needRedraw = true;
+    fullNext = true;
     // The arrow stays where it is while the picture moves under it: its column and row change.
     if (mouseEvents.empty() && (SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) {
         int x = 0, y = 0;
@@ -213,8 +218,14 @@ bool present() {
     showNow = false;
     needRedraw = false;
     lastPresentUs = nowUs();
-    if (!renderer || !texture || !screen) return false;
-    const bool ok = sdlPresentPage(renderer, texture, screen, colours, &viewport);
+    if (!screen || !window) return false;
+    bool ok = false;
+    if (surfaceMode) {
+        ok = sdlPresentSurface(window, screen, fullNext ? nullptr : shown, colours, &viewport);
+        fullNext = !ok;
+    } else if (renderer && texture) {
+        ok = sdlPresentPage(renderer, texture, screen, colours, &viewport);
+    }
     presentCostUs = (3 * presentCostUs + (nowUs() - lastPresentUs)) / 4;
     if (!ok) return false;
     std::memcpy(shown, screen, sizeof shown);
@@ -347,10 +358,10 @@ void handle(const SDL_Event& e) {
             layout();  // a display of another pixel density changes the drawable size, not the window's
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                  e.window.event == SDL_WINDOWEVENT_SHOWN)
-            dirty = true;
+            dirty = fullNext = true;
         break;
     case SDL_RENDER_DEVICE_RESET: resetTexture(); break;
-    case SDL_RENDER_TARGETS_RESET: dirty = true; break;
+    case SDL_RENDER_TARGETS_RESET: dirty = fullNext = true; break;
     case SDL_KEYDOWN: keyDown(e.key); break;
     case SDL_TEXTINPUT:
         for (const char* p = e.text.text; *p;) {
@@ -403,7 +414,7 @@ void sleepUs(uint64_t us) {
 
 // Before the game sleeps or waits, page 0 is compared with what the window shows.
 void noticeChanges() {
-    if (!dirty && screen && renderer && std::memcmp(screen, shown, sizeof shown) != 0) dirty = true;
+    if (!dirty && screen && window && std::memcmp(screen, shown, sizeof shown) != 0) dirty = true;
 }
 
 // How long a changed screen may wait before it is shown.
@@ -478,9 +489,43 @@ void closeWindow() {
     if (cursor) SDL_FreeCursor(cursor);
     texture = nullptr;
     renderer = nullptr;
+    surfaceMode = false;
     window = nullptr;
     cursor = nullptr;
     cursorScaleX = cursorScaleY = 0;
+}
+
+// An OpenGL renderer drawn by the processor (Mesa's llvmpipe, softpipe, swrast) is software all the same.
+bool softwareGl() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned GlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast") ||
+                    std::strstr(name, "Software Rasterizer"));
+}
+
+// A renderer that draws in software shows every frame whole; the window's own surface takes
+// the place of it where its pixels are 32-bit RGB.
+void preferSurface() {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (std::strncmp(info.name, "opengl", 6) == 0 && softwareGl());
+    if (!software) return;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+    const SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000u && s->format->Gmask == 0xFF00u &&
+        s->format->Bmask == 0xFFu) {
+        surfaceMode = true;
+        return;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
 }
 
 void sdlStop(int) {
@@ -530,6 +575,8 @@ void sdlDisplayOpen(const uint8_t* s) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's own surface is the display's, not one that SDL shows through a renderer again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow("Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
     if (!window) {
         std::fprintf(stderr, "poker: the window cannot be opened: %s\n", SDL_GetError());
@@ -541,11 +588,13 @@ void sdlDisplayOpen(const uint8_t* s) {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer)
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
-    if (!renderer || !texture) {
+    preferSurface();
+    if (!surfaceMode && (!renderer || !texture)) {
         std::fprintf(stderr, "poker: the window cannot be drawn: %s\n", SDL_GetError());
         platformExit(1);
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    fullNext = true;
     SDL_StartTextInput();
     layout();
     present();
@@ -560,7 +609,7 @@ void sdlDisplayClose() {
 void sdlDisplaySetPalette(const uint8_t* p) {
     std::memcpy(palette, p, sizeof palette);
     sdlPaletteColours(palette, colours);
-    dirty = true;
+    dirty = fullNext = true;
 }
 
 void sdlDisplayScreenChanged() {

@@ -1,4 +1,4 @@
-// Showing the 320x200 screen in the window: palette colours, texture upload, the mouse arrow.
+// Showing the 320x200 screen in the window: palette colours, texture upload or the window's own surface, the mouse arrow.
 #include <SDL.h>
 
 #include <cstring>
@@ -41,6 +41,93 @@ bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t*
     if (SDL_RenderCopy(renderer, texture, nullptr, viewport) != 0) return false;
     SDL_RenderPresent(renderer);
     return true;
+}
+
+namespace {
+
+// The bounding rectangle of the pixels that differ; false when none does.
+bool changedRect(const uint8_t* page, const uint8_t* before, int* x0, int* y0, int* x1, int* y1) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < ScreenH; ++y) {
+        if (std::memcmp(page + y * ScreenW, before + y * ScreenW, ScreenW) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    if (top < 0) return false;
+    int left = ScreenW, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* a = page + y * ScreenW;
+        const uint8_t* b = before + y * ScreenW;
+        for (int x = 0; x < left; ++x)
+            if (a[x] != b[x]) {
+                left = x;
+                break;
+            }
+        for (int x = ScreenW - 1; x > right; --x)
+            if (a[x] != b[x]) {
+                right = x;
+                break;
+            }
+    }
+    *x0 = left;
+    *y0 = top;
+    *x1 = right;
+    *y1 = bottom;
+    return true;
+}
+
+// The screen pixel shown at position i of n window pixels across `size` screen pixels: the one
+// whose span holds the window pixel's centre, as the renderer's nearest scaling picks it.
+inline int sourceOf(int i, int n, int size) { return static_cast<int>((2L * i + 1) * size / (2L * n)); }
+
+}  // namespace
+
+bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* before, const uint32_t* argb,
+                       const SDL_Rect* viewport) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000u || s->format->Gmask != 0xFF00u ||
+        s->format->Bmask != 0xFFu)
+        return false;
+    int x0 = 0, y0 = 0, x1 = ScreenW - 1, y1 = ScreenH - 1;
+    if (before && !changedRect(page, before, &x0, &y0, &x1, &y1)) return true;
+    if (!before) SDL_FillRect(s, nullptr, 0);  // black around the picture
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+
+    // The window columns and rows that show the changed rectangle, inside the surface.
+    const SDL_Rect& v = *viewport;
+    int ca = v.w, cb = -1, ra = v.h, rb = -1;
+    for (int i = 0; i < v.w; ++i) {
+        const int c = sourceOf(i, v.w, ScreenW);
+        if (c < x0 || c > x1 || v.x + i < 0 || v.x + i >= s->w) continue;
+        if (i < ca) ca = i;
+        cb = i;
+    }
+    for (int j = 0; j < v.h; ++j) {
+        const int r = sourceOf(j, v.h, ScreenH);
+        if (r < y0 || r > y1 || v.y + j < 0 || v.y + j >= s->h) continue;
+        if (j < ra) ra = j;
+        rb = j;
+    }
+    uint8_t* pixels = static_cast<uint8_t*>(s->pixels);
+    const uint32_t* made = nullptr;  // the window row last made, and the screen row it shows
+    int madeRow = -1;
+    for (int j = ra; j <= rb; ++j) {
+        const int r = sourceOf(j, v.h, ScreenH);
+        uint32_t* out = reinterpret_cast<uint32_t*>(pixels + (v.y + j) * s->pitch) + v.x;
+        if (r == madeRow) {
+            std::memcpy(out + ca, made + ca, 4 * static_cast<size_t>(cb - ca + 1));
+            continue;
+        }
+        const uint8_t* in = page + r * ScreenW;
+        for (int i = ca; i <= cb; ++i) out[i] = argb[in[sourceOf(i, v.w, ScreenW)]];
+        made = out;
+        madeRow = r;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!before) return SDL_UpdateWindowSurface(window) == 0;
+    if (cb < ca || rb < ra) return true;
+    const SDL_Rect changed = {v.x + ca, v.y + ra, cb - ca + 1, rb - ra + 1};
+    return SDL_UpdateWindowSurfaceRects(window, &changed, 1) == 0;
 }
 
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY) {
