@@ -60,7 +60,7 @@ SDL_Event keyDown(SDL_Keycode k) {
 
 // The script's lines as a player's hand and keyboard make them in a window of scale 1 without
 // the 4:3 correction (a window pixel is a screen pixel). Along the way come inputs the game
-// never takes: moves, a screenshot key.
+// never takes: moves, a screenshot key, the help card.
 void stepsOf(const std::string& script) {
     steps.clear();
     for (const std::string& line : linesOf(script)) {
@@ -96,6 +96,10 @@ void stepsOf(const std::string& script) {
             continue;
         }
         if (steps.size() % 25 == 3) s.events.insert(s.events.begin(), keyDown(SDLK_F12));
+        if (steps.size() % 25 == 10) {  // the help card, closed by the next key, which it keeps
+            s.events.insert(s.events.begin(), keyDown(SDLK_x));
+            s.events.insert(s.events.begin(), keyDown(SDLK_F1));
+        }
         steps.push_back(s);
     }
 }
