@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
 #endif
     if (!platformStart(options)) return 1;
 #ifndef __EMSCRIPTEN__
-    if (replayPath && options.backend == BackendSdl && !replayStart(replayPath, sdlForgetInput)) platformExit(2);
+    if (replayPath && options.backend == BackendSdl && !replayStart(replayPath, sdlForgetInput, sdlPointAt)) platformExit(2);
 #endif
     // After the start: the files a replayed recording brings count as there before the run.
     if (recordPath) recordStart(recordPath, nullptr);

@@ -425,6 +425,13 @@ uint32_t headlessClock() { return virtualMs; }
 void headlessSetTimeOfDay(uint32_t ms) { timeOfDay = ms; }
 void headlessOnStarve(void (*hook)()) { starveHook = hook; }
 void headlessOnPace(bool (*hook)(const int* waitMs)) { paceHook = hook; }
+
+bool headlessNextClick(int* column, int* row) {
+    if (queue.empty() || queue.front().kind != EventClick) return false;
+    *column = queue.front().column;
+    *row = queue.front().row;
+    return true;
+}
 void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
 void headlessAskSkip() { skipAsked = true; }
 bool headlessScriptMode() { return scriptMode; }

@@ -72,6 +72,8 @@ void headlessSetTimeOfDay(uint32_t ms);
 // input; the hook may meanwhile have handed the input over to the player). The event's
 // recorded wait before it is in *waitMs (-1 when the script gives none). nullptr: no pacing.
 void headlessOnPace(bool (*hook)(const int* waitMs));
+// The next queued event is a click: its driver column and row (a replay shows where it goes).
+bool headlessNextClick(int* column, int* row);
 
 // The game waits for input and none is queued: this hook runs instead (it must not return,
 // e.g. a longjmp back into the test); nullptr restores the rule above.

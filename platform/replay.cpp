@@ -24,6 +24,7 @@ bool waiting = false;     // the game waits for the next input since waitStart
 uint32_t waitStart = 0;
 uint32_t lastInputAt = 0;  // when the last input was given
 void (*forget)() = nullptr;
+void (*pointAt)(int column, int row) = nullptr;
 std::string folder;
 
 void handOver(const std::string& why) {
@@ -58,6 +59,8 @@ bool pace(const int* waitMs) {
     playOnWanted = false;
     waiting = false;
     lastInputAt = now;
+    int column = 0, row = 0;
+    if (pointAt && headlessNextClick(&column, &row)) pointAt(column, row);  // the viewer sees where
     return true;
 }
 
@@ -75,13 +78,14 @@ const char* replayFolder() {
     return folder.c_str();
 }
 
-bool replayStart(const char* path, void (*forgetLive)()) {
+bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int column, int row)) {
     std::string error;
     if (!headlessLoadScriptFile(path, &error) || !headlessWriteScriptFiles(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
     forget = forgetLive;
+    pointAt = showClick;
     running = true;
     stopWanted = playOnWanted = waiting = false;
     lastInputAt = clockMs();

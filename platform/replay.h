@@ -8,8 +8,9 @@ const char* replayFolder();
 // into the save folder and takes the game's mouse, keyboard and seed from it, each input after
 // its recorded wait (at most a few seconds). When it is used up, or the player presses Escape,
 // the game goes on with the player's own input from there; forgetLive then drops what the
-// player did in the window meanwhile. False with a message on stderr.
-bool replayStart(const char* path, void (*forgetLive)());
+// player did in the window meanwhile. showClick puts the pointer where each replayed click goes
+// (the driver's column and row). False with a message on stderr.
+bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int column, int row));
 bool replayRunning();
 // The window's keys while replaying: Space gives the next input at once, Escape stops.
 void replayPlayOn();

@@ -753,6 +753,14 @@ void sdlForgetInput() {
     skipWanted = false;
 }
 
+void sdlPointAt(int column, int row) {
+    // Only while the pointer is over the window: a viewer elsewhere keeps it.
+    if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS) || drawableW <= 0 || drawableH <= 0) return;
+    const long px = viewport.x + (2L * (column / 2) + 1) * viewport.w / (2 * ScreenW);
+    const long py = viewport.y + (2L * row + 1) * viewport.h / (2 * ScreenH);
+    SDL_WarpMouseInWindow(window, static_cast<int>(px * windowW / drawableW), static_cast<int>(py * windowH / drawableH));
+}
+
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay) {
     testIdle = idle;
     testTimeOfDaySet = fixTimeOfDay;

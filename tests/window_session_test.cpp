@@ -159,7 +159,7 @@ int playInWindow(const std::string& folder, const WindowRun& run) {
         sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
-        if (run.replay && !replayStart(run.replay, sdlForgetInput)) _exit(14);
+        if (run.replay && !replayStart(run.replay, sdlForgetInput, sdlPointAt)) _exit(14);
         if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
         // Well inside the intro (if it comes later, the intro just plays on).
         if (run.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);
