@@ -78,6 +78,15 @@ tree)
   zcat "$man" | grep -q "^\.TH BARPOKER 6" || fail "man page heading"
   "$root/bin/$name" --version | grep -q "^$name [0-9]" || fail "--version"
   "$root/bin/$name" --help | grep -q -- "--save-dir" || fail "--help"
+  # Every option the program lists is also in the man page and in the installed README.
+  options=$("$root/bin/$name" --help | grep -oE '^  --[a-z-]+' | tr -d ' ')
+  [ "$(echo "$options" | wc -l)" -ge 10 ] || fail "--help lists only: $options"
+  readme=$root/share/doc/$name/README.md
+  [ -f "$readme" ] || fail "no README in share/doc/$name"
+  for option in $options; do
+    zcat "$man" | sed 's/\\-/-/g' | grep -q -- "^\.B[I]* $option\b" || fail "the man page lacks $option"
+    grep -q -- "^    $option\b" "$readme" || fail "the README's options lack $option"
+  done
   status=0
   "$root/bin/$name" --no-such-option 2>"$work/err" >/dev/null || status=$?
   [ "$status" = 2 ] || fail "an unknown option gave status $status"
