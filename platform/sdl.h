@@ -38,5 +38,9 @@ bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t*
 // surface is not 32-bit RGB or SDL refuses.
 bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* before, const uint32_t* argb,
                        const SDL_Rect* viewport);
+// The same for a whole 320x200 picture of ARGB pixels (the help card over the screen).
+bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SDL_Rect* viewport);
+// Whether a window manager looks after the window (always yes but on a bare X server).
+bool sdlWindowManagerRuns(SDL_Window* window);
 // The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY);

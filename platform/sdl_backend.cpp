@@ -103,11 +103,13 @@ int popKey() {
 
 void mapMouse(int x, int y);
 bool needRedraw = false;  // the window's size or mode changed: the picture is drawn anew at once
+bool coveringDisplay = false;           // fullscreen without a window manager (toggleFullscreen)
+SDL_Rect windowedPlace = {0, 0, 0, 0};  // ... and where the window was before
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
     if (!window || (!renderer && !surfaceMode)) return;
-    sdlSettingsNoteWindow(window);
+    if (!coveringDisplay) sdlSettingsNoteWindow(window);
     SDL_GetWindowSize(window, &windowW, &windowH);
     if (!renderer || SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH) != 0) {
         drawableW = windowW;
@@ -247,10 +249,32 @@ void showHelp() {
     layout();
 }
 
+// Without a window manager SDL's fullscreen asks nobody, and SDL takes the window for as large
+// as the display while it keeps its size: instead the window itself covers the display, without
+// its frame, and later goes back to where it was.
+void coverDisplay(bool on) {
+    if (on) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+        SDL_GetWindowPosition(window, &windowedPlace.x, &windowedPlace.y);
+        SDL_GetWindowSize(window, &windowedPlace.w, &windowedPlace.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedPlace.w, windowedPlace.h);
+        SDL_SetWindowPosition(window, windowedPlace.x, windowedPlace.y);
+    }
+    coveringDisplay = on;
+}
+
 void toggleFullscreen() {
     if (!window) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool sdlFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!sdlFull && !sdlWindowManagerRuns(window)) coverDisplay(!coveringDisplay);
+    else SDL_SetWindowFullscreen(window, sdlFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     layout();
 }
 
@@ -490,6 +514,7 @@ void closeWindow() {
     texture = nullptr;
     renderer = nullptr;
     surfaceMode = false;
+    coveringDisplay = false;
     window = nullptr;
     cursor = nullptr;
     cursorScaleX = cursorScaleY = 0;

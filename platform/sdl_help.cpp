@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/sdl.h"
 #include "platform/sdl_player.h"
 
 namespace {
@@ -95,7 +96,10 @@ void drawCardText(uint8_t* ink) {
 }
 
 void show(const SdlHelpView& v, const uint32_t* card) {
-    if (!v.renderer || !v.texture) return;
+    if (!v.renderer || !v.texture) {
+        sdlPresentSurfaceArgb(v.window, card, v.viewport);  // a window drawn into its own surface
+        return;
+    }
     SDL_UpdateTexture(v.texture, nullptr, card, ScreenW * 4);
     SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
     SDL_RenderClear(v.renderer);

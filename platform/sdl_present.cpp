@@ -82,19 +82,22 @@ inline int sourceOf(int i, int n, int size) { return static_cast<int>((2L * i + 
 
 }  // namespace
 
-bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* before, const uint32_t* argb,
-                       const SDL_Rect* viewport) {
-    SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000u || s->format->Gmask != 0xFF00u ||
-        s->format->Bmask != 0xFFu)
-        return false;
-    int x0 = 0, y0 = 0, x1 = ScreenW - 1, y1 = ScreenH - 1;
-    if (before && !changedRect(page, before, &x0, &y0, &x1, &y1)) return true;
-    if (!before) SDL_FillRect(s, nullptr, 0);  // black around the picture
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+namespace {
 
-    // The window columns and rows that show the changed rectangle, inside the surface.
-    const SDL_Rect& v = *viewport;
+bool plainRgb(const SDL_Surface* s) {
+    return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000u && s->format->Gmask == 0xFF00u &&
+           s->format->Bmask == 0xFFu;
+}
+
+// Draws screen pixels x0..x1, y0..y1 (colourOf(offset) gives each one's colour) scaled into
+// the viewport of the window's surface, and sends them to the display; whole: all of the
+// window, black around the picture.
+template <class ColourOf>
+bool scaleIntoSurface(SDL_Window* window, SDL_Surface* s, const SDL_Rect& v, int x0, int y0, int x1, int y1, bool whole,
+                      ColourOf colourOf) {
+    if (whole) SDL_FillRect(s, nullptr, 0);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    // The window columns and rows that show the rectangle, inside the surface.
     int ca = v.w, cb = -1, ra = v.h, rb = -1;
     for (int i = 0; i < v.w; ++i) {
         const int c = sourceOf(i, v.w, ScreenW);
@@ -118,16 +121,34 @@ bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* b
             std::memcpy(out + ca, made + ca, 4 * static_cast<size_t>(cb - ca + 1));
             continue;
         }
-        const uint8_t* in = page + r * ScreenW;
-        for (int i = ca; i <= cb; ++i) out[i] = argb[in[sourceOf(i, v.w, ScreenW)]];
+        for (int i = ca; i <= cb; ++i) out[i] = colourOf(r * ScreenW + sourceOf(i, v.w, ScreenW));
         made = out;
         madeRow = r;
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (!before) return SDL_UpdateWindowSurface(window) == 0;
+    if (whole) return SDL_UpdateWindowSurface(window) == 0;
     if (cb < ca || rb < ra) return true;
     const SDL_Rect changed = {v.x + ca, v.y + ra, cb - ca + 1, rb - ra + 1};
     return SDL_UpdateWindowSurfaceRects(window, &changed, 1) == 0;
+}
+
+}  // namespace
+
+bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* before, const uint32_t* argb,
+                       const SDL_Rect* viewport) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!plainRgb(s)) return false;
+    int x0 = 0, y0 = 0, x1 = ScreenW - 1, y1 = ScreenH - 1;
+    if (before && !changedRect(page, before, &x0, &y0, &x1, &y1)) return true;
+    return scaleIntoSurface(window, s, *viewport, x0, y0, x1, y1, !before,
+                            [page, argb](int offset) { return argb[page[offset]]; });
+}
+
+bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SDL_Rect* viewport) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!plainRgb(s)) return false;
+    return scaleIntoSurface(window, s, *viewport, 0, 0, ScreenW - 1, ScreenH - 1, true,
+                            [picture](int offset) { return picture[offset]; });
 }
 
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY) {
