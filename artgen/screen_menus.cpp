@@ -137,8 +137,8 @@ void drawRanking(Canvas& c) {
     int head = rc(RampGold, 13);
     screenText(c, ScreenSmall, "NAME", 170, 20, head, 16);
     screenText(c, ScreenSmall, "GELD", 260 - screenTextWidth(ScreenSmall, "GELD") - 1, 20, head, 16);
-    screenText(c, ScreenSmall, "SPIELE", 310 - screenTextWidth(ScreenSmall, "SPIELE") - 1, 20, head,
-               16);
+    // the hands won, headed as on the statistics
+    screenText(c, ScreenSmall, "SIEGE", 310 - screenTextWidth(ScreenSmall, "SIEGE") - 1, 20, head, 16);
     // first place stands out between two gold rules, on the same black
     hLine(c, 159, 315, 27, rc(RampGold, 8));
     hLine(c, 159, 315, 40, rc(RampGold, 5));
@@ -185,7 +185,7 @@ void drawStatistics(Canvas& c) {
         screenText(c, ScreenSmall, t, xr - screenTextWidth(ScreenSmall, t) - 1, 26, head, 16);
     };
     screenText(c, ScreenSmall, "NAME", 20, 26, head, 16);
-    right("EINSATZ", 140);
+    right("KAPITAL", 140);  // the money brought in; "EINSATZ" is the lobby's ante
     right("JETZT", 240);
     screenText(c, ScreenSmall, "TREND", 246, 26, head, 16);
     right("SIEGE", 300);

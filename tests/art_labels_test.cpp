@@ -65,3 +65,44 @@ TEST(ArtLabels, EveryLabelStandsOutFromItsGround) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels one picture draws, in the order drawn.
+std::vector<DrawnLabel> labelsOf(const char* name) {
+    std::vector<DrawnLabel> labels;
+    for (const ArtEntry& e : artEntries()) {
+        if (e.name != name || !e.draw) continue;
+        Canvas c = makeCanvas(320, 200, 0);
+        ArtLabelLog = &labels;
+        e.draw(c);
+        ArtLabelLog = nullptr;
+    }
+    return labels;
+}
+
+// The heading of a column: the label above the given row that ends at the column's right edge.
+std::string headingEndingAt(const char* name, int xRight, int belowY) {
+    for (const DrawnLabel& l : labelsOf(name)) {
+        const int end = l.x + screenTextWidth(l.font, l.text.c_str(), l.scale);
+        if (l.y < belowY && end >= xRight - 3 && end <= xRight) return l.text;
+    }
+    return "";
+}
+
+}  // namespace
+
+// One figure, one name: the hands won are headed alike on the ranking and the statistics, and the
+// money brought in is not called what the lobby calls the ante.
+TEST(ArtLabels, TheSameFigureIsHeadedAlikeOnEveryScreen) {
+    const std::string rankingWins = headingEndingAt("POK94.RPK", 310, 30);
+    const std::string statisticsWins = headingEndingAt("POK95.RPK", 300, 36);
+    EXPECT_EQ(statisticsWins, "SIEGE");
+    EXPECT_EQ(rankingWins, statisticsWins);
+    const std::string ante = headingEndingAt("POK8.RPK", 89, 12);
+    EXPECT_EQ(ante, "EINSATZ");
+    EXPECT_EQ(headingEndingAt("POK9.RPK", 89, 12), ante);
+    const std::string capital = headingEndingAt("POK95.RPK", 140, 36);
+    EXPECT_FALSE(capital.empty());
+    EXPECT_NE(capital, ante);
+}
