@@ -93,7 +93,8 @@ void popFront() {
 void takeShots() {
     while (!queue.empty() && queue.front().kind == EventShot) {
         const HeadlessEvent& e = queue.front();
-        if (!headlessWritePng(e.path.c_str())) {
+        // A replay in the window shows the screens; a recording from elsewhere writes no file.
+        if (!platformInputIsScript() && !headlessWritePng(e.path.c_str())) {
             if (e.line > 0)
                 std::fprintf(stderr, "%s:%d: cannot write the shot %s\n", scriptName.c_str(), e.line, e.path.c_str());
             else
