@@ -172,6 +172,7 @@ void inputText(int xRight, int y, int maxLen) {
             if (blink > 200) blink = 0;
             drawText(0, "<", xRight + 2, y, blink, -1);
             if (!keyWaiting()) {
+                recordEntryIdle();  // the marker's colour depends on it
                 pause(TypeDelay);
                 continue;
             }

@@ -53,7 +53,10 @@ bool (*paceHook)(const int* waitMs) = nullptr;
 // The next event is due (always, without a pace hook).
 bool due() {
     if (!paceHook) return true;
-    return paceHook(queue.empty() ? nullptr : &queue.front().waitMs);
+    if (queue.empty()) return paceHook(nullptr);
+    // A key with its looks counted is paced by them: each look is the entry's 5 ms pause.
+    int wait = queue.front().idleGiven ? 0 : queue.front().waitMs;
+    return paceHook(&wait);
 }
 void (*exitHook)(int) = nullptr;
 
@@ -245,6 +248,11 @@ void hlInputWait(int want, uint32_t) {
 bool hlKeyWaiting() {
     if (!keyBuffer.empty()) return true;
     takeShots();
+    // A recorded key comes after as many looks without one as the entry made in the recorded run.
+    if (!queue.empty() && queue.front().kind == EventKeys && queue.front().idle > 0) {
+        --queue.front().idle;
+        return false;
+    }
     if (!due()) return false;
     HeadlessEvent& e = frontFor(WantKey);
     if (isMouse(e)) mismatch(WantKey, e);

@@ -86,7 +86,8 @@ void headlessAskSkip();
 // Scripts (poker --headless SCRIPT). The text format, one event per line:
 //   seed N           first line: clockTimeOfDay() returns N
 //   click X Y [B]    screen pixel; B is left (default), right, middle, both or a button mask 1..7
-//   key NAME         Enter, Escape, Backspace, Delete, Space, or one character
+//   key NAME [IDLE]  Enter, Escape, Backspace, Delete, Space, or one character; IDLE (0..200):
+//                    the text entry first finds no key this many times (a recording's marker blink)
 //   text WORD        the word's characters as keys, in order
 //   shot FILE.png    the screen as it stands when the game next waits for input
 //   file NAME BASE64 right after the seed: a save (*.PGA) or POKER.BRV with these contents

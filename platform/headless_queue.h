@@ -13,6 +13,8 @@ struct HeadlessEvent {
     std::string path;                      // shot
     int line = 0;                          // script line, 0 when queued by a test
     int waitMs = -1;                       // a recording's "# +N ms": the time before it, -1 none
+    int idle = 0;                          // a key: the text entry's looks without a key before it
+    bool idleGiven = false;                // ... as the script says (the looks then are its pace)
 };
 
 void headlessPush(const HeadlessEvent& event);

@@ -156,8 +156,13 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
             e.row = static_cast<int>(y);
             e.buttons = buttons;
         } else if (op == "key") {
-            if (t.size() != 2) return fail(error, name, lineNo, "expected 'key NAME'");
+            if (t.size() != 2 && t.size() != 3) return fail(error, name, lineNo, "expected 'key NAME' or 'key NAME IDLE'");
             e.kind = EventKeys;
+            long long idle = 0;
+            if (t.size() == 3 && !number(t[2], 0, 200, &idle))
+                return fail(error, name, lineNo, "key: IDLE (the entry's looks without a key before it) is 0..200");
+            e.idle = static_cast<int>(idle);
+            e.idleGiven = t.size() == 3;
             const std::string& k = t[1];
             std::vector<int> single;
             if (sameWord(k, "enter")) e.codes = {13};

@@ -23,6 +23,8 @@ namespace {
 // 660 bytes of a career file, and a folder may hold anything under a save's name.
 constexpr int MaxFiles = 64;
 constexpr long MaxFileBytes = 64 * 1024;
+// The typing marker runs through colours 0..200.
+constexpr int BlinkCycle = 201;
 
 bool active = false;
 std::string path;
@@ -32,6 +34,9 @@ std::string body;    // the events
 bool seeded = false;
 int events = 0;
 uint32_t lastEventMs = 0;
+// The entry's loops without a key since the last key recorded (a key a script cannot give
+// counts as one more: the replay makes no loop for it).
+int entryIdle = 0;
 std::vector<std::string> embedded, written;
 bool reading = false;  // the recorder reads a file itself: not a read of the game
 
@@ -177,6 +182,7 @@ bool recordStart(const char* file, const char* previousPath) {
     body.clear();
     seeded = false;
     events = 0;
+    entryIdle = 0;
     lastEventMs = clockMs();
     embedded.clear();
     written.clear();
@@ -222,8 +228,16 @@ void recordClick(int x, int y, int buttons) {
 
 void recordKey(int code, int scan) {
     std::string name;
-    if (keyName(code, scan, &name)) event("key " + name);
+    if (!keyName(code, scan, &name)) {
+        entryIdle = (entryIdle + 1) % BlinkCycle;
+        return;
+    }
+    const int idle = entryIdle;
+    entryIdle = 0;
+    event("key " + name + (idle > 0 ? " " + std::to_string(idle) : std::string()));
 }
+
+void recordEntryIdle() { entryIdle = (entryIdle + 1) % BlinkCycle; }
 
 void recordFileRead(const char* name) {
     if (!active || reading || !name || listed(embedded, name) || listed(written, name)) return;

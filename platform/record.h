@@ -33,7 +33,11 @@ void recordSeed(uint32_t seed);
 // waitClick took a click at screen pixel (x, y) with this button mask.
 void recordClick(int x, int y, int buttons);
 // The text entry read a key: a PC character code, or 0 with the scan code of an extended key.
+// It is written with the number of times (modulo 201, the blink cycle of the typing marker) the
+// entry found no key since the one before, so that a replay blinks the marker alike.
 void recordKey(int code, int scan);
+// The text entry looked for a key and found none.
+void recordEntryIdle();
 // A file of the save folder was read or listed by the game / written by it.
 void recordFileRead(const char* name);
 void recordFileWritten(const char* name);

@@ -201,14 +201,27 @@ TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
     ASSERT_TRUE(recordStart("keys.txt", nullptr));
     recordSeed(5);
     std::vector<std::vector<int>> expected;
+    std::vector<int> idle;  // the entry's looks without a key before each
+    int skipped = 0;
+    recordEntryIdle();
+    recordEntryIdle();
     for (int c = 1; c < 256; ++c) {
         recordKey(c, 0);
-        // Control codes and '#' cannot be written, and the entry ignores every one of them.
+        // Control codes and '#' cannot be written, and the entry ignores every one of them: the
+        // replay makes one look without a key for each instead, so that the marker blinks alike.
         const bool written = c == 8 || c == 13 || c == 27 || (c >= 0x20 && c != '#' && c != 0x7F);
-        if (written) expected.push_back({c});
+        if (!written) {
+            ++skipped;
+            continue;
+        }
+        expected.push_back({c});
+        idle.push_back(skipped + (c == 8 ? 2 : 0));
+        skipped = 0;
     }
+    for (int i = 0; i < 203; ++i) recordEntryIdle();  // a blink cycle is 201 looks
     recordKey(0, 0x53);  // Delete
     expected.push_back({0, 0x53});
+    idle.push_back(2);
     recordKey(0, 0x48);  // the cursor's up: ignored by the entry
     recordClick(319, 199, 2);
     recordClick(5, 6, 5);
@@ -216,9 +229,11 @@ TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
     std::string error;
     ASSERT_TRUE(headlessLoadScriptFile("keys.txt", &error)) << error;
     EXPECT_EQ(headlessPending(), static_cast<int>(expected.size()) + 2);
-    for (const std::vector<int>& codes : expected) {
-        ASSERT_TRUE(keyWaiting());
-        for (int c : codes) EXPECT_EQ(keyRead(), c);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        int looks = 0;
+        while (!keyWaiting() && looks < 300) ++looks;
+        EXPECT_EQ(looks, idle[i]) << i;
+        for (int c : expected[i]) EXPECT_EQ(keyRead(), c);
     }
     int column = 0, row = 0, buttons = 0;
     inputWait(WantClick, 0);

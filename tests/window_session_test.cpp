@@ -218,9 +218,8 @@ TEST(WindowSession, ASessionInTheWindowReplaysHeadlessWithTheSameScreensAndFiles
     ASSERT_TRUE(replay.make("poker-replay"));
     replay.write("last-session.txt", recording);
     ASSERT_EQ(replay.run("--headless last-session.txt --trace replay.trace"), 0) << replay.err;
-    // The same screen at every click and at the end; at a key only the typing marker's colour
-    // differs, as it blinks for as long as the player takes.
-    EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
+    // The same screen at every click, every key (the typing marker blinks alike) and at the end.
+    EXPECT_EQ(screensOf(replay.read("replay.trace"), true), screensOf(window.read("window.trace"), true));
     EXPECT_EQ(replay.read("POKER.BRV"), window.read("POKER.BRV"));
     EXPECT_EQ(replay.read("ANNA.PGA"), window.read("ANNA.PGA"));
 }
