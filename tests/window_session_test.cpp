@@ -252,11 +252,16 @@ void watchThenPlay() {
     giveNext();
 }
 
-// The inputs of a recording or trace without their times.
+// The inputs of a recording without their times (and a key without the entry's looks before it).
 std::vector<std::string> inputsOf(const std::string& recording) {
     std::vector<std::string> out;
-    for (const std::string& line : linesOf(recording))
-        if (line.rfind("click ", 0) == 0 || line.rfind("key ", 0) == 0) out.push_back(line.substr(0, line.find(" #")));
+    for (const std::string& line : linesOf(recording)) {
+        std::istringstream in(line.substr(0, line.find('#')));
+        std::string op, a, b, c;
+        in >> op >> a >> b >> c;
+        if (op == "click") out.push_back(op + " " + a + " " + b + (c.empty() ? "" : " " + c));
+        if (op == "key") out.push_back(op + " " + a);
+    }
     return out;
 }
 
