@@ -140,19 +140,19 @@ void drawDeal(Canvas& c) {
 void drawResult(Canvas& c) {
     roundTable(c);
     seatColumn(c, true, true);
-    // the calm band of the result line, with the black inlay the pot is printed on: its blue
-    // figures with their black shadow read on black only
-    fillRect(c, 60, 87, 260, 22, rc(RampFelt, 0));
-    gradientV(c, 60, 89, 260, 18, RampBlue, 1.0, 0.3);
-    hLine(c, 60, 319, 88, rc(RampGold, 8));
-    hLine(c, 60, 319, 107, rc(RampGold, 5));
-    fillRect(c, 262, 90, 44, 17, rc(RampGold, 4));
-    fillRect(c, 263, 91, 42, 15, 16);
+    // the calm band of the result line, across the whole screen between the two name fields:
+    // the line is centred between x 10 and 280, so the longest ("SEI EIN KAMIKAZE - DU
+    // FEIGLING") starts at x 55, over the wooden column. The black inlay the pot is printed on:
+    // its blue figures with their black shadow read on black only.
+    fillRect(c, 0, 90, 320, 19, rc(RampFelt, 0));
+    gradientV(c, 0, 92, 320, 15, RampBlue, 1.0, 0.3);
+    hLine(c, 0, 319, 91, rc(RampGold, 8));
+    hLine(c, 0, 319, 107, rc(RampGold, 5));
+    fillRect(c, 262, 92, 44, 15, rc(RampGold, 4));
+    fillRect(c, 263, 93, 42, 13, 16);
     hLine(c, 263, 305, 106, rc(RampGold, 8));
-    vLine(c, 305, 91, 106, rc(RampGold, 8));
+    vLine(c, 305, 93, 106, rc(RampGold, 8));
     screenText(c, ScreenSmall, "POT", 248, 96, rc(RampGold, 12), 16);
-    // between the fields: the cards are shown
-    screenTextCentred(c, ScreenSmall, "AUFGEDECKT", 29, 101, rc(RampGold, 12), 16);
 }
 
 // ---------------------------------------------------------------------------------------------

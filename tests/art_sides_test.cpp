@@ -102,7 +102,7 @@ TEST_F(ArtSides, TextPlacesStayReadable) {
         // the price and the typed request
         {"POK62.RPK", {{10, 90, 90, 98}, {10, 110, 310, 118}}},
         // the result line in light green; the pot in blue with its shadow on black
-        {"POK60.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {60, 95, 245, 103}, {264, 95, 301, 104}}},
+        {"POK60.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {55, 95, 245, 103}, {264, 95, 301, 104}}},
         // the result line; rounds in violet and stake in blue with their shadow on black
         {"POK70A.RPK", {{10, 70, 58, 88}, {10, 120, 58, 138}, {61, 86, 310, 94}, {260, 30, 318, 49}}},
         {"POK73.PIC", {{0, 189, 319, 199}}},
@@ -113,6 +113,25 @@ TEST_F(ArtSides, TextPlacesStayReadable) {
             EXPECT_LE(brightest(b), 45) << t.picture << " dark " << b.x0 << "," << b.y0;
         for (const Box& b : t.light)
             EXPECT_GE(darkest(b), 35) << t.picture << " light " << b.x0 << "," << b.y0;
+    }
+}
+
+// A line typed across a band stays on it from its first letter to its last: under the widest of
+// them the picture shows the band's few calm colours, no edge of a field or a column beside it.
+TEST_F(ArtSides, TheResultLinesLieWhollyOnTheirBand) {
+    struct Line {
+        const char* picture;
+        Box under;  // the glyph cells of the widest line, with their shadow
+    };
+    const Line all[] = {
+        // "SEI EIN KAMIKAZE - DU FEIGLING" between x 10 and 280 at y 95: from x 55
+        {"POK60.RPK", {55, 95, 235, 103}},
+        // "DER GEWINNER IST ... MMMMMMMM" between x 10 and 310 at y 86: from x 73
+        {"POK70A.RPK", {73, 86, 247, 94}},
+    };
+    for (const Line& l : all) {
+        ASSERT_TRUE(load(l.picture)) << l.picture;
+        EXPECT_LE(distinctColours(l.under), 4) << l.picture;
     }
 }
 
