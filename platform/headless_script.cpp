@@ -116,6 +116,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     bool seeded = false;
     uint32_t seed = 0;
     int lineNo = 0;
+    bool timed = false;  // a recording: its events carry the time before them
     const char* p = text ? text : "";
     while (*p) {
         const char* end = std::strchr(p, '\n');
@@ -124,6 +125,12 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
         ++lineNo;
         const std::vector<std::string> t = tokens(line);
         if (t.empty()) continue;
+        // A recording copied or cut while it was written may end inside a line: a last line
+        // without its end and its time is left out, the events before it replay.
+        if (!end && timed && recordedWait(line) < 0) {
+            std::fprintf(stderr, "%s:%d: the recording ends inside this line; it is left out\n", name, lineNo);
+            break;
+        }
         const std::string& op = t[0];
         if (!seeded) {
             long long v = 0;
@@ -137,6 +144,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
         HeadlessEvent e;
         e.line = lineNo;
         e.waitMs = recordedWait(line);
+        if (e.waitMs >= 0) timed = true;
         if (op == "click") {
             long long x = 0, y = 0;
             if (t.size() < 3 || t.size() > 4) return fail(error, name, lineNo, "expected 'click X Y [left|right|middle|both|1..7]'");

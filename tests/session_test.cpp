@@ -141,6 +141,19 @@ TEST(Session, ARecordingCutOffByAKillReplaysUpToItsLastEvent) {
     ASSERT_GT(part.size(), static_cast<size_t>(events));
     for (int i = 0; i < events; ++i) EXPECT_EQ(part[static_cast<size_t>(i)], full[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(replay.read(Save), r.at.read(Save));
+
+    // Cut inside the next line (a copy made while the game wrote it): that line is left out.
+    const size_t next = r.recording.find('\n', cut.size()) ;
+    ASSERT_NE(next, std::string::npos);
+    const std::string midLine = cut + r.recording.substr(cut.size(), 9);  // "click 250" of "click 250 185 # ..."
+    ProgramFolder again;
+    ASSERT_TRUE(again.make("poker-replay"));
+    again.write("cut.txt", midLine);
+    ASSERT_EQ(again.run("--headless cut.txt"), 0) << again.err;
+    EXPECT_NE(again.err.find("the recording ends inside this line; it is left out"), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("script: " + std::to_string(events) + " of " + std::to_string(events) + " events used"),
+              std::string::npos)
+        << again.err;
 }
 
 TEST(Session, FileLinesCarryOnlyPlainSaveNamesRightAfterTheSeed) {
