@@ -70,13 +70,16 @@ void drawTablePicture(Canvas& c) {
         int lv = rampLevelOf(col, RampFelt);
         if (lv >= 0) putPixel(c, x, y, rc(RampFelt, lv + 3));
     }
-    // the betting box printed on the cloth under seat 1's cards: the amount being chosen is
-    // printed in white at (110, 82), which needs a darker cloth than the lamp gives there
+    // the message strip printed on the cloth under the opponents' cards, from one seat box to
+    // the other: the amount being chosen is printed in white at (110, 82), the announcements
+    // ("JOHNNY TAUSCHT 3 KARTEN", "ALLE SPIELER SCHIEBEN !") are typed centred between x 10 and
+    // 300 at y 83; both need a darker, calmer cloth than the lamp gives there
+    constexpr int StripX0 = 53, StripX1 = 267;
     for (int y = 80; y <= 92; ++y)
-        for (int x = 103; x <= 137; ++x) {
-            bool corner = (x == 103 || x == 137) && (y == 80 || y == 92);
+        for (int x = StripX0; x <= StripX1; ++x) {
+            bool corner = (x == StripX0 || x == StripX1) && (y == 80 || y == 92);
             if (corner || rampLevelOf(getPixel(c, x, y), RampFelt) < 0) continue;
-            bool rim = x == 103 || x == 137 || y == 80 || y == 92;
+            bool rim = x == StripX0 || x == StripX1 || y == 80 || y == 92;
             putPixel(c, x, y, rc(RampFelt, rim ? 7 : 2 + (bayer4(x, y) > 11 ? 1 : 0)));
         }
     // the house's name printed into the cloth, a shade lighter than the felt

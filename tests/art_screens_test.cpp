@@ -326,6 +326,9 @@ const Print AllPrints[] = {
     {"POK2.RPK", AtX, 270, 190, 0, "5196", 255, NoShadow, OnField},
     {"POK2.RPK", AtX, 59, 81, 0, "55196", 255, NoShadow, OnFelt},
     {"POK2.RPK", RightOfX, 260, 81, 0, "55196", 255, NoShadow, OnFelt},
+    // the announcements typed across the table
+    {"POK2.RPK", Between, 10, 83, 300, "MMMMMM TAUSCHT 5 KARTEN  ", 255, ShadowDown, OnField},
+    {"POK2.RPK", Between, 10, 83, 300, "ALLE SPIELER SCHIEBEN !", 255, ShadowDown, OnField},
     // the showdown
     SHOWDOWN_ROW(10),
     SHOWDOWN_ROW(65),
@@ -523,6 +526,33 @@ TEST_F(ArtScreens, EveryPrintHasTheContrastItsColourNeeds) {
                     }
                 }
         EXPECT_GE(worst, need) << "at " << wx << "," << wy << " (colour " << pixel(wx, wy) << ")";
+    }
+}
+
+// A line typed across the table or the showdown stays on its strip from its first letter to its
+// last: under its glyph cells the picture shows the strip's few calm colours, no edge of a box,
+// no lamp light, no print of the cloth.
+TEST_F(ArtScreens, TypedLinesLieWhollyOnTheirStrip) {
+    const Print lines[] = {
+        {"POK2.RPK", Between, 10, 83, 300, "MMMMMM TAUSCHT 5 KARTEN  ", 255, ShadowDown, OnField},
+        {"POK2.RPK", Between, 10, 83, 300, "ALLE SPIELER SCHIEBEN !", 255, ShadowDown, OnField},
+        {"POK6.RPK", Between, 10, 125, 310, "KEIN GEWINNER POTT BLEIBT !!! ", 10, ShadowDown, OnField},
+        {"POK6.RPK", Between, 10, 125, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
+    };
+    for (const Print& p : lines) {
+        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
+        ASSERT_TRUE(load(p.picture));
+        const std::vector<Box> cells = printCells(p);
+        ASSERT_FALSE(cells.empty());
+        Box under = cells.front();
+        for (const Box& b : cells) {
+            under.x0 = std::min(under.x0, b.x0);
+            under.y0 = std::min(under.y0, b.y0);
+            under.x1 = std::max(under.x1, b.x1);
+            under.y1 = std::max(under.y1, b.y1);
+        }
+        EXPECT_LE(distinctColours(under), 4) << "under " << under.x0 << "," << under.y0 << " .. " << under.x1 << ","
+                                             << under.y1;
     }
 }
 
