@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     platformOnEnd(exitGame);
 #ifndef __EMSCRIPTEN__
     // A replay in the window plays in a folder of its own, unless one was chosen.
-    if (replayPath && options.backend == BackendSdl && !options.saveDir && !(options.saveDir = replayFolder())) return 1;
+    if (replayPath && options.backend == BackendSdl && !options.saveDir && !(options.saveDir = replayFolder(replayPath))) return 2;
 #endif
     if (!platformStart(options)) return 1;
 #ifndef __EMSCRIPTEN__

@@ -66,7 +66,14 @@ bool pace(const int* waitMs) {
 
 }  // namespace
 
-const char* replayFolder() {
+const char* replayFolder(const char* recording) {
+    // A recording that cannot be read leaves no empty folder behind.
+    if (FILE* f = std::fopen(recording, "rb")) {
+        std::fclose(f);
+    } else {
+        std::fprintf(stderr, "poker: %s: the recording cannot be read\n", recording);
+        return nullptr;
+    }
     const char* tmp = std::getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/poker-replay-XXXXXX";
     if (!mkdtemp(&tmpl[0])) {

@@ -3,7 +3,7 @@
 
 // main(), --replay without --save-dir: a fresh folder of its own for the replay's files and its
 // recording (the player's own saves are never touched); nullptr with a message on stderr.
-const char* replayFolder();
+const char* replayFolder(const char* recording);
 // main(), --replay FILE, after platformStart: loads the recording, writes the files it carries
 // into the save folder and takes the game's mouse, keyboard and seed from it, each input after
 // its recorded wait (at most a few seconds). When it is used up, or the player presses Escape,
