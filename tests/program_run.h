@@ -41,10 +41,11 @@ struct ProgramFolder {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
 
-    // The program with these arguments, in the folder, with the built artwork; its exit status.
-    int run(const std::string& args) {
-        const std::string command = "cd '" + folder + "' && '" POKER_BINARY "' " + args + " --data '" POKER_DATA_DIR
-                                    "' >out.txt 2>err.txt";
+    // The program with these arguments (and environment variables NAME=VALUE ...), in the folder,
+    // with the built artwork; its exit status.
+    int run(const std::string& args, const std::string& environment = "") {
+        const std::string command = "cd '" + folder + "' && " + environment + " '" POKER_BINARY "' " + args +
+                                    " --data '" POKER_DATA_DIR "' >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         out = read("out.txt");
         err = read("err.txt");

@@ -313,3 +313,17 @@ TEST(WindowSession, AReplayInTheWindowStoppedWithEscapeLeavesThePlayerInControlA
     EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
     EXPECT_EQ(replay.read("ANNA.PGA"), window.read("ANNA.PGA"));
 }
+
+TEST(WindowSession, AReplayWhoseNextInputDoesNotFitStopsWithItsLineAndStatusTwo) {
+    ProgramFolder window;
+    ASSERT_TRUE(window.make("poker-watch"));
+    // The title waits for a click; the recording gives a key.
+    window.write("bad.txt", "seed 3\nkey A            # +0 ms\n");
+    // What the video driver keeps until the process ends is no leak of ours.
+    const int status = window.run("--replay bad.txt --save-dir . --scale 1", "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(status, 2) << window.err;
+    EXPECT_NE(window.err.find("bad.txt:2: the game waits for a click, but the script gives a key"), std::string::npos)
+        << window.err;
+    // What the replay took before the stop is recorded, nothing else: here, only the seed.
+    EXPECT_EQ(window.read("last-session.txt").rfind("seed 3\n", 0), 0u);
+}
