@@ -1253,7 +1253,9 @@ void drawPok98d(Canvas& c) {
 struct OwnRamp {
     int first, count;
 };
-constexpr OwnRamp OwnSky = {1, 63};      // deep night blue to violet glow
+constexpr OwnRamp OwnSky = {1, 47};      // deep night blue to violet glow
+constexpr OwnRamp OwnRed = {48, 8};      // the hearts of the last picture's cards
+constexpr OwnRamp OwnPaper = {56, 8};    // their faces and edges: greys to white
 constexpr OwnRamp OwnFire = {64, 64};    // dark red, orange, yellow, near white
 constexpr OwnRamp OwnGold = {128, 32};
 constexpr OwnRamp OwnGreen = {160, 32};
@@ -1284,6 +1286,8 @@ const uint8_t* finalePalette6() {
     static bool built = false;
     if (built) return pal;
     setOwnRamp(pal, OwnSky, {1, 1, 6}, {12, 6, 28}, {44, 18, 44});
+    setOwnRamp(pal, OwnRed, {18, 0, 0}, {50, 3, 3}, {63, 30, 30});
+    setOwnRamp(pal, OwnPaper, {22, 22, 24}, {44, 44, 46}, {63, 63, 63});
     setOwnRamp(pal, OwnFire, {14, 0, 0}, {63, 26, 0}, {63, 63, 46});
     setOwnRamp(pal, OwnGold, {12, 7, 0}, {56, 42, 10}, {63, 63, 50});
     setOwnRamp(pal, OwnGreen, {0, 10, 4}, {16, 56, 24}, {54, 63, 54});

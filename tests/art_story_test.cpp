@@ -83,6 +83,34 @@ TEST_F(ArtStory, TheFinaleCarriesItsOwnPaletteWithBlackAndWhiteKept) {
     }
 }
 
+// The last picture's royal flush in hearts keeps the colours of the game's cards in the finale
+// palette: red hearts on white faces, not copper on cream with green edges.
+TEST_F(ArtStory, TheFinalesRoyalFlushKeepsRedHeartsOnWhiteCards) {
+    std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
+    loadPicture(5, 4, dataPath("POK98F.RPK").c_str(), 1);
+    std::memcpy(palette, PaletteBuffer, sizeof palette);
+    // the most frequent colour of a small box of the page
+    auto commonest = [&](const Box& b) {
+        int count[256] = {0};
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) ++count[pixel(x, y)];
+        int best = 0;
+        for (int i = 1; i < 256; ++i)
+            if (count[i] > count[best]) best = i;
+        return best;
+    };
+    // the middle of the ace's big heart, and the face of the ace above it
+    const int heart = commonest(Box{216, 128, 224, 136});
+    const uint8_t* h = palette + 3 * heart;
+    EXPECT_GE(h[0], 40) << "heart colour " << heart;
+    EXPECT_LE(h[1] * 4, h[0]) << "heart colour " << heart << " is not red";
+    EXPECT_LE(h[2] * 4, h[0]) << "heart colour " << heart << " is not red";
+    const int face = commonest(Box{208, 104, 232, 112});
+    const uint8_t* f = palette + 3 * face;
+    EXPECT_GE(std::min({f[0], f[1], f[2]}), 56) << "face colour " << face;
+    EXPECT_LE(std::max({f[0], f[1], f[2]}) - std::min({f[0], f[1], f[2]}), 4) << "face colour " << face << " is tinted";
+}
+
 TEST_F(ArtStory, Pok12HoldsFourDistinctPanelsInTheRectanglesTheGameCuts) {
     ASSERT_TRUE(load("POK12.RPK"));
     for (int i = 0; i < 4; ++i) {
