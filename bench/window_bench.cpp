@@ -8,6 +8,7 @@
 #include "media/intro.h"
 #include "media/pages.h"
 #include "media/picture.h"
+#include "media/text.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/sdl.h"
@@ -96,6 +97,12 @@ void BM_WindowPauses100x5ms(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WindowPauses100x5ms)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Ten letters typed onto the screen: 5 ms before each of their 50 columns.
+void BM_WindowTypeText10Letters(benchmark::State& state) {
+    timeInWindow(state, [] { typeText("ABCDEFGHIJ", 20, 20, 15, -1); });
+}
+BENCHMARK(BM_WindowTypeText10Letters)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Fifteen cards of a deal: a card onto the screen and 200 ms, as the table does it.
 void BM_WindowDealPauses15x200ms(benchmark::State& state) {
