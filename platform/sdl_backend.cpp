@@ -602,7 +602,7 @@ void sdlDisplayOpen(const uint8_t* s) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The window's own surface is the display's, not one that SDL shows through a renderer again.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window = SDL_CreateWindow("Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
+    window = SDL_CreateWindow("Bar Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
     if (!window) {
         std::fprintf(stderr, "poker: the window cannot be opened: %s\n", SDL_GetError());
         platformExit(1);
