@@ -109,20 +109,24 @@ void mapMouse(double x, double y) {
     mouseRow = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
 }
 
-// Applies queued mouse events to the driver's state, stopping after a press so that the game
-// sees every click even when press and release arrive together.
+// Applies queued mouse events to the driver's state, up to and including the next press or
+// release: every wait for input sees one change of the buttons, so that no click is lost even
+// when several came together while the game was busy.
 void applyMouse() {
-    while (pressReadsLeft == 0 && !mouseEvents.empty()) {
+    while (!mouseEvents.empty()) {
         const MouseEvent e = mouseEvents.front();
         mouseEvents.pop_front();
         mapMouse(e.x, e.y);
+        inputChanged = true;
         if (e.kind == MouseDown) {
             mouseHeld |= e.bit;
             pressReadsLeft = 2;
-        } else if (e.kind == MouseUp) {
-            mouseHeld &= ~e.bit;
+            return;
         }
-        inputChanged = true;
+        if (e.kind == MouseUp) {
+            mouseHeld &= ~e.bit;
+            return;
+        }
     }
 }
 
@@ -400,8 +404,8 @@ void webDisplayWaitRetrace() {
 
 void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
+// The driver's state changes only in the waits for input, as the game expects it.
 void webMouseRead(int* column, int* row, int* buttons) {
-    if (pressReadsLeft == 0) applyMouse();
     *column = mouseColumn;
     *row = mouseRow;
     *buttons = mouseHeld;

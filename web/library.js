@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $webPage: {
     wake: null,        // ends the current sleep early (an input event came)
+    idle: false,       // the game sleeps until an input event, with no timer at all
     ctx: null,
     image: null,
     presents: 0,
@@ -54,11 +55,13 @@ mergeInto(LibraryManager.library, {
         done = true;
         if (timer) clearTimeout(timer);
         webPage.wake = null;
+        webPage.idle = false;
         wakeUp();
       };
       // Called from inside an event handler of the game: it resumes once that handler is done.
       webPage.wake = function() { Promise.resolve().then(fire); };
       if (ms >= 0) timer = setTimeout(fire, ms);
+      else webPage.idle = true;
     });
   },
 

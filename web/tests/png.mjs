@@ -1,4 +1,4 @@
-// Reading PNG pictures back as pixels (8-bit palette or RGB), whatever compression and filters wrote them.
+// Reading PNG pictures back as pixels (8-bit palette, RGB or RGBA), whatever compression and filters wrote them.
 import {inflateSync} from 'node:zlib';
 
 function paeth(a, b, c) {
@@ -7,7 +7,7 @@ function paeth(a, b, c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// {width, height, rgb: Uint8Array of width*height*3}
+// {width, height, rgb: Uint8Array of width*height*3}; the alpha of RGBA pictures is dropped.
 export function decodePng(bytes) {
   const buf = Buffer.from(bytes);
   if (buf.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG');
@@ -29,8 +29,8 @@ export function decodePng(bytes) {
     }
     at += 12 + n;
   }
-  if (depth !== 8 || (type !== 3 && type !== 2)) throw new Error(`PNG of type ${type}, depth ${depth}`);
-  const bpp = type === 3 ? 1 : 3;
+  const bpp = {2: 3, 3: 1, 6: 4}[type];
+  if (depth !== 8 || !bpp) throw new Error(`PNG of type ${type}, depth ${depth}`);
   const raw = inflateSync(Buffer.concat(idat));
   const stride = width * bpp;
   const px = new Uint8Array(stride * height);
@@ -47,10 +47,7 @@ export function decodePng(bytes) {
   }
   if (type === 2) return {width, height, rgb: px};
   const rgb = new Uint8Array(width * height * 3);
-  for (let i = 0; i < width * height; i++) {
-    rgb[3 * i] = plte[3 * px[i]];
-    rgb[3 * i + 1] = plte[3 * px[i] + 1];
-    rgb[3 * i + 2] = plte[3 * px[i] + 2];
-  }
+  for (let i = 0; i < width * height; i++)
+    for (let k = 0; k < 3; k++) rgb[3 * i + k] = type === 3 ? plte[3 * px[i] + k] : px[4 * i + k];
   return {width, height, rgb};
 }

@@ -1,0 +1,133 @@
+// The built page played in Chromium: intro and title, a name, a new career, a hand, the previous
+// bar by a right click, a save under a typed name, a reload, and the load chooser bringing it back.
+// Each screen is checked against the native program's pictures where its texts stand.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, shownScreen, untilIdle, untilScreen,
+} from './page.mjs';
+
+// Where the texts stand (x, y, w, h) that do not depend on the random draws of the run.
+const NameField = [[100, 150, 100, 14]];
+const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
+const BarName = [[108, 22, 124, 12]];
+const Buttons = [[0, 178, 320, 22]];
+const Player = [[118, 162, 110, 16]];  // name and money (a new career's 800)
+const Lobby = [...BarName, ...Buttons];  // who sits there, the new career's random draws decide
+const TableButtons = [[0, 95, 240, 18]];
+const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];  // not the blinking marker
+
+async function saves(page) {
+  return page.evaluate(() => Module.FS.readdir('/saves').filter((n) => n !== '.' && n !== '..').sort());
+}
+
+// The file names kept in the page's IndexedDB database of the save folder.
+async function storedSaves(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const all = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      all.onsuccess = () => resolve(all.result.map((k) => k.split('/').pop()).filter((n) => n !== 'saves').sort());
+      all.onerror = () => reject(all.error);
+    };
+  }));
+}
+
+test('a career in Chromium: played, saved, reloaded and loaded back', async (t) => {
+  const ref = nativeShots(['browser-career.txt', 'browser-save.txt', 'browser-load.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 1000, height: 776}});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  try {
+    // The name entry, the career choice and the lobby, from the title on.
+    const startCareer = async (choice) => {
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      await clickAt(page, 160, 100);
+      await untilScreen(page, ref.name, NameScreen);
+      await page.keyboard.type('CARLA');
+      await untilScreen(page, ref.typed, NameField);
+      await page.keyboard.press('Enter');
+      await untilScreen(page, ref.choice, Whole, {idle: true});
+      await clickAt(page, 75, 160);  // one column left of the buttons: nothing
+      await clickAt(page, 76, choice === 'new' ? 153 : 175);  // the buttons' top left corners
+    };
+
+    await t.test('the intro and the title, as the native program draws them', async () => {
+      await page.goto(server.url);
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      const shown = await shownScreen(page);
+      assert.equal(shown.box.width, 1000);  // the largest 4:3 picture above the page's controls
+      assert.equal(shown.box.height, 750);
+      assert.equal(differences(shown.rgb, ref.title, Whole), 0);
+    });
+
+    await t.test('a typed name and a new career', async () => {
+      await startCareer('new');
+      await untilScreen(page, ref.lobby, [...Lobby, ...Player], {idle: true, timeout: 60000});
+      assert.deepEqual(await saves(page), ['POKER.BRV']);
+      assert.deepEqual(await storedSaves(page), ['POKER.BRV']);
+    });
+
+    await t.test('a hand, played out to the lobby', async () => {
+      await clickAt(page, 60, 185);
+      await untilScreen(page, ref.table, TableButtons);
+      // Pass (right button) where the hand asks, keep the cards (middle) where the exchange does.
+      for (let i = 0; ; i++) {
+        await untilIdle(page);
+        if (differences(await canvasScreen(page), ref.lobby, Lobby) === 0) break;
+        assert.ok(i < 80, 'the hand did not come back to the lobby');
+        await clickAt(page, i % 2 ? 120 : 200, 104);
+      }
+    });
+
+    await t.test('a right click on the bar button goes to the previous bar', async () => {
+      const menus = [];
+      await page.exposeFunction('contextMenuShown', (shown) => menus.push(shown));
+      await page.evaluate(() => document.getElementById('screen')
+        .addEventListener('contextmenu', (e) => window.contextMenuShown(!e.defaultPrevented)));
+      await clickAt(page, 110, 180, 'right');  // between the play and the bar buttons: nothing
+      await clickAt(page, 111, 194, 'right');
+      await untilScreen(page, ref.bar, Lobby, {idle: true});
+      assert.deepEqual(menus, [false, false]);
+    });
+
+    await t.test('a save under a typed name reaches IndexedDB', async () => {
+      await clickAt(page, 250, 185);
+      await untilIdle(page);
+      await clickAt(page, 80, 160);
+      await untilScreen(page, ref.save, Whole, {idle: true});
+      await clickAt(page, 90, 130);
+      await page.waitForTimeout(300);
+      await page.keyboard.type('ABEND1');
+      await untilScreen(page, ref.savename, SaveName);
+      await page.keyboard.press('Enter');
+      await untilScreen(page, ref.bar, BarName, {idle: true});
+      assert.deepEqual(await saves(page), ['ABEND1.PGA', 'POKER.BRV']);
+      assert.deepEqual(await storedSaves(page), ['ABEND1.PGA', 'POKER.BRV']);
+    });
+
+    await t.test('after a reload the load chooser lists the save and loads it', async () => {
+      await page.reload();
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      assert.deepEqual(await saves(page), ['ABEND1.PGA', 'POKER.BRV']);
+      await startCareer('existing');
+      await untilScreen(page, ref.lobby, Lobby, {idle: true});
+      await clickAt(page, 250, 185);
+      await untilIdle(page);
+      await clickAt(page, 40, 160);
+      await untilScreen(page, ref.load, Whole, {idle: true});
+      assert.equal(differences((await shownScreen(page)).rgb, ref.load, Whole), 0);
+      await clickAt(page, 100, 35);
+      await clickAt(page, 30, 130);
+      await untilScreen(page, ref.loaded, Lobby, {idle: true});
+    });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
