@@ -22,6 +22,7 @@ set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/pre.js)
 set(WEB_EXTERN_PRE_JS ${CMAKE_SOURCE_DIR}/web/extern-pre.js)
 add_executable(poker game/main.cpp)
 target_link_libraries(poker PRIVATE pokercore)
+target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")
 set_target_properties(poker PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${POKER_WEB_SITE}
   LINK_DEPENDS "${WEB_JS_LIBRARY};${WEB_PRE_JS};${WEB_EXTERN_PRE_JS};${WEB_DATA_FILES}")
