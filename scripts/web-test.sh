@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native=${1:-build-web/native}
-scripts/deps.sh chromium npm
+scripts/deps.sh chromium
+# npm comes with node (the machines' node 20 brings its own; Debian's nodejs would want its npm package).
+command -v npm >/dev/null || scripts/deps.sh npm
 POKER_NATIVE_BUILD=$native scripts/web-build.sh build-web/site
 cmake --build "$native" -j8 --target poker >/dev/null
 npm ci --no-audit --no-fund --loglevel=error
