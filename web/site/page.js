@@ -59,6 +59,14 @@ function crc32(bytes) {
   return (c ^ 0xffffffff) >>> 0;
 }
 
+// The fields a ZIP entry's local header and its central directory record share, from offset at.
+function entryFields(view, at, crc, size, nameLength) {
+  view.setUint32(at, crc, true);
+  view.setUint32(at + 4, size, true);
+  view.setUint32(at + 8, size, true);
+  view.setUint16(at + 12, nameLength, true);
+}
+
 function zip(files) {
   const parts = [], central = [];
   let offset = 0;
@@ -68,18 +76,12 @@ function zip(files) {
     const local = new DataView(new ArrayBuffer(30));
     local.setUint32(0, 0x04034b50, true);
     local.setUint16(4, 10, true);
-    local.setUint32(14, crc, true);
-    local.setUint32(18, f.data.length, true);
-    local.setUint32(22, f.data.length, true);
-    local.setUint16(26, name.length, true);
+    entryFields(local, 14, crc, f.data.length, name.length);
     const entry = new DataView(new ArrayBuffer(46));
     entry.setUint32(0, 0x02014b50, true);
     entry.setUint16(4, 20, true);
     entry.setUint16(6, 10, true);
-    entry.setUint32(16, crc, true);
-    entry.setUint32(20, f.data.length, true);
-    entry.setUint32(24, f.data.length, true);
-    entry.setUint16(28, name.length, true);
+    entryFields(entry, 16, crc, f.data.length, name.length);
     entry.setUint32(42, offset, true);
     parts.push(local, name, f.data);
     central.push(entry, name);

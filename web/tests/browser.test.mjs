@@ -3,6 +3,7 @@
 // Each screen is checked against the native program's pictures where its texts stand.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import {
   Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, shownScreen, untilIdle, untilScreen,
 } from './page.mjs';
@@ -124,6 +125,27 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       await clickAt(page, 100, 35);
       await clickAt(page, 30, 130);
       await untilScreen(page, ref.loaded, Lobby, {idle: true});
+    });
+    await t.test('the saves go out as one ZIP file and come back into a fresh browser', async () => {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+      assert.equal(download.suggestedFilename(), 'poker-spielstaende.zip');
+      const zipFile = {name: download.suggestedFilename(), mimeType: 'application/zip', buffer: fs.readFileSync(await download.path())};
+      const files = await page.evaluate(() => ['ABEND1.PGA', 'POKER.BRV'].map((n) => Array.from(Module.FS.readFile('/saves/' + n))));
+      const fresh = await browser.newContext({viewport: {width: 640, height: 506}});
+      const other = await fresh.newPage();
+      await other.goto(server.url);
+      await untilIdle(other, 90000);
+      assert.deepEqual(await saves(other), []);
+      await other.setInputFiles('#importFile', zipFile);
+      await other.waitForFunction(() => /ABEND1.PGA/.test(document.getElementById('status').textContent));
+      assert.deepEqual(await storedSaves(other), ['ABEND1.PGA', 'POKER.BRV']);
+      const taken = await other.evaluate(() => ['ABEND1.PGA', 'POKER.BRV'].map((n) => Array.from(Module.FS.readFile('/saves/' + n))));
+      assert.deepEqual(taken, files);
+      // Files that are no saves are refused by name.
+      await other.setInputFiles('#importFile', {name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('x')});
+      await other.waitForFunction(() => /notes.txt/.test(document.getElementById('status').textContent));
+      assert.deepEqual(await saves(other), ['ABEND1.PGA', 'POKER.BRV']);
+      await fresh.close();
     });
     assert.deepEqual(errors, []);
   } finally {
