@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import {
   Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, shownScreen, untilIdle, untilScreen,
 } from './page.mjs';
+import {decodePng} from './png.mjs';
 
 // Where the texts stand (x, y, w, h) that do not depend on the random draws of the run.
 const NameField = [[100, 150, 100, 14]];
@@ -148,6 +149,63 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       await fresh.close();
     });
     assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+test('at twice the pixel density, by touch: F12, a tap, a long press, the farewell and a new start', async (t) => {
+  const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 700, height: 500}, deviceScaleFactor: 2, hasTouch: true});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  // A touch of the finger at screen pixel (x, y), held for ms.
+  const touch = async (x, y, ms) => {
+    const box = await page.locator('#screen').boundingBox();
+    const point = {x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200};
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+    await page.waitForTimeout(ms);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  };
+  try {
+    await t.test('the title is as sharp, and F12 downloads it as the native program draws it', async () => {
+      await page.goto(server.url);
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      const shown = await shownScreen(page);
+      assert.equal(shown.box.width, 632);  // 474 rows of room above the controls: 632 x 474
+      assert.equal(shown.box.height, 474);
+      assert.equal(differences(shown.rgb, ref.title, Whole), 0);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F12')]);
+      assert.equal(download.suggestedFilename(), 'poker-0001.png');
+      const png = decodePng(fs.readFileSync(await download.path()));
+      assert.equal(differences(png.rgb, ref.title, Whole), 0);
+    });
+
+    await t.test('a tap is a left click, a long press a right click', async () => {
+      await touch(160, 100, 50);
+      await untilScreen(page, ref.name, NameScreen);
+      await page.keyboard.type('CARLA');
+      await page.keyboard.press('Enter');
+      await untilScreen(page, ref.choice, Whole, {idle: true});
+      await touch(160, 183, 50);  // the existing career: none yet, the start values
+      await untilScreen(page, ref.lobby, BarName, {idle: true});
+      await touch(150, 185, 700);
+      await untilScreen(page, ref.bar, Lobby, {idle: true});
+    });
+
+    await t.test('the farewell stands over the page, and starts the game again', async () => {
+      await touch(250, 185, 50);
+      await untilIdle(page);
+      await touch(250, 160, 50);  // quit
+      await page.waitForSelector('#console:not([hidden])');
+      const rows = (await page.textContent('#console pre')).split('\n');
+      assert.equal(rows[4], 'DANKE F\u00dcR IHR INTERESSE AN DIESEM BRAVADORA-GAME');
+      await page.click('#again');
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+    });
   } finally {
     await browser.close();
     server.close();
