@@ -121,6 +121,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+#ifdef __EMSCRIPTEN__
+    if (replayPath) {
+        std::fprintf(stderr, "%s: --replay shows a recording in the window only\n", program);
+        return 2;
+    }
+#endif
     // Beside the program (installed or in its build), else the build's own data folder.
     setDataFolder(dataDir ? dataDir : locateDataFolder(POKER_DATA_DIR));
     options.dataDir = getDataFolder();

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/paths.h"
 #include "platform/record.h"
+#include "platform/settings.h"
 
 namespace {
 std::string dataFolder;
@@ -128,8 +129,8 @@ int fileList(const char* pattern, char (*names)[21], int maxNames) {
 }
 
 namespace {
-// NAME.tmpDIGITS where NAME is a career file (POKER.BRV or a *.PGA save, letters without case):
-// the temporary file a save writes before its rename. Gives the digits as the writer's process.
+// NAME.tmpDIGITS where NAME is a career file (POKER.BRV or a *.PGA save, letters without case)
+// or the window's settings: the temporary file a save writes before its rename. Gives the digits as the writer's process.
 bool staleSaveTemporary(const char* name, long* pid) {
     const char* tmp = std::strstr(name, ".tmp");
     if (!tmp || tmp == name) return false;
@@ -139,7 +140,9 @@ bool staleSaveTemporary(const char* name, long* pid) {
     for (const char* p = digits; *p; ++p)
         if (*p < '0' || *p > '9') return false;
     const std::string base(name, static_cast<size_t>(tmp - name));
-    if (!matches("POKER.BRV", base.c_str()) && !(base[0] != '.' && matches("*.PGA", base.c_str()))) return false;
+    if (!matches("POKER.BRV", base.c_str()) && !(base[0] != '.' && matches("*.PGA", base.c_str())) &&
+        base != SettingsFile)
+        return false;
     *pid = std::strtol(digits, nullptr, 10);
     return true;
 }

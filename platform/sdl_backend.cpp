@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/live_input.h"
 #include "platform/png.h"
 #include "platform/replay.h"
 #include "platform/sdl.h"
@@ -68,8 +69,7 @@ int pressReadsLeft = 0;  // a fresh press is kept for the game's next two reads
 bool inputChanged = false;
 
 // Keyboard: the BIOS buffer of PC codes.
-int keys[64];
-int keyHead = 0, keyCount = 0;
+KeyBuffer keys;
 
 bool quitRequested = false;
 
@@ -78,8 +78,7 @@ void (*testIdle)() = nullptr;
 bool testTimeOfDaySet = false;
 uint32_t testTimeOfDay = 0;
 bool skipWanted = false;  // a click or Escape since the game last asked
-uint64_t keyIdleSinceUs = 0;  // the game has been polling for a key in vain since then
-uint64_t keyPolledUs = 0;     // ... and last did so then
+KeyPolling<uint64_t> keyPolling;
 
 uint64_t nowUs() {
     static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -88,17 +87,8 @@ uint64_t nowUs() {
 }
 
 void pushKey(int code) {
-    if (keyCount >= static_cast<int>(sizeof keys / sizeof keys[0])) return;  // a full buffer drops keys
-    keys[(keyHead + keyCount) % 64] = code & 0xFF;
-    ++keyCount;
+    keyBufferPush(&keys, code);
     inputChanged = true;
-}
-
-int popKey() {
-    const int c = keys[keyHead];
-    keyHead = (keyHead + 1) % 64;
-    --keyCount;
-    return c;
 }
 
 void mapMouse(int x, int y);
@@ -445,8 +435,7 @@ void noticeChanges() {
 uint64_t presentInterval(uint64_t now) {
     if (displayIsFast()) return FastFrameUs;
     // Only while the polling goes on: the screens after the entry are shown at the full rate.
-    if (keyIdleSinceUs != 0 && now - keyIdleSinceUs > KeyIdleAfterUs && now - keyPolledUs < KeyIdleAfterUs / 5)
-        return KeyIdleFrameUs;
+    if (keyPollingIdle(keyPolling, now, KeyIdleAfterUs)) return KeyIdleFrameUs;
     return FrameUs;
 }
 
@@ -486,12 +475,7 @@ void waitUntil(uint64_t deadlineUs) {
 }
 
 // A frame's deadline continuing the previous one, so that an animation keeps its 70 Hz.
-uint64_t nextDeadline(uint64_t* chain, uint64_t stepUs) {
-    const uint64_t now = nowUs();
-    if (*chain == 0 || now > *chain + CatchUpUs || now + CatchUpUs + stepUs < *chain) *chain = now;
-    *chain += stepUs;
-    return *chain;
-}
+uint64_t nextDeadline(uint64_t* chain, uint64_t stepUs) { return chainDeadline(chain, nowUs(), stepUs, CatchUpUs); }
 
 bool sdlStart(const PlatformOptions& o) {
     options = o;
@@ -569,11 +553,7 @@ void sdlClockSleep(uint32_t ms) {
 
 uint32_t sdlClockTimeOfDay() {
     if (testTimeOfDaySet) return testTimeOfDay;
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    struct tm local;
-    localtime_r(&ts.tv_sec, &local);
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ts.tv_nsec / 1000000);
+    return localTimeOfDayMs();
 }
 
 void sdlDisplayOpen(const uint8_t* s) {
@@ -685,14 +665,14 @@ void sdlMouseRead(int* column, int* row, int* buttons) {
 
 void sdlInputWait(int want, uint32_t timeoutMs) {
     if (!window) platformEndRequested(0);  // without the window no click or key can come
-    keyIdleSinceUs = 0;
+    keyPolling.idleSince = 0;
     // A press taken from the window while the game was busy, and not read yet, is news: dropping
     // it here would lose the click (its release is next in the queue).
     if ((want & WantClick) && pressReadsLeft == 2) return;
     pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
-    if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+    if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
     const uint64_t deadline = timeoutMs ? nowUs() + static_cast<uint64_t>(timeoutMs) * 1000 : 0;
     noticeChanges();
     for (;;) {
@@ -705,31 +685,27 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
         }
         if (testIdle) testIdle();
         pump(waitMs);
-        if (inputChanged || ((want & WantKey) && keyCount > 0)) break;
+        if (inputChanged || ((want & WantKey) && keys.count > 0)) break;
     }
     lastWaitUs = nowUs();
 }
 
 bool sdlKeyWaiting() {
-    if (keyCount == 0) pump(0);
-    if (keyCount > 0) {
-        keyIdleSinceUs = 0;  // what the key changes is shown at once
-        return true;
-    }
-    keyPolledUs = nowUs();
-    if (keyIdleSinceUs == 0) keyIdleSinceUs = keyPolledUs;
+    if (keys.count == 0) pump(0);
+    keyPolled(&keyPolling, nowUs(), keys.count > 0);
+    if (keys.count > 0) return true;
     if (testIdle) testIdle();
     return false;
 }
 
 int sdlKeyRead() {
-    while (keyCount == 0) sdlInputWait(WantKey, 0);
-    return popKey();
+    while (keys.count == 0) sdlInputWait(WantKey, 0);
+    return keyBufferPop(&keys);
 }
 
 void sdlKeyFlush() {
     pump(0);
-    keyCount = 0;
+    keyBufferClear(&keys);
     keypadPending = 0;
 }
 
@@ -773,7 +749,7 @@ void sdlForgetInput() {
     mouseEvents.clear();
     pressReadsLeft = 0;
     mouseHeld = 0;
-    keyHead = keyCount = 0;
+    keyBufferClear(&keys);
     keypadPending = 0;
     skipWanted = false;
 }

@@ -15,6 +15,7 @@
 #include "platform/arrow.h"
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/live_input.h"
 #include "platform/png.h"
 #include "platform/web.h"
 
@@ -40,6 +41,12 @@ constexpr double FastFrameMs = 1000.0 / 30;
 constexpr double CatchUpMs = 50;
 // Long runs without any wait still hand the page back to the browser this often.
 constexpr double YieldMs = 50;
+// While the game only polls the keyboard (the blinking marker of a text entry), the screen is
+// shown this often once no key has come for a while: the wait for a key costs next to nothing.
+constexpr double KeyIdleFrameMs = 1000.0 / 8;
+constexpr double KeyIdleAfterMs = 250;
+// A timer of the browser may end a sleep this much before its time: the wait is over then.
+constexpr double TimerSlackMs = 0.5;
 // A touch held this long is a right click.
 constexpr double LongPressMs = 500;
 
@@ -55,7 +62,6 @@ bool skipWanted = false;  // a click or Escape since the game last asked
 
 double lastPresentMs = 0;
 double lastYieldMs = 0;
-double sleepDeadlineMs = 0;
 double frameDeadlineMs = 0;
 double epochMs = 0;
 
@@ -72,8 +78,7 @@ int pressReadsLeft = 0;  // a fresh press is kept for the game's next two reads
 bool inputChanged = false;
 
 // Keyboard: the BIOS buffer of PC codes.
-int keys[64];
-int keyHead = 0, keyCount = 0;
+KeyBuffer keys;
 
 // The touch that may become a click.
 long touchId = -1;
@@ -81,20 +86,13 @@ double touchX = 0, touchY = 0, touchStartMs = 0;
 
 int shotNumber = 0;
 
+KeyPolling<double> keyPolling;
+
 double nowMs() { return emscripten_get_now(); }
 
 void pushKey(int code) {
-    if (keyCount >= static_cast<int>(sizeof keys / sizeof keys[0])) return;  // a full buffer drops keys
-    keys[(keyHead + keyCount) % 64] = code & 0xFF;
-    ++keyCount;
+    keyBufferPush(&keys, code);
     inputChanged = true;
-}
-
-int popKey() {
-    const int c = keys[keyHead];
-    keyHead = (keyHead + 1) % 64;
-    --keyCount;
-    return c;
 }
 
 // A page position as the driver's column 0..639 and row 0..199, from the pixel's centre as the
@@ -159,7 +157,13 @@ void noticeChanges() {
     if (!dirty && screen && displayUp && std::memcmp(screen, shown, sizeof shown) != 0) dirty = true;
 }
 
-double presentInterval() { return displayIsFast() ? FastFrameMs : FrameMs; }
+double presentInterval() {
+    if (displayIsFast()) return FastFrameMs;
+    // Only while the polling goes on: the screens after the entry are shown at the full rate.
+    const double now = nowMs();
+    if (keyPollingIdle(keyPolling, now, KeyIdleAfterMs)) return KeyIdleFrameMs;
+    return FrameMs;
+}
 
 void sleepFor(double ms) {
     webSleep(ms);
@@ -176,7 +180,7 @@ void waitUntil(double deadline) {
             present(false);
             now = nowMs();
         }
-        if (now >= deadline) return;
+        if (now >= deadline - TimerSlackMs) return;
         double wake = deadline;
         if (dirty && lastPresentMs + interval < wake) wake = lastPresentMs + interval;
         sleepFor(wake > now ? wake - now : 0);
@@ -184,12 +188,7 @@ void waitUntil(double deadline) {
 }
 
 // A deadline continuing the previous one, so that many short waits add up to their sum.
-double nextDeadline(double* chain, double step) {
-    const double now = nowMs();
-    if (*chain == 0 || now > *chain + CatchUpMs || now + CatchUpMs + step < *chain) *chain = now;
-    *chain += step;
-    return *chain;
-}
+double nextDeadline(double* chain, double step) { return chainDeadline(chain, nowMs(), step, CatchUpMs); }
 
 // A long run of work without any wait (the new-career simulation) still lets the page breathe.
 void yieldNowAndThen() {
@@ -343,14 +342,11 @@ void webStop(int) {
 
 uint32_t webClockMs() { return static_cast<uint32_t>(nowMs() - epochMs); }
 
-void webClockSleep(uint32_t ms) { waitUntil(nextDeadline(&sleepDeadlineMs, ms)); }
+// A pause lasts at least its milliseconds, counted from its call.
+void webClockSleep(uint32_t ms) { waitUntil(nowMs() + ms); }
 
 uint32_t webClockTimeOfDay() {
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    struct tm local;
-    localtime_r(&ts.tv_sec, &local);
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ts.tv_nsec / 1000000);
+    return localTimeOfDayMs();
 }
 
 void webDisplayOpen(const uint8_t* s) {
@@ -414,13 +410,14 @@ void webMouseRead(int* column, int* row, int* buttons) {
 
 void webInputWait(int want, uint32_t timeoutMs) {
     if (!displayUp) platformEndRequested(0);  // without the screen no click or key can come
+    keyPolling.idleSince = 0;
     // A press taken while the game was busy, and not read yet, is news: dropping it here would
     // lose the click (its release is next in the queue).
     if ((want & WantClick) && pressReadsLeft == 2) return;
     pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
-    if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+    if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
     const double deadline = timeoutMs ? nowMs() + timeoutMs : 0;
     noticeChanges();
     for (;;) {
@@ -433,13 +430,16 @@ void webInputWait(int want, uint32_t timeoutMs) {
         }
         sleepFor(ms);
         applyMouse();
-        if (inputChanged || ((want & WantKey) && keyCount > 0)) return;
+        if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
     }
 }
 
-bool webKeyWaiting() { return keyCount > 0; }
+bool webKeyWaiting() {
+    keyPolled(&keyPolling, nowMs(), keys.count > 0);
+    return keys.count > 0;
+}
 
-void webKeyFlush() { keyCount = 0; }
+void webKeyFlush() { keyBufferClear(&keys); }
 
 bool webSkipRequested() {
     yieldNowAndThen();  // a sequence that only asks still takes the page's clicks
@@ -449,14 +449,14 @@ bool webSkipRequested() {
 }
 
 int webKeyRead() {
-    while (keyCount == 0) {
+    while (keys.count == 0) {
         if (displayUp) {
             webInputWait(WantKey, 0);
         } else {
             sleepFor(-1);
         }
     }
-    return popKey();
+    return keyBufferPop(&keys);
 }
 
 void webConsoleWaitKey() {

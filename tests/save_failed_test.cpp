@@ -158,6 +158,7 @@ TEST_F(SaveFailed, TheTemporaryFilesOfKilledSavesAreRemovedAtTheStartAndNothingE
         {"OLD.PGA.tmp99999999", true},      // its writer is long gone
         {"POKER.BRV.tmp99999998", true},
         {"old2.pga.tmp99999997", true},     // saves are found without case
+        {"settings.cfg.tmp99999990", true}, // the window's settings, written the same way
         {"OLD.PGA.tmp" + self, false},      // this run's own
         {"OLD.PGA.tmp1", false},            // a process still running
         {"OLD.PGA", false},
@@ -176,7 +177,7 @@ TEST_F(SaveFailed, TheTemporaryFilesOfKilledSavesAreRemovedAtTheStartAndNothingE
     }
     ASSERT_EQ(mkdir("DIR.PGA.tmp99999991", 0755), 0);  // a folder is never removed
 
-    EXPECT_EQ(fileRemoveStaleSaveTemporaries(), 3);
+    EXPECT_EQ(fileRemoveStaleSaveTemporaries(), 4);
     for (const Case& c : cases) {
         struct stat st;
         EXPECT_EQ(stat(c.name.c_str(), &st) != 0, c.removed) << c.name;

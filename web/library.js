@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     image: null,
     presents: 0,
+    sleeps: 0,         // the game's sleeps (each one a return to the browser), for the measurements
     firstPresent: -1,  // performance.now() of the first picture on the canvas
     frames: [],        // performance.now() of every paced animation frame, for the measurements
     arrow: null,       // the driver's arrow: mask text, width, height
@@ -48,6 +49,7 @@ mergeInto(LibraryManager.library, {
   webSleep__deps: ['$webPage'],
   webSleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
+      webPage.sleeps++;  // here, not above: the call comes again when the game resumes
       var timer = 0;
       var done = false;
       var fire = function() {
@@ -60,7 +62,8 @@ mergeInto(LibraryManager.library, {
       };
       // Called from inside an event handler of the game: it resumes once that handler is done.
       webPage.wake = function() { Promise.resolve().then(fire); };
-      if (ms >= 0) timer = setTimeout(fire, ms);
+      // Timers count whole milliseconds, dropping the fraction: rounded up, one timer suffices.
+      if (ms >= 0) timer = setTimeout(fire, Math.ceil(ms));
       else webPage.idle = true;
     });
   },

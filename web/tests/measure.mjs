@@ -72,9 +72,13 @@ async function main() {
       const sd = Math.sqrt(steps.reduce((a, b) => a + (b - mean) ** 2, 0) / steps.length);
       console.log(`intro's first slide: 135 frames in ${(frames[135 - 1] - frames[0] + mean).toFixed(0)} ms; frame ${mean.toFixed(2)} ms ` +
                   `(sd ${sd.toFixed(2)}, min ${Math.min(...steps).toFixed(2)}, max ${Math.max(...steps).toFixed(2)})`);
+      await page.waitForTimeout(2000);
       console.log(`CPU at the title waiting for its click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
       await clickAt(page, 160, 100);
-      await page.waitForTimeout(1500);
+      await page.waitForTimeout(3000);
+      const sleeps = await page.evaluate(() => Module.webPage.sleeps);
+      console.log(`CPU in the name entry (the marker blinking): ${(await cpuOver(pid, 10)).toFixed(2)} % of a core, ` +
+                  `${((await page.evaluate(() => Module.webPage.sleeps)) - sleeps) / 10} sleeps a second`);
       await page.keyboard.type('CARLA');
       await page.keyboard.press('Enter');
       await untilIdle(page);
@@ -83,9 +87,13 @@ async function main() {
       await untilIdle(page);
       await page.waitForTimeout(1000);
       console.log(`CPU in the lobby waiting for a click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
-      const presents = await page.evaluate(() => Module.webPage.presents);
+      const before = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
       await page.waitForTimeout(5000);
-      console.log(`pictures drawn in 5 s of waiting: ${(await page.evaluate(() => Module.webPage.presents)) - presents}`);
+      const after = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
+      console.log(`in 5 s of the lobby waiting: ${after[0] - before[0]} pictures drawn, ${after[1] - before[1]} sleeps ended`);
+      await page.goto('about:blank');
+      await page.waitForTimeout(2000);
+      console.log(`CPU with a blank page instead, for comparison: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
     }
   }
   firsts.sort((a, b) => a - b);

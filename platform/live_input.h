@@ -1,0 +1,74 @@
+// What the window and the browser share: the keyboard buffer, the pacing of waits, the time of day.
+#pragma once
+#include <cstdint>
+#include <ctime>
+
+// The BIOS keyboard buffer of PC codes (an extended key is a 0 and its scan code), oldest first.
+struct KeyBuffer {
+    int codes[64];
+    int head;
+    int count;
+};
+
+// A full buffer drops the key, as the BIOS does.
+inline void keyBufferPush(KeyBuffer* b, int code) {
+    constexpr int Size = static_cast<int>(sizeof b->codes / sizeof b->codes[0]);
+    if (b->count >= Size) return;
+    b->codes[(b->head + b->count) % Size] = code & 0xFF;
+    ++b->count;
+}
+
+// The oldest key; the buffer must hold one.
+inline int keyBufferPop(KeyBuffer* b) {
+    constexpr int Size = static_cast<int>(sizeof b->codes / sizeof b->codes[0]);
+    const int c = b->codes[b->head];
+    b->head = (b->head + 1) % Size;
+    --b->count;
+    return c;
+}
+
+inline void keyBufferClear(KeyBuffer* b) { b->head = b->count = 0; }
+
+// A frame's deadline continuing the previous one, so that an animation keeps its 70 Hz; a chain
+// that lags more than catchUp behind (or runs that far ahead) starts afresh from now.
+template <typename Time>
+Time chainDeadline(Time* chain, Time now, Time step, Time catchUp) {
+    if (*chain == 0 || now > *chain + catchUp || now + catchUp + step < *chain) *chain = now;
+    *chain += step;
+    return *chain;
+}
+
+// A text entry polls for keys and blinks its marker meanwhile: once no key has come for a while,
+// the screen may be shown less often, which makes the wait for a key cost next to nothing.
+template <typename Time>
+struct KeyPolling {
+    Time idleSince;  // polled in vain since then (0: not polling)
+    Time polledAt;   // ... and last polled then
+};
+
+template <typename Time>
+void keyPolled(KeyPolling<Time>* p, Time now, bool keyWaiting) {
+    if (keyWaiting) {
+        p->idleSince = 0;  // what the key changes is shown at once
+        return;
+    }
+    p->polledAt = now;
+    if (p->idleSince == 0) p->idleSince = now;
+}
+
+// True while the polling goes on and has found nothing for longer than after: the screens after
+// the entry are shown at the full rate again.
+template <typename Time>
+bool keyPollingIdle(const KeyPolling<Time>& p, Time now, Time after) {
+    return p.idleSince != 0 && now - p.idleSince > after && now - p.polledAt < after / 5;
+}
+
+// The local time of day in milliseconds since midnight, as the BIOS clock counts it.
+inline uint32_t localTimeOfDayMs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm local;
+    localtime_r(&ts.tv_sec, &local);
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
+                                 ts.tv_nsec / 1000000);
+}
