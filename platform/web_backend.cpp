@@ -64,6 +64,7 @@ double lastPresentMs = 0;
 double lastYieldMs = 0;
 double frameDeadlineMs = 0;
 double epochMs = 0;
+double owedSleepMs = 0;  // pauses of a text entry's polling not slept yet (webClockSleep)
 
 // Mouse: the driver's view, and the events not yet applied to it (positions on the page).
 enum MouseKind : int { MouseMove, MouseDown, MouseUp };
@@ -170,10 +171,12 @@ void sleepFor(double ms) {
     lastYieldMs = nowMs();
 }
 
-// Waits until the time deadline, showing the screen when it changed, at most once a frame.
-void waitUntil(double deadline) {
+// Waits until the time deadline, showing the screen when it changed, at most once a frame;
+// untilKey: or until a key is waiting.
+void waitUntil(double deadline, bool untilKey = false) {
     noticeChanges();
     for (;;) {
+        if (untilKey && keys.count > 0) return;
         double now = nowMs();
         const double interval = presentInterval();
         if (dirty && (showNow || now - lastPresentMs >= interval)) {
@@ -342,8 +345,23 @@ void webStop(int) {
 
 uint32_t webClockMs() { return static_cast<uint32_t>(nowMs() - epochMs); }
 
-// A pause lasts at least its milliseconds, counted from its call.
-void webClockSleep(uint32_t ms) { waitUntil(nowMs() + ms); }
+// A pause lasts at least its milliseconds, counted from its call. While a text entry polls for
+// keys in vain, its short pauses are slept a shown frame's worth at a time: the marker blinks
+// through the same colours, a key ends the wait at once, and the page wakes 8 times a second
+// instead of 200.
+void webClockSleep(uint32_t ms) {
+    const double now = nowMs();
+    if (keyPollingIdle(keyPolling, now, KeyIdleAfterMs) && ms < KeyIdleFrameMs) {
+        owedSleepMs += ms;
+        if (owedSleepMs < KeyIdleFrameMs) return;
+        const double owed = owedSleepMs;
+        owedSleepMs = 0;
+        waitUntil(now + owed, true);
+        return;
+    }
+    owedSleepMs = 0;
+    waitUntil(now + ms);
+}
 
 uint32_t webClockTimeOfDay() {
     return localTimeOfDayMs();
