@@ -7,11 +7,10 @@ if(NOT IS_DIRECTORY "${POKER_WEB_DATA}")
   message(FATAL_ERROR "POKER_WEB_DATA must name the artwork folder drawn by the native artgen")
 endif()
 
-file(GLOB WEB_CORE_SOURCES CONFIGURE_DEPENDS
-  game/*.cpp rules/*.cpp career/*.cpp media/*.cpp platform/*.cpp)
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/game/main\\.cpp$")
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/sdl_[^/]*\\.cpp$")
-# Pictures are written by the small encoder of web_png.cpp: there is no libpng here.
+# The game library with the web backend. Pictures are written by the small encoder of
+# web_png.cpp: there is no libpng here.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web_*.cpp)
+set(WEB_CORE_SOURCES ${CORE_SOURCES} ${WEB_SOURCES})
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/png\\.cpp$")
 add_library(pokercore STATIC ${WEB_CORE_SOURCES})
 target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR})
