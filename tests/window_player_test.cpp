@@ -14,6 +14,7 @@
 #include "platform/sdl.h"
 #include "platform/sdl_player.h"
 #include "platform/settings.h"
+#include "tests/sdl_events.h"
 #include "tests/scratch_folder.h"
 
 namespace {
@@ -65,29 +66,9 @@ protected:
     bool open = false;
 };
 
-void pushKey(SDL_Keycode key, const char* text = nullptr) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-    if (text) {
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_TEXTINPUT;
-        std::strcpy(e.text.text, text);
-        SDL_PushEvent(&e);
-    }
-}
+void pushKey(SDL_Keycode key, const char* text = nullptr) { sdlPushKey(key, text); }
 
-void pushClick(int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+void pushClick(int x, int y) { sdlPushButton(SDL_MOUSEBUTTONDOWN, x, y); }
 
 }  // namespace
 

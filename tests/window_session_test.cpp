@@ -20,6 +20,7 @@
 #include "platform/record.h"
 #include "platform/replay.h"
 #include "platform/sdl.h"
+#include "tests/sdl_events.h"
 #include "program_run.h"
 #include "session_script.h"
 
@@ -36,27 +37,9 @@ size_t nextStep = 0;
 int takenSoFar = 0;  // inputs the game must have taken before the next step is given
 bool quitSent = false;
 
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
+SDL_Event mouseButton(Uint32 type, int x, int y) { return sdlButtonEvent(type, x, y); }
 
-SDL_Event keyDown(SDL_Keycode k) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    return e;
-}
+SDL_Event keyDown(SDL_Keycode k) { return sdlKeyEvent(k); }
 
 // The script's lines as a player's hand and keyboard make them in a window of scale 1 without
 // the 4:3 correction (a window pixel is a screen pixel). Along the way come inputs the game
@@ -83,11 +66,7 @@ void stepsOf(const std::string& script) {
             s.events.push_back(mouseButton(SDL_MOUSEBUTTONUP, x, y));
             s.taken = 1;
         } else if (op == "text") {
-            SDL_Event e;
-            std::memset(&e, 0, sizeof e);
-            e.type = SDL_TEXTINPUT;
-            std::strncpy(e.text.text, a.c_str(), sizeof e.text.text - 1);
-            s.events.push_back(e);
+            s.events.push_back(sdlTextEvent(a.c_str()));
             s.taken = static_cast<int>(a.size());
         } else if (op == "key" && a == "Enter") {
             s.events.push_back(keyDown(SDLK_RETURN));

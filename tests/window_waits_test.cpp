@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/sdl.h"
+#include "tests/sdl_events.h"
 
 namespace {
 
@@ -47,30 +48,9 @@ void pushWindowClose() {
     SDL_PushEvent(&e);
 }
 
-void pushKey(SDL_Keycode key, const char* text) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-    if (!text) return;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_TEXTINPUT;
-    std::strcpy(e.text.text, text);
-    SDL_PushEvent(&e);
-}
+void pushKey(SDL_Keycode key, const char* text) { sdlPushKey(key, text); }
 
-void pushButton(Uint32 type, int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+void pushButton(Uint32 type, int x, int y) { sdlPushButton(type, x, y); }
 
 int pixelsOf(int colour) {
     int n = 0;
