@@ -72,3 +72,20 @@ inline uint32_t localTimeOfDayMs() {
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
                                  ts.tv_nsec / 1000000);
 }
+
+// The mouse driver's view as the game reads it: the arrow's column 0..639 and row 0..199, the
+// buttons held, and for how many more reads a fresh press is kept.
+struct MouseView {
+    int column;
+    int row;
+    int held;
+    int pressReadsLeft;
+};
+
+// A fresh press is kept for the game's next two reads: a poll between press and let-go sees it.
+inline void mouseViewRead(MouseView* m, int* column, int* row, int* buttons) {
+    *column = m->column;
+    *row = m->row;
+    *buttons = m->held;
+    if (m->pressReadsLeft > 0) --m->pressReadsLeft;
+}

@@ -63,9 +63,8 @@ uint64_t frameDeadlineUs = 0;
 uint64_t epochUs = 0;
 
 // Mouse: the driver's view, and the events not yet applied to it.
-int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
+MouseView mouse = {0, 0, 0, 0};
 std::deque<SDL_Event> mouseEvents;
-int pressReadsLeft = 0;  // a fresh press is kept for the game's next two reads
 bool inputChanged = false;
 
 // Keyboard: the BIOS buffer of PC codes.
@@ -160,8 +159,8 @@ void mapMouse(int x, int y) {
     long r = (2 * (py - viewport.y) + 1) * ScreenH / (2 * viewport.h);
     if (px < viewport.x) c = 0;
     if (py < viewport.y) r = 0;
-    mouseColumn = static_cast<int>(c < 0 ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
-    mouseRow = static_cast<int>(r < 0 ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
+    mouse.column = static_cast<int>(c < 0 ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
+    mouse.row = static_cast<int>(r < 0 ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
 }
 
 int buttonBit(uint8_t button) {
@@ -174,7 +173,7 @@ int buttonBit(uint8_t button) {
 // Applies queued mouse events to the driver's state, stopping after a press so that the game
 // sees every click even when press and release arrive together.
 void applyMouse() {
-    while (pressReadsLeft == 0 && !mouseEvents.empty()) {
+    while (mouse.pressReadsLeft == 0 && !mouseEvents.empty()) {
         const SDL_Event e = mouseEvents.front();
         mouseEvents.pop_front();
         if (e.type == SDL_MOUSEMOTION) {
@@ -184,10 +183,10 @@ void applyMouse() {
             mapMouse(e.button.x, e.button.y);
             if (bit == 0) continue;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                mouseHeld |= bit;
-                pressReadsLeft = 2;
+                mouse.held |= bit;
+                mouse.pressReadsLeft = 2;
             } else {
-                mouseHeld &= ~bit;
+                mouse.held &= ~bit;
             }
         }
         inputChanged = true;
@@ -656,11 +655,8 @@ void sdlCursorShown(bool on) {
 
 void sdlMouseRead(int* column, int* row, int* buttons) {
     // A game that polls without waiting still sees the mouse move.
-    if (pressReadsLeft == 0 && nowUs() - lastPumpUs >= PumpUs) pump(0);
-    *column = mouseColumn;
-    *row = mouseRow;
-    *buttons = mouseHeld;
-    if (pressReadsLeft > 0) --pressReadsLeft;
+    if (mouse.pressReadsLeft == 0 && nowUs() - lastPumpUs >= PumpUs) pump(0);
+    mouseViewRead(&mouse, column, row, buttons);
 }
 
 void sdlInputWait(int want, uint32_t timeoutMs) {
@@ -668,8 +664,8 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
     keyPolling.idleSince = 0;
     // A press taken from the window while the game was busy, and not read yet, is news: dropping
     // it here would lose the click (its release is next in the queue).
-    if ((want & WantClick) && pressReadsLeft == 2) return;
-    pressReadsLeft = 0;
+    if ((want & WantClick) && mouse.pressReadsLeft == 2) return;
+    mouse.pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
     if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
@@ -747,8 +743,8 @@ void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
 
 void sdlForgetInput() {
     mouseEvents.clear();
-    pressReadsLeft = 0;
-    mouseHeld = 0;
+    mouse.pressReadsLeft = 0;
+    mouse.held = 0;
     keyBufferClear(&keys);
     keypadPending = 0;
     skipWanted = false;

@@ -74,8 +74,7 @@ struct MouseEvent {
     int bit;
 };
 std::deque<MouseEvent> mouseEvents;
-int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
-int pressReadsLeft = 0;  // a fresh press is kept for the game's next two reads
+MouseView mouse = {0, 0, 0, 0};
 bool inputChanged = false;
 
 // Keyboard: the BIOS buffer of PC codes.
@@ -104,8 +103,8 @@ void mapMouse(double x, double y) {
     if (rect[2] <= 0 || rect[3] <= 0) return;
     const long c = static_cast<long>((x - rect[0] + 0.5) * 2 * ScreenW / rect[2]);
     const long r = static_cast<long>((y - rect[1] + 0.5) * ScreenH / rect[3]);
-    mouseColumn = static_cast<int>(x < rect[0] ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
-    mouseRow = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
+    mouse.column = static_cast<int>(x < rect[0] ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
+    mouse.row = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
 }
 
 // Applies queued mouse events to the driver's state, up to and including the next press or
@@ -118,12 +117,12 @@ void applyMouse() {
         mapMouse(e.x, e.y);
         inputChanged = true;
         if (e.kind == MouseDown) {
-            mouseHeld |= e.bit;
-            pressReadsLeft = 2;
+            mouse.held |= e.bit;
+            mouse.pressReadsLeft = 2;
             return;
         }
         if (e.kind == MouseUp) {
-            mouseHeld &= ~e.bit;
+            mouse.held &= ~e.bit;
             return;
         }
     }
@@ -420,10 +419,7 @@ void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
 // The driver's state changes only in the waits for input, as the game expects it.
 void webMouseRead(int* column, int* row, int* buttons) {
-    *column = mouseColumn;
-    *row = mouseRow;
-    *buttons = mouseHeld;
-    if (pressReadsLeft > 0) --pressReadsLeft;
+    mouseViewRead(&mouse, column, row, buttons);
 }
 
 void webInputWait(int want, uint32_t timeoutMs) {
@@ -431,8 +427,8 @@ void webInputWait(int want, uint32_t timeoutMs) {
     keyPolling.idleSince = 0;
     // A press taken while the game was busy, and not read yet, is news: dropping it here would
     // lose the click (its release is next in the queue).
-    if ((want & WantClick) && pressReadsLeft == 2) return;
-    pressReadsLeft = 0;
+    if ((want & WantClick) && mouse.pressReadsLeft == 2) return;
+    mouse.pressReadsLeft = 0;
     inputChanged = false;
     applyMouse();
     if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
