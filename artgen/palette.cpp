@@ -71,6 +71,10 @@ void build() {
         }
         set(32 + i, r, g, b);
     }
+    // The wheel's first two blues are the ink of the duel's stake and the card-draw's pot, on
+    // black: lightened so that they read there (no picture of the game palette paints with them).
+    set(32, 20, 32, 63);
+    set(33, 36, 28, 63);
     for (int ramp = 0; ramp < RampCount; ++ramp) {
         for (int level = 0; level < RampLevels; ++level) {
             // level 0..15 over four key intervals
@@ -111,6 +115,7 @@ int nearestColour(int r, int g, int b, int from, int to) {
     const uint8_t* p = gamePalette6();
     int best = from, bestDist = 1 << 30;
     for (int i = from; i <= to; ++i) {
+        if (i == 32 || i == 33) continue;  // the lightened blues are ink for the game's prints only
         int dr = p[i * 3] - r, dg = p[i * 3 + 1] - g, db = p[i * 3 + 2] - b;
         int d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
         if (d < bestDist) {

@@ -44,6 +44,9 @@ void basePalette(uint8_t* pal) {
     std::memcpy(pal, gamePalette6(), 768);
     pal[0] = pal[1] = pal[2] = 0;
     pal[765] = pal[766] = pal[767] = 63;
+    // The wheel's first two blues as VGA has them: the game lightens them for its prints only.
+    const uint8_t blues[6] = {0, 0, 63, 16, 0, 63};
+    std::memcpy(pal + 32 * 3, blues, sizeof blues);
 }
 
 const uint8_t* introPalette6() {

@@ -231,12 +231,13 @@ TEST(ArtPictures, EveryRpkIsAPcxPictureWithTheGamePalette) {
 }
 
 TEST(ArtPictures, PaletteSurvivesTheGamesConversion) {
-    // Standard colours come back exactly: 4 red 42,0,0; 14 yellow 63,63,21; 31 white; 40 red.
+    // Standard colours come back exactly: 4 red 42,0,0; 14 yellow 63,63,21; 31 white; 40 red; the
+    // lightened blue 32 of the prints.
     setDataFolder("");
     std::memset(PaletteBuffer, 0x2A, sizeof PaletteBuffer);
     loadPicture(5, 1, dataPath("POK7.RPK").c_str(), 1);
     const uint8_t expect[][4] = {{4, 42, 0, 0},   {6, 42, 21, 0}, {10, 21, 63, 21}, {14, 63, 63, 21},
-                                 {16, 0, 0, 0},   {24, 28, 28, 28}, {31, 63, 63, 63}, {32, 0, 0, 63},
+                                 {16, 0, 0, 0},   {24, 28, 28, 28}, {31, 63, 63, 63}, {32, 20, 32, 63},
                                  {38, 63, 0, 31}, {40, 63, 0, 0},  {42, 63, 31, 0}, {255, 63, 63, 63}};
     for (const auto& e : expect)
         for (int k = 0; k < 3; ++k)
