@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 #endif
     // After the start: the files a replayed recording brings count as there before the run.
     if (recordPath) recordStart(recordPath, nullptr);
-    else if (options.backend == BackendSdl) recordSession();
+    else if (options.backend == BackendSdl || options.backend == BackendWeb) recordSession();
     if (tracePath) recordTraceStart(tracePath);
     return runGame();
 }

@@ -129,14 +129,35 @@ function exportSaves() {
     showStatus('Keine Spielstände vorhanden.');
     return;
   }
+  download(zip(files), 'poker-spielstaende.zip');
+  showStatus(files.length + ' Spielstände gesichert.');
+}
+
+function download(blob, name) {
   const a = document.createElement('a');
-  a.href = URL.createObjectURL(zip(files));
-  a.download = 'poker-spielstaende.zip';
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
   document.body.appendChild(a);
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  showStatus(files.length + ' Spielstände gesichert.');
+}
+
+// The recordings of this session and the one before it (the game writes them as it goes), as one
+// ZIP file: each replays the session exactly (poker --headless FILE, or --replay FILE).
+const Sessions = ['last-session.txt', 'previous-session.txt'];
+
+function exportSessions() {
+  if (!Module.FS) return;
+  const files = Sessions.filter((name) => Module.FS.analyzePath(SaveFolder + '/' + name).exists)
+    .map((name) => ({name, data: Module.FS.readFile(SaveFolder + '/' + name)}));
+  if (!files.length) {
+    showStatus('Keine Aufzeichnung vorhanden.');
+    return;
+  }
+  download(zip(files), 'poker-sitzungen.zip');
+  showStatus(files.length === 1 ? 'Die Aufzeichnung dieser Sitzung heruntergeladen.'
+                                : 'Die Aufzeichnungen dieser und der vorigen Sitzung heruntergeladen.');
 }
 
 async function importSaves(chosen) {
@@ -181,6 +202,15 @@ document.addEventListener('DOMContentLoaded', () => {
     e.currentTarget.blur();  // the game's keys must not press the button again
     exportSaves();
   });
+  document.getElementById('sessions').addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    exportSessions();
+  });
+  // The saves are stored at once by the game; the session's recording goes along when the page
+  // is hidden or left, so that it is there after a closed tab.
+  const keepRecording = () => { if (Module.FS) storeSaves(() => {}); };
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepRecording(); });
+  window.addEventListener('pagehide', keepRecording);
   document.getElementById('import').addEventListener('click', (e) => {
     e.currentTarget.blur();
     input.click();

@@ -5,7 +5,8 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {
-  Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, shownScreen, untilIdle, untilScreen,
+  Whole, canvasScreen, clickAt, differences, launch, nativeReplay, nativeShots, serve, shownScreen, untilIdle,
+  untilScreen,
 } from './page.mjs';
 import {decodePng} from './png.mjs';
 
@@ -19,13 +20,17 @@ const Lobby = [...BarName, ...Buttons];  // who sits there, the new career's ran
 const TableButtons = [[0, 95, 240, 18]];
 const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];  // not the blinking marker
 
+// The save folder's files but the session recordings (tested on their own).
+const Recording = /-session\.txt$/;
+
 async function saves(page) {
-  return page.evaluate(() => Module.FS.readdir('/saves').filter((n) => n !== '.' && n !== '..').sort());
+  const names = await page.evaluate(() => Module.FS.readdir('/saves').filter((n) => n !== '.' && n !== '..').sort());
+  return names.filter((n) => !Recording.test(n));
 }
 
 // The file names kept in the page's IndexedDB database of the save folder.
-async function storedSaves(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
+async function storedSaves(page, {sessions = false} = {}) {
+  const names = await page.evaluate(() => new Promise((resolve, reject) => {
     const open = indexedDB.open('/saves');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -34,6 +39,7 @@ async function storedSaves(page) {
       all.onerror = () => reject(all.error);
     };
   }));
+  return sessions ? names : names.filter((n) => !Recording.test(n));
 }
 
 test('a career in Chromium: played, saved, reloaded and loaded back', async (t) => {
@@ -127,6 +133,27 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       await clickAt(page, 30, 130);
       await untilScreen(page, ref.loaded, Lobby, {idle: true});
     });
+    await t.test('both sessions were recorded and replay in the native program', async () => {
+      const read = (name) => page.evaluate((n) => Module.FS.readFile('/saves/' + n, {encoding: 'utf8'}), name);
+      const kept = await storedSaves(page, {sessions: true});
+      assert.ok(kept.includes('last-session.txt') && kept.includes('previous-session.txt'), kept.join(', '));
+      // The first session, up to the save before the reload: the same save comes out.
+      const first = nativeReplay(await read('previous-session.txt'));
+      assert.equal(first.status, 0, first.stderr);
+      assert.match(first.stderr, /script: (\d+) of \1 events used/);
+      const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/saves/ABEND1.PGA')));
+      assert.deepEqual(first.files['ABEND1.PGA'], saved);
+      // This one, still going: it carries the career file and the save it read.
+      const second = await read('last-session.txt');
+      assert.match(second, /^file ABEND1\.PGA /m);
+      assert.match(second, /^file POKER\.BRV /m);
+      const replayed = nativeReplay(second);
+      assert.equal(replayed.status, 0, replayed.stderr);
+      assert.match(replayed.stderr, /script: (\d+) of \1 events used/);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#sessions')]);
+      assert.equal(download.suggestedFilename(), 'poker-sitzungen.zip');
+    });
+
     await t.test('the saves go out as one ZIP file and come back into a fresh browser', async () => {
       const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
       assert.equal(download.suggestedFilename(), 'poker-spielstaende.zip');

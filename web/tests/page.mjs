@@ -113,6 +113,23 @@ export async function clickAt(page, x, y, button = 'left') {
   await page.mouse.click(box.x + (x + 0.5) * box.width / ScreenW, box.y + (y + 0.5) * box.height / ScreenH, {button});
 }
 
+// A recording replayed by the native program in an empty folder: its status, its messages and the
+// files it leaves there.
+export function nativeReplay(recording) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'poker-replay-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'recording.txt'), recording);
+    const r = spawnSync(process.env.POKER_NATIVE, ['--headless', 'recording.txt', '--data', process.env.POKER_NATIVE_DATA],
+                        {cwd: folder, encoding: 'latin1'});
+    const files = {};
+    for (const f of fs.readdirSync(folder))
+      if (f !== 'recording.txt') files[f] = Array.from(fs.readFileSync(path.join(folder, f)));
+    return {status: r.status, stderr: r.stderr, files};
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
 // The native program's pictures for the reference scripts, run one after the other in one folder.
 export function nativeShots(scripts) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'poker-ref-'));
