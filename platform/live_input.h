@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/platform.h"
+
 // The BIOS keyboard buffer of PC codes (an extended key is a 0 and its scan code), oldest first.
 struct KeyBuffer {
     int codes[64];
@@ -88,4 +90,22 @@ inline void mouseViewRead(MouseView* m, int* column, int* row, int* buttons) {
     *row = m->row;
     *buttons = m->held;
     if (m->pressReadsLeft > 0) --m->pressReadsLeft;
+}
+
+// Whether a wait for input (want: WantClick, WantKey) has what it waits for: the mouse changed
+// (changed) or a key is waiting.
+inline bool inputArrived(int want, bool changed, const KeyBuffer& keys) {
+    return changed || ((want & WantKey) && keys.count > 0);
+}
+
+// The start of a wait for input: true when what it waits for is there already. A press taken
+// while the game was busy, and not read yet, is news: dropping it here would lose the click (its
+// release is next in the queue). applyMouse moves the queued mouse events into the view and sets
+// *changed when they change it.
+inline bool inputWaitBegins(int want, MouseView* m, bool* changed, const KeyBuffer& keys, void (*applyMouse)()) {
+    if ((want & WantClick) && m->pressReadsLeft == 2) return true;
+    m->pressReadsLeft = 0;
+    *changed = false;
+    applyMouse();
+    return inputArrived(want, *changed, keys);
 }

@@ -662,13 +662,7 @@ void sdlMouseRead(int* column, int* row, int* buttons) {
 void sdlInputWait(int want, uint32_t timeoutMs) {
     if (!window) platformEndRequested(0);  // without the window no click or key can come
     keyPolling.idleSince = 0;
-    // A press taken from the window while the game was busy, and not read yet, is news: dropping
-    // it here would lose the click (its release is next in the queue).
-    if ((want & WantClick) && mouse.pressReadsLeft == 2) return;
-    mouse.pressReadsLeft = 0;
-    inputChanged = false;
-    applyMouse();
-    if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
+    if (inputWaitBegins(want, &mouse, &inputChanged, keys, applyMouse)) return;
     const uint64_t deadline = timeoutMs ? nowUs() + static_cast<uint64_t>(timeoutMs) * 1000 : 0;
     noticeChanges();
     for (;;) {
@@ -681,7 +675,7 @@ void sdlInputWait(int want, uint32_t timeoutMs) {
         }
         if (testIdle) testIdle();
         pump(waitMs);
-        if (inputChanged || ((want & WantKey) && keys.count > 0)) break;
+        if (inputArrived(want, inputChanged, keys)) break;
     }
     lastWaitUs = nowUs();
 }

@@ -425,13 +425,7 @@ void webMouseRead(int* column, int* row, int* buttons) {
 void webInputWait(int want, uint32_t timeoutMs) {
     if (!displayUp) platformEndRequested(0);  // without the screen no click or key can come
     keyPolling.idleSince = 0;
-    // A press taken while the game was busy, and not read yet, is news: dropping it here would
-    // lose the click (its release is next in the queue).
-    if ((want & WantClick) && mouse.pressReadsLeft == 2) return;
-    mouse.pressReadsLeft = 0;
-    inputChanged = false;
-    applyMouse();
-    if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
+    if (inputWaitBegins(want, &mouse, &inputChanged, keys, applyMouse)) return;
     const double deadline = timeoutMs ? nowMs() + timeoutMs : 0;
     noticeChanges();
     for (;;) {
@@ -444,7 +438,7 @@ void webInputWait(int want, uint32_t timeoutMs) {
         }
         sleepFor(ms);
         applyMouse();
-        if (inputChanged || ((want & WantKey) && keys.count > 0)) return;
+        if (inputArrived(want, inputChanged, keys)) return;
     }
 }
 
