@@ -40,13 +40,11 @@ void giveNextCard(int seat) {
 }
 
 void shadowText(const char* text, int x, int y) {
-    drawText(5, text, x + 1, y + 1, 0, -1);
-    drawText(5, text, x, y, 255, -1);
+    drawTextShadowed(5, text, x, y, 255);
 }
 
 void shadowNumber(int32_t value, int x, int y) {
-    drawNumber(5, value, x + 1, y + 1, 0, -1);
-    drawNumber(5, value, x, y, 255, -1);
+    drawNumberShadowed(5, value, x, y, 255);
 }
 
 // Portraits, both hands, names and money: what the deal screen and the result screen share.

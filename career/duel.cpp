@@ -47,13 +47,11 @@ void drawThrownFaces(int page) {
 }
 
 void shadowText(const char* text, int x, int y, int colour) {
-    drawText(1, text, x + 1, y + 1, 0, -1);
-    drawText(1, text, x, y, colour, -1);
+    drawTextShadowed(1, text, x, y, colour);
 }
 
 void shadowNumber(int32_t value, int x, int y) {
-    drawNumber(1, value, x + 1, y + 1, 0, -1);
-    drawNumber(1, value, x, y, 255, -1);
+    drawNumberShadowed(1, value, x, y, 255);
 }
 
 // The round's background on page 1: portraits, rounds left, stake, names and money.

@@ -18,8 +18,7 @@ bool inside(int x0, int x1, int y0, int y1) {
 
 // A statistics item: shadow one pixel right and down in colour 0, then the item in its colour.
 void statText(const char* text, int x, int y, int colour) {
-    drawText(5, text, x + 1, y + 1, 0, -1);
-    drawText(5, text, x, y, colour, -1);
+    drawTextShadowed(5, text, x, y, colour);
 }
 void statNumber(int32_t value, int xRight, int y, int colour) {
     drawNumberRight(5, value, xRight + 1, y + 1, 0, -1);

@@ -39,8 +39,7 @@ int tieStep(int slot, int tieBreak) {
 }
 
 void shadowText(const char* text, int x, int y) {
-    drawText(5, text, x + 1, y + 1, 0, -1);
-    drawText(5, text, x, y, 255, -1);
+    drawTextShadowed(5, text, x, y, 255);
 }
 
 // Steps shared by both forms: the winner and the composed result screen in page 5.

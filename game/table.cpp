@@ -19,13 +19,11 @@ constexpr int ComposePage = 5;
 
 // Text on the table: a shadow in colour 0 one pixel right and down, then the text itself.
 void shadowText(const char* text, int x, int y) {
-    drawText(ComposePage, text, x + 1, y + 1, 0, -1);
-    drawText(ComposePage, text, x, y, 255, -1);
+    drawTextShadowed(ComposePage, text, x, y, 255);
 }
 
 void shadowNumber(int32_t value, int x, int y) {
-    drawNumber(ComposePage, value, x + 1, y + 1, 0, -1);
-    drawNumber(ComposePage, value, x, y, 255, -1);
+    drawNumberShadowed(ComposePage, value, x, y, 255);
 }
 
 // The raise button, or the inactive picture once the round has reached its ceiling.

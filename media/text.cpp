@@ -131,6 +131,16 @@ void drawNumber(int page, int32_t value, int x, int y, int fg, int bg) {
     drawString(page, digits, x, y, fg, bg, 127);
 }
 
+void drawTextShadowed(int page, const char* text, int x, int y, int colour) {
+    drawText(page, text, x + 1, y + 1, 0, -1);
+    drawText(page, text, x, y, colour, -1);
+}
+
+void drawNumberShadowed(int page, int32_t value, int x, int y, int colour) {
+    drawNumber(page, value, x + 1, y + 1, 0, -1);
+    drawNumber(page, value, x, y, colour, -1);
+}
+
 void typeText(const char* text, int x, int y, int fg, int bg) {
     const int len = static_cast<int>(std::strlen(text));
     if (x < 0) {
