@@ -1,4 +1,4 @@
-// What the window and the browser share: the keyboard buffer, the pacing of waits, the time of day.
+// What the window and the browser share: the keyboard buffer, the mouse driver's view, input waits, pacing, the time of day.
 #pragma once
 #include <cstdint>
 #include <ctime>
