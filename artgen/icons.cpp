@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "artgen/art.h"
-#include "platform/png.h"
+#include "platform/services/png.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 
 // starved runs when the game waits for input that was not queued.
 inline void benchSeatFirstBar(void (*starved)()) {

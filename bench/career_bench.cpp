@@ -9,10 +9,10 @@
 #include "career/careerfile.h"
 #include "career/ranking.h"
 #include "game/record.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "media/pages.h"
 #include "platform/platform.h"
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 #include "rules/simulate.h"
 
 namespace {

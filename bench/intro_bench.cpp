@@ -5,8 +5,8 @@
 
 #include "media/intro.h"
 #include "media/pages.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 
 namespace {
 

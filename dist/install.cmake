@@ -11,7 +11,7 @@ set(POKER_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 
 # The installed program looks for its data at this path from its own folder.
 file(RELATIVE_PATH POKER_DATA_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/${POKER_NAME})
-set_property(SOURCE platform/locate.cpp APPEND PROPERTY COMPILE_DEFINITIONS POKER_DATA_FROM_BIN="${POKER_DATA_FROM_BIN}")
+set_property(SOURCE platform/services/locate.cpp APPEND PROPERTY COMPILE_DEFINITIONS POKER_DATA_FROM_BIN="${POKER_DATA_FROM_BIN}")
 
 configure_file(dist/barpoker.desktop.in ${POKER_DIST_DIR}/${POKER_APP_ID}.desktop @ONLY)
 configure_file(dist/barpoker.metainfo.xml.in ${POKER_DIST_DIR}/${POKER_APP_ID}.metainfo.xml @ONLY)

@@ -12,7 +12,7 @@
 #include "game/record.h"
 #include "game/showdown.h"
 #include "media/pages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include "game/frame.h"
 #include "media/text.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/record.h"
-#include "platform/replay.h"
+#include "platform/services/record.h"
+#include "platform/services/replay.h"
 #ifdef __EMSCRIPTEN__
-#include "platform/web.h"
+#include "platform/browser/web.h"
 #else
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 #endif
 
 #ifndef POKER_VERSION

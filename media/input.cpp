@@ -2,7 +2,7 @@
 #include "media/input.h"
 
 #include "platform/platform.h"
-#include "platform/record.h"
+#include "platform/services/record.h"
 
 int16_t mouseX;
 int16_t mouseY;

@@ -8,7 +8,7 @@
 #include "media/input.h"
 #include "media/pages.h"
 #include "platform/platform.h"
-#include "platform/record.h"
+#include "platform/services/record.h"
 
 uint8_t Font[2048];
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/paths.h"
+#include "platform/services/console.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/record.h"
+#include "platform/services/record.h"
 
 namespace {
 

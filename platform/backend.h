@@ -32,7 +32,7 @@ struct PlatformBackend {
 extern const PlatformBackend HeadlessBackend;
 
 // The window backend (or, in the browser build, the page's) lives outside the core library; the
-// program hands it over before platformStart (see platform/sdl.h, platform/web.h).
+// program hands it over before platformStart (see platform/window/sdl.h, platform/browser/web.h).
 void platformRegisterWindow(const PlatformBackend* backend);
 
 // A window replay: the mouse, the keyboard and the time of day (the seed) are taken from the

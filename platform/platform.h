@@ -31,7 +31,7 @@ enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4
 
 // Called once by main() before anything else. Returns false (with a message on stderr) when the
 // backend cannot start. The window backend must have been handed over first with
-// sdlBackendInstall() (platform/sdl.h); a headless script that cannot be read ends the process
+// sdlBackendInstall() (platform/window/sdl.h); a headless script that cannot be read ends the process
 // here with status 2.
 bool platformStart(const PlatformOptions& options);
 
@@ -136,7 +136,7 @@ bool inputSkipRequested();
 
 // ---------------------------------------------------------------------------------------------
 // Files: names exactly as the game writes them. Career files (reads without the data fallback,
-// writes, the directory search) are taken inside the save folder (platform/paths.h; the current
+// writes, the directory search) are taken inside the save folder (platform/services/paths.h; the current
 // folder unless the window backend or a test chose another).
 
 // Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font) that are not

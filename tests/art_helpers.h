@@ -12,7 +12,7 @@
 
 #include "media/pages.h"
 #include "media/picture.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 
 // An inclusive rectangle of screen pixels.
 struct Box {

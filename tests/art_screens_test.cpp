@@ -12,7 +12,7 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "tests/art_helpers.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game_fixture.h"
 #include "media/pages.h"
 #include "media/picture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 using namespace gamefix;

@@ -12,9 +12,9 @@
 #include "media/cardstore.h"
 #include "media/ems.h"
 #include "media/pages.h"
-#include "platform/console.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/services/console.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "tests/temp_files.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/hand.h"
 #include "game/record.h"
 #include "game_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "tests/scratch_folder.h"
 
 using namespace gamefix;

@@ -16,7 +16,7 @@
 #include "tests/scratch_folder.h"
 #include "career/careerfile.h"
 #include "game/record.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "media/cardstore.h"
 #include "media/ems.h"
 #include "media/pages.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "rules/cards.h"
 #include "rules/drawhand.h"
 

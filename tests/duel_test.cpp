@@ -9,7 +9,7 @@
 #include "game/record.h"
 #include "game_fixture.h"
 #include "media/pages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 using namespace gamefix;

@@ -11,7 +11,7 @@
 #include "game/record.h"
 #include "game/table.h"
 #include "game_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 using namespace gamefix;
 

@@ -8,7 +8,7 @@
 #include "game/exchangescreen.h"
 #include "game/record.h"
 #include "game_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "rules/exchange.h"
 
 using namespace gamefix;

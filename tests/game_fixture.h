@@ -10,8 +10,8 @@
 #include "game/record.h"
 #include "media/pages.h"
 #include "media/text.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
 
 namespace gamefix {

@@ -16,10 +16,10 @@
 #include "game/record.h"
 #include "media/input.h"
 #include "media/text.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/services/console.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/png.h"
+#include "platform/services/png.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "media/input.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "tests/scratch_folder.h"
 #include "media/cardstore.h"
 #include "media/ems.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/services/console.h"
+#include "platform/headless/headless.h"
 
 using namespace gamefix;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "media/pages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

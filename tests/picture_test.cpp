@@ -10,7 +10,7 @@
 
 #include "media/pages.h"
 #include "media/picture.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "tests/temp_files.h"
 
 namespace {

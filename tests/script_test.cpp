@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "media/input.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {

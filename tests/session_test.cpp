@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/base64.h"
-#include "platform/headless.h"
+#include "platform/services/base64.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/record.h"
+#include "platform/services/record.h"
 #include "program_run.h"
 #include "scratch_folder.h"
 #include "session_script.h"

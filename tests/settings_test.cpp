@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
+#include "platform/services/settings.h"
 #include "tests/scratch_folder.h"
 
 namespace {

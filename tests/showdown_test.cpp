@@ -6,7 +6,7 @@
 #include "game/record.h"
 #include "game/showdown.h"
 #include "game_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 using namespace gamefix;
 

@@ -8,7 +8,7 @@
 #include "game/table.h"
 #include "game_fixture.h"
 #include "media/pages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 using namespace gamefix;
 

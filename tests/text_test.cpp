@@ -12,8 +12,8 @@
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 
 namespace {
 

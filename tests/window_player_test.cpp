@@ -8,12 +8,12 @@
 #include <string>
 
 #include "media/text.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/sdl.h"
-#include "platform/sdl_player.h"
-#include "platform/settings.h"
+#include "platform/window/sdl.h"
+#include "platform/window/sdl_player.h"
+#include "platform/services/settings.h"
 #include "tests/sdl_events.h"
 #include "tests/scratch_folder.h"
 

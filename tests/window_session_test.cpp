@@ -15,11 +15,11 @@
 #endif
 
 #include "game/frame.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/record.h"
-#include "platform/replay.h"
-#include "platform/sdl.h"
+#include "platform/services/record.h"
+#include "platform/services/replay.h"
+#include "platform/window/sdl.h"
 #include "tests/sdl_events.h"
 #include "program_run.h"
 #include "session_script.h"

@@ -16,10 +16,10 @@
 #include "media/pages.h"
 #include "media/text.h"
 #include "platform/backend.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 #include "tests/sdl_events.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "platform/services/png.h"
 
 namespace {
 

@@ -9,16 +9,16 @@ endif()
 
 # The game library with the web backend. Pictures are written by the small encoder of
 # web_png.cpp: there is no libpng here.
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web_*.cpp)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/browser/*.cpp)
 set(WEB_CORE_SOURCES ${CORE_SOURCES} ${WEB_SOURCES})
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/png\\.cpp$")
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/services/png\\.cpp$")
 add_library(pokercore STATIC ${WEB_CORE_SOURCES})
 target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR})
 
 file(GLOB WEB_DATA_FILES CONFIGURE_DEPENDS ${POKER_WEB_DATA}/*)
-set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/web/library.js)
-set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/pre.js)
-set(WEB_EXTERN_PRE_JS ${CMAKE_SOURCE_DIR}/web/extern-pre.js)
+set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/platform/browser/library.js)
+set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/platform/browser/pre.js)
+set(WEB_EXTERN_PRE_JS ${CMAKE_SOURCE_DIR}/platform/browser/extern-pre.js)
 add_executable(poker game/main.cpp)
 target_link_libraries(poker PRIVATE pokercore)
 target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/png.h"
+#include "platform/services/png.h"
 
 namespace {
 

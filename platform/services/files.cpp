@@ -15,9 +15,9 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/paths.h"
-#include "platform/record.h"
-#include "platform/settings.h"
+#include "platform/services/paths.h"
+#include "platform/services/record.h"
+#include "platform/services/settings.h"
 
 namespace {
 std::string dataFolder;

@@ -1,5 +1,5 @@
 // The text screen: rows of code page 437 characters, printed to stdout in UTF-8 row by row.
-#include "platform/console.h"
+#include "platform/services/console.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // PNG writing and reading through libpng's simplified interface.
-#include "platform/png.h"
+#include "platform/services/png.h"
 
 #include <fcntl.h>
 #include <png.h>

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/live_input.h"
-#include "platform/png.h"
-#include "platform/replay.h"
-#include "platform/sdl.h"
-#include "platform/sdl_player.h"
+#include "platform/services/console.h"
+#include "platform/live/live_input.h"
+#include "platform/services/png.h"
+#include "platform/services/replay.h"
+#include "platform/window/sdl.h"
+#include "platform/window/sdl_player.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 
 #ifndef POKER_NAME
 #define POKER_NAME "barpoker"

@@ -2,7 +2,7 @@
 //
 // Every wait sleeps (Asyncify) until the input event or the timer it needs: a page waiting for a
 // click does no work at all. The page's side (canvas, cursor, saves in IndexedDB, the farewell)
-// is web/library.js.
+// is platform/browser/library.js.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,15 +12,15 @@
 #include <deque>
 #include <string>
 
-#include "platform/arrow.h"
+#include "platform/live/arrow.h"
 #include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/live_input.h"
-#include "platform/png.h"
-#include "platform/web.h"
+#include "platform/services/console.h"
+#include "platform/live/live_input.h"
+#include "platform/services/png.h"
+#include "platform/browser/web.h"
 
 extern "C" {
-// web/library.js
+// platform/browser/library.js
 void webSleep(double ms);  // until ms have passed or an input event came (ms < 0: no time limit)
 void webWake();            // an input event came: the sleep ends
 void webSyncSaves();       // waits until the save folder is in IndexedDB

@@ -1,5 +1,5 @@
 // The session recording: the seed and every input the game takes, written as a headless script as the run goes.
-#include "platform/record.h"
+#include "platform/services/record.h"
 
 #include <unistd.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/base64.h"
-#include "platform/console.h"
-#include "platform/headless.h"
-#include "platform/paths.h"
+#include "platform/services/base64.h"
+#include "platform/services/console.h"
+#include "platform/headless/headless.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
 
 namespace {

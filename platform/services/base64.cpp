@@ -1,5 +1,5 @@
 // Base64 (the standard alphabet, with padding) for the files a session recording carries.
-#include "platform/base64.h"
+#include "platform/services/base64.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Watching a recording in the window: its inputs come at the recorded pace until the player takes over.
-#include "platform/replay.h"
+#include "platform/services/replay.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/headless.h"
-#include "platform/headless_queue.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "platform/arrow.h"
+#include "platform/live/arrow.h"
 #include "platform/platform.h"
-#include "platform/png.h"
-#include "platform/sdl.h"
+#include "platform/services/png.h"
+#include "platform/window/sdl.h"
 
 void sdlPaletteColours(const uint8_t* palette6, uint32_t* argb) {
     for (int i = 0; i < 256; ++i)

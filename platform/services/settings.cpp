@@ -1,5 +1,5 @@
 // The window's remembered presentation: reading and writing the "key = value" settings file.
-#include "platform/settings.h"
+#include "platform/services/settings.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/paths.h"
-#include "platform/sdl.h"
-#include "platform/sdl_player.h"
+#include "platform/services/paths.h"
+#include "platform/window/sdl.h"
+#include "platform/window/sdl_player.h"
 
 namespace {
 

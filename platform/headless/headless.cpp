@@ -1,5 +1,5 @@
 // The headless backend: virtual clock, queued mouse and keyboard input, a screen tests can read.
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <sys/stat.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/headless_queue.h"
-#include "platform/png.h"
+#include "platform/headless/headless_queue.h"
+#include "platform/services/png.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/base64.h"
-#include "platform/console.h"
-#include "platform/headless.h"
-#include "platform/headless_queue.h"
+#include "platform/services/base64.h"
+#include "platform/services/console.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
 
 namespace {

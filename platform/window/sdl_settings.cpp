@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "platform/paths.h"
-#include "platform/sdl_player.h"
-#include "platform/settings.h"
+#include "platform/services/paths.h"
+#include "platform/window/sdl_player.h"
+#include "platform/services/settings.h"
 
 #ifndef POKER_NAME
 #define POKER_NAME "barpoker"

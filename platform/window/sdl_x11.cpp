@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 
 bool sdlWindowManagerRuns(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
