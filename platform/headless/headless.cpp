@@ -1,8 +1,6 @@
 // The headless backend: virtual clock, queued mouse and keyboard input, a screen tests can read.
 #include "platform/headless/headless.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless_queue.h"
+#include "platform/os/os.h"
 #include "platform/services/png.h"
 
 namespace {
@@ -420,8 +419,7 @@ bool headlessWritePng(const char* path) {
     static const uint8_t black[ScreenW * ScreenH] = {0};
     // A shot replaces only a shot of this run: whatever else stands at the path is left alone.
     static std::set<std::string> written;
-    struct stat st;
-    if (lstat(path, &st) == 0 && !written.count(path)) {
+    if (osPathTaken(path) && !written.count(path)) {
         std::fprintf(stderr, "headless: %s is there already and is no shot of this run; it is left as it is\n", path);
         return false;
     }

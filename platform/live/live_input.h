@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/os/os.h"
 #include "platform/platform.h"
 
 // The BIOS keyboard buffer of PC codes (an extended key is a 0 and its scan code), oldest first.
@@ -66,14 +67,7 @@ bool keyPollingIdle(const KeyPolling<Time>& p, Time now, Time after) {
 }
 
 // The local time of day in milliseconds since midnight, as the BIOS clock counts it.
-inline uint32_t localTimeOfDayMs() {
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    struct tm local;
-    localtime_r(&ts.tv_sec, &local);
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
-                                 ts.tv_nsec / 1000000);
-}
+inline uint32_t localTimeOfDayMs() { return osTimeOfDayMs(); }
 
 // The mouse driver's view as the game reads it: the arrow's column 0..639 and row 0..199, the
 // buttons held, and for how many more reads a fresh press is kept.

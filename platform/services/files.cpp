@@ -1,6 +1,5 @@
 // Files of the save folder (career file, saves) and of the current and data folders (the game's pictures, cards and font).
 #include <dirent.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/os/os.h"
 #include "platform/platform.h"
 #include "platform/services/paths.h"
 #include "platform/services/record.h"
@@ -56,7 +56,9 @@ const char* getDataFolder() { return dataFolder.c_str(); }
 
 void setSaveFolder(const char* folder) {
     saveFolder = folder && *folder ? folder : ".";
-    while (saveFolder.size() > 1 && saveFolder.back() == '/') saveFolder.pop_back();
+    // A trailing separator goes, but not the one of a root ("/", "C:\").
+    while (saveFolder.size() > 1 && osIsSeparator(saveFolder.back()) && !(saveFolder.size() == 3 && saveFolder[1] == ':'))
+        saveFolder.pop_back();
 }
 const char* getSaveFolder() { return saveFolder.c_str(); }
 
@@ -82,7 +84,7 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     const std::string target = inSaveFolder(name);
-    std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    std::string tmp = target + ".tmp" + std::to_string(osProcessId());
     // The first step that fails gives the reason told on stderr.
     int why = 0;
     auto step = [&why](bool done) {
@@ -95,9 +97,9 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     if (f) {
         ok = step(count <= 0 || std::fwrite(data, 1, static_cast<size_t>(count), f) == static_cast<size_t>(count)) && ok;
         ok = step(std::fflush(f) == 0) && ok;
-        ok = step(fsync(fileno(f)) == 0) && ok;
+        ok = step(osSyncFile(f)) && ok;
         ok = step(std::fclose(f) == 0) && ok;
-        if (ok) ok = step(std::rename(tmp.c_str(), target.c_str()) == 0);
+        if (ok) ok = step(osReplaceFile(tmp.c_str(), target.c_str()));
         if (!ok) std::remove(tmp.c_str());
     }
     if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
@@ -151,17 +153,16 @@ bool staleSaveTemporary(const char* name, long* pid) {
 int fileRemoveStaleSaveTemporaries() {
     DIR* dir = opendir(saveFolder.c_str());
     if (!dir) return 0;
-    const long self = static_cast<long>(getpid());
+    const long self = osProcessId();
     int removed = 0;
     while (dirent* e = readdir(dir)) {
         long pid = 0;
         if (!staleSaveTemporary(e->d_name, &pid) || pid == self) continue;
         // A save of another game still running (its process alive) is not stale.
-        if (pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        if (osProcessAlive(pid)) continue;
         const std::string path = inSaveFolder(e->d_name);
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (unlink(path.c_str()) == 0) ++removed;
+        if (!osIsPlainFile(path.c_str())) continue;
+        if (std::remove(path.c_str()) == 0) ++removed;
     }
     closedir(dir);
     return removed;

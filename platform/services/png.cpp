@@ -1,14 +1,14 @@
 // PNG writing and reading through libpng's simplified interface.
 #include "platform/services/png.h"
 
-#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/os/os.h"
 
 namespace {
 
@@ -18,24 +18,18 @@ namespace {
 bool writeImageSafely(const char* path, png_image* image, const void* pixels, int rowStride, const void* colours) {
     static unsigned serial = 0;
     std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = std::string(path) + ".tmp" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++serial);
-        fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+    FILE* f = nullptr;
+    for (int attempt = 0; attempt < 100 && !f; ++attempt) {
+        tmp = std::string(path) + ".tmp" + std::to_string(osProcessId()) + "-" + std::to_string(++serial);
+        f = osCreateNewFile(tmp.c_str());  // binary: a PNG holds bytes that text mode would change
+        if (!f && errno != EEXIST) return false;
     }
-    if (fd < 0) return false;
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        unlink(tmp.c_str());
-        return false;
-    }
+    if (!f) return false;
     bool ok = png_image_write_to_stdio(image, f, 0, pixels, rowStride, colours) != 0;
     ok = std::fflush(f) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path) == 0;
-    if (!ok) unlink(tmp.c_str());
+    if (ok) ok = osReplaceFile(tmp.c_str(), path);
+    if (!ok) std::remove(tmp.c_str());
     return ok;
 }
 

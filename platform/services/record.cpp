@@ -1,8 +1,6 @@
 // The session recording: the seed and every input the game takes, written as a headless script as the run goes.
 #include "platform/services/record.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include "platform/services/base64.h"
 #include "platform/services/console.h"
 #include "platform/headless/headless.h"
+#include "platform/os/os.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 
@@ -64,15 +63,15 @@ void rewrite() {
     if (!active) return;
     if (out) std::fclose(out);
     out = nullptr;
-    const std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    const std::string tmp = path + ".tmp" + std::to_string(osProcessId());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return giveUp("create");
     const std::string all = header + body;
     bool ok = std::fwrite(all.data(), 1, all.size(), f) == all.size();
     ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
+    ok = osSyncFile(f) && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (!ok || !osReplaceFile(tmp.c_str(), path.c_str())) {
         std::remove(tmp.c_str());
         return giveUp("write");
     }
@@ -86,7 +85,7 @@ void append(const std::string& line) {
     bool ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
     ok = std::fflush(out) == 0 && ok;
     // On the disk at once, so that a crash of the machine keeps it too.
-    ok = fdatasync(fileno(out)) == 0 && ok;
+    ok = osSyncData(out) && ok;
     if (!ok) giveUp("append");
 }
 
@@ -170,7 +169,7 @@ bool plainName(const char* name) {
 bool recordStart(const char* file, const char* previousPath) {
     recordStop();
     path = file;
-    if (previousPath && std::rename(file, previousPath) != 0 && errno != ENOENT)
+    if (previousPath && !osReplaceFile(file, previousPath) && errno != ENOENT)
         std::fprintf(stderr, "poker: the last session could not be kept as %s: %s\n", previousPath, std::strerror(errno));
     out = std::fopen(file, "wb");
     if (!out) {
@@ -208,7 +207,7 @@ void recordSeed(uint32_t seed) {
     char when[64] = "";
     const time_t now = time(nullptr);
     struct tm utc;
-    if (gmtime_r(&now, &utc)) std::strftime(when, sizeof when, " of %Y-%m-%d %H:%M:%S UTC", &utc);
+    if (osUniversalTime(now, &utc)) std::strftime(when, sizeof when, " of %Y-%m-%d %H:%M:%S UTC", &utc);
     header = "seed " + std::to_string(seed) + "\n# poker session" + when +
              "; replay: poker --headless THIS-FILE (in an empty folder) or poker --replay THIS-FILE\n" + header;
     rewrite();

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
+#include "platform/os/os.h"
 #include "platform/platform.h"
 
 namespace {
@@ -74,13 +75,11 @@ const char* replayFolder(const char* recording) {
         std::fprintf(stderr, "poker: %s: the recording cannot be read\n", recording);
         return nullptr;
     }
-    const char* tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/poker-replay-XXXXXX";
-    if (!mkdtemp(&tmpl[0])) {
-        std::perror("poker: no folder for the replay");
+    folder = osMakeTempFolder("poker-replay");
+    if (folder.empty()) {
+        std::fprintf(stderr, "poker: no folder for the replay\n");
         return nullptr;
     }
-    folder = tmpl;
     std::fprintf(stderr, "poker: the replay plays in %s (its saves and its own recording stay there)\n", folder.c_str());
     return folder.c_str();
 }

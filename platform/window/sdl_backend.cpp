@@ -1,7 +1,5 @@
 // The window backend: the 320x200 screen scaled in a window, mouse and keyboard from SDL, real time.
 #include <SDL.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/services/console.h"
 #include "platform/live/live_input.h"
+#include "platform/os/os.h"
 #include "platform/services/png.h"
 #include "platform/services/replay.h"
 #include "platform/window/sdl.h"
@@ -711,17 +710,7 @@ void sdlConsoleWaitKey() {
         sdlKeyRead();
         return;
     }
-    if (!isatty(STDIN_FILENO)) return;
-    struct termios saved;
-    if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
-    struct termios raw = saved;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    char c;
-    if (read(STDIN_FILENO, &c, 1) < 0) c = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    osConsoleWaitKey();
 }
 
 const PlatformBackend SdlBackend = {

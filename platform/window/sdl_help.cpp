@@ -1,13 +1,12 @@
 // The help card of the window (F1): the controls and where saves and screenshots go, over the current screen.
 #include <SDL.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/os/os.h"
 #include "platform/services/paths.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
@@ -24,12 +23,11 @@ constexpr int MaxPathChars = (ScreenW - PathX - 8) / 6;
 
 // A folder as the player would type it: absolute, the home folder as "~".
 std::string shownFolder(const char* folder) {
-    char full[PATH_MAX];
-    std::string path = realpath(folder, full) ? full : folder;
-    const char* home = std::getenv("HOME");
-    if (home && *home && path.compare(0, std::strlen(home), home) == 0 &&
-        (path.size() == std::strlen(home) || path[std::strlen(home)] == '/'))
-        path = "~" + path.substr(std::strlen(home));
+    std::string path = osFullPath(folder);
+    const std::string home = osHomeFolder();
+    if (!home.empty() && path.compare(0, home.size(), home) == 0 &&
+        (path.size() == home.size() || osIsSeparator(path[home.size()])))
+        path = "~" + path.substr(home.size());
     return path;
 }
 
@@ -38,7 +36,7 @@ std::vector<std::string> pathLines(const std::string& path) {
     std::vector<std::string> lines;
     std::string rest = path;
     while (static_cast<int>(rest.size()) > MaxPathChars && lines.empty()) {
-        size_t cut = rest.rfind('/', MaxPathChars - 1);
+        size_t cut = rest.find_last_of("/\\", MaxPathChars - 1);
         cut = cut == std::string::npos || cut == 0 ? MaxPathChars : cut + 1;
         lines.push_back(rest.substr(0, cut));
         rest = rest.substr(cut);
@@ -78,8 +76,7 @@ void drawCardText(uint8_t* ink) {
         letter(ink, k[1], TextX, y, InkText);
         y += LineH;
     }
-    char cwd[PATH_MAX];
-    for (const std::string& line : pathLines(shownFolder(getcwd(cwd, sizeof cwd) ? cwd : "."))) {
+    for (const std::string& line : pathLines(shownFolder("."))) {
         letter(ink, line.c_str(), PathX, y, InkText);
         y += LineH;
     }

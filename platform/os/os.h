@@ -1,0 +1,54 @@
+// The operating system's calls the platform makes, in one place: os_posix.cpp (Linux, the browser) and os_windows.cpp.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+// Paths are UTF-8 throughout the game; the Windows side turns them into the system's wide form.
+
+// This process's number, and whether another process of that number is running.
+long osProcessId();
+bool osProcessAlive(long pid);
+
+// Puts the file source in the place of target in one step: afterwards target is either the old
+// file or the whole new one. False with errno set when it fails (ENOENT when source is missing).
+bool osReplaceFile(const char* source, const char* target);
+
+// Everything written to the open file on the disk (the data only for osSyncData).
+bool osSyncFile(FILE* f);
+bool osSyncData(FILE* f);
+
+// A new file only this call made (it was not there before), opened for writing in binary mode;
+// nullptr with errno set (EEXIST when the name is taken).
+FILE* osCreateNewFile(const char* path);
+
+// The path names a plain file (not a folder, and on POSIX not a symbolic link to one), or a folder.
+bool osIsPlainFile(const char* path);
+bool osIsFolder(const char* path);
+// Anything stands at the path (a symbolic link counts itself, wherever it points).
+bool osPathTaken(const char* path);
+// Makes the folder and every missing parent (paths with '/' and on Windows '\' and a drive letter,
+// with or without a trailing separator). False with errno set when the last one cannot be made.
+bool osMakeFolders(const char* path);
+// The separator the system writes, and whether c separates folders in a path on this system.
+char osSeparator();
+bool osIsSeparator(char c);
+// The folder holding the running program, with a trailing separator; empty when unknown.
+std::string osProgramFolder();
+// A path made absolute (the path itself when that fails), and the player's home folder.
+std::string osFullPath(const char* path);
+std::string osHomeFolder();
+// A new empty folder named after prefix in the system's folder for temporary files; empty with a
+// message on stderr when none can be made.
+std::string osMakeTempFolder(const char* prefix);
+
+// The broken-down local and universal time of a moment; false when the system cannot tell.
+bool osLocalTime(time_t when, struct tm* out);
+bool osUniversalTime(time_t when, struct tm* out);
+// Milliseconds since midnight, local time.
+uint32_t osTimeOfDayMs();
+
+// Waits for one key on the console the program was started from; returns at once without one.
+void osConsoleWaitKey();

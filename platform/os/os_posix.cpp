@@ -1,0 +1,123 @@
+// The operating system's calls on POSIX systems (Linux, and the browser's Emscripten).
+#include "platform/os/os.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+long osProcessId() { return static_cast<long>(getpid()); }
+
+bool osProcessAlive(long pid) {
+    // EPERM: it runs, under another user.
+    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+bool osReplaceFile(const char* source, const char* target) { return std::rename(source, target) == 0; }
+
+bool osSyncFile(FILE* f) { return fsync(fileno(f)) == 0; }
+
+bool osSyncData(FILE* f) { return fdatasync(fileno(f)) == 0; }
+
+FILE* osCreateNewFile(const char* path) {
+    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int why = errno;
+        close(fd);
+        unlink(path);
+        errno = why;
+    }
+    return f;
+}
+
+bool osIsPlainFile(const char* path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool osIsFolder(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool osPathTaken(const char* path) {
+    struct stat st;
+    return lstat(path, &st) == 0;
+}
+
+bool osMakeFolders(const char* folder) {
+    const std::string path = folder;
+    // Every missing parent first, as mkdir -p does.
+    for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        if (!osIsFolder(path.substr(0, at).c_str())) mkdir(path.substr(0, at).c_str(), 0700);
+    if (osIsFolder(path.c_str())) return true;
+    return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+char osSeparator() { return '/'; }
+bool osIsSeparator(char c) { return c == '/'; }
+
+std::string osProgramFolder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    path[n] = 0;
+    char* slash = std::strrchr(path, '/');
+    if (!slash) return "";
+    slash[1] = 0;
+    return path;
+}
+
+std::string osFullPath(const char* path) {
+    char full[PATH_MAX];
+    return realpath(path, full) ? full : path;
+}
+
+std::string osHomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+std::string osMakeTempFolder(const char* prefix) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+    if (!mkdtemp(&tmpl[0])) {
+        std::fprintf(stderr, "poker: no folder in %s: %s\n", tmp && *tmp ? tmp : "/tmp", std::strerror(errno));
+        return "";
+    }
+    return tmpl;
+}
+
+bool osLocalTime(time_t when, struct tm* out) { return localtime_r(&when, out) != nullptr; }
+bool osUniversalTime(time_t when, struct tm* out) { return gmtime_r(&when, out) != nullptr; }
+
+uint32_t osTimeOfDayMs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm local;
+    if (!osLocalTime(ts.tv_sec, &local)) return 0;
+    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
+                                 ts.tv_nsec / 1000000);
+}
+
+void osConsoleWaitKey() {
+    if (!isatty(STDIN_FILENO)) return;
+    struct termios saved;
+    if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
+    struct termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char c;
+    if (read(STDIN_FILENO, &c, 1) < 0) c = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
