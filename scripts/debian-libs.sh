@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds the libraries the game links (zlib, libpng, SDL2) for another system from
+# Debian's own source packages, into a prefix that later runs reuse: for Windows with mingw-w64, for
+# the browser with Emscripten (whose ports would download their sources, which these machines cannot).
+# Usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY...   (LIBRARY: zlib libpng sdl2)
+# Each library is built once per prefix; its licence texts go to PREFIX/licences/LIBRARY/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=$1
+prefix=$(realpath -m "$2")
+shift 2
+here=$PWD
+jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
+
+case "$target" in
+windows)
+  scripts/deps.sh dpkg-dev g++-mingw-w64-x86-64-posix
+  cmake_cmd=(cmake -DCMAKE_TOOLCHAIN_FILE="$here/windows/toolchain.cmake")
+  configure_env=(env CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar
+    RANLIB=x86_64-w64-mingw32-ranlib)
+  make_cmd=(make)
+  ;;
+web)
+  scripts/deps.sh dpkg-dev emscripten
+  export NODE_PATH=/usr/share/nodejs
+  cmake_cmd=(emcmake cmake)
+  configure_env=(emconfigure)
+  make_cmd=(emmake make)
+  ;;
+*)
+  echo "usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY..." >&2
+  exit 2
+  ;;
+esac
+
+sources=$prefix/sources
+mkdir -p "$prefix" "$sources"
+
+# Debian's source packages come through apt: a deb-src entry beside the system's own entries.
+source_entry() {
+  local list=/etc/apt/sources.list.d/barpoker-sources.sources
+  if apt-get source --print-uris zlib >/dev/null 2>&1; then return; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "apt knows no source packages: add a deb-src entry for bookworm main (as root), then retry" >&2
+    exit 1
+  fi
+  cat >"$list" <<'LIST'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+LIST
+  apt-get update -qq
+}
+
+# Unpacks Debian's source package into sources/NAME-VERSION once; prints that folder.
+fetch() {
+  local package=$1 folder
+  folder=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n 1)
+  if [ -z "$folder" ]; then
+    source_entry
+    (cd "$sources" && apt-get source -qq "$package" >/dev/null 2>&1) ||
+      { echo "apt-get source $package failed" >&2; exit 1; }
+    folder=$(find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n 1)
+  fi
+  echo "$folder"
+}
+
+licence() {
+  local name=$1
+  shift
+  mkdir -p "$prefix/licences/$name"
+  cp "$@" "$prefix/licences/$name/"
+}
+
+build_zlib() {
+  local src
+  src=$(fetch zlib zlib)
+  # Debian's zlib lacks win32/, which its CMake build needs for MinGW: the configure script serves both.
+  rm -rf "$prefix/build-zlib" && cp -r "$src" "$prefix/build-zlib"
+  (cd "$prefix/build-zlib" && "${configure_env[@]}" ./configure --static --prefix="$prefix" >/dev/null &&
+    "${make_cmd[@]}" -j"$jobs" libz.a >/dev/null && "${make_cmd[@]}" install >/dev/null)
+  licence zlib "$src/LICENSE"
+}
+
+build_libpng() {
+  local src
+  src=$(fetch libpng1.6 libpng1.6)
+  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-libpng" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" >/dev/null
+  cmake --build "$prefix/build-libpng" -j"$jobs" >/dev/null
+  cmake --install "$prefix/build-libpng" >/dev/null
+  licence libpng "$src/LICENSE"
+}
+
+build_sdl2() {
+  local src
+  src=$(fetch libsdl2 libsdl2)
+  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-sdl2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF >/dev/null
+  cmake --build "$prefix/build-sdl2" -j"$jobs" >/dev/null
+  cmake --install "$prefix/build-sdl2" >/dev/null
+  licence sdl2 "$src/LICENSE.txt"
+}
+
+for library in "$@"; do
+  stamp=$prefix/.built-$library
+  [ -f "$stamp" ] && continue
+  case "$library" in
+  zlib | libpng | sdl2) ;;
+  *) echo "unknown library $library" >&2; exit 2 ;;
+  esac
+  start=$SECONDS
+  "build_$library"
+  rm -rf "$prefix/build-$library"
+  touch "$stamp"
+  echo "built $library for $target in $((SECONDS - start)) s into $prefix"
+done
