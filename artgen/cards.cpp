@@ -1,5 +1,6 @@
 // The card pictures: 52 playing cards, three jokers and two backs, written as the nineteen card files.
 #include "artgen/art.h"
+#include "artgen/lettering.h"
 
 #include <cmath>
 
@@ -45,6 +46,7 @@ const RankGlyph RankGlyphs[] = {
     {'K', {"##.##", "##.##", "##.#.", "####.", "###..", "####.", "##.#.", "##.##", "##.##"}},
     {'A', {".###.", "##.##", "##.##", "##.##", "#####", "##.##", "##.##", "##.##", "##.##"}},
     {'J', {"..###", "...##", "...##", "...##", "...##", "...##", "##.##", "##.##", ".###."}},
+    {'Q', {".###.", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##", "##.#.", ".##.#"}},
 };
 
 // Draws one rank glyph with its top-left at (x, y); returns its width.
@@ -84,8 +86,10 @@ void drawIndex(Canvas& c, int rank, int suit, int x0) {
         drawRankGlyph(c, '1', x0 + 1, 3, colour);
         drawRankGlyph(c, '0', x0 + 5, 3, colour);
     } else {
+        // the German jack, queen and king are Bube, Dame, König
         static const char Ranks[] = "??23456789?BDKA";
-        drawRankGlyph(c, Ranks[rank], x0 + 3, 3, colour);
+        static const char EnglishRanks[] = "??23456789?JQKA";
+        drawRankGlyph(c, (ArtEnglish ? EnglishRanks : Ranks)[rank], x0 + 3, 3, colour);
     }
     drawSmallSuit(c, suit, x0 + 2, 14, colour);
 }

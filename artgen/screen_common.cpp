@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "artgen/lettering.h"
+
 namespace {
 
 // One glyph: rows of '#' and '.', all of the same width.
@@ -210,6 +212,7 @@ int rowsOf(int font) { return font == ScreenSmall ? SmallRows : MidRows; }
 }  // namespace
 
 int screenTextWidth(int font, const char* text, int scale) {
+    text = lettering(text);
     if (font == ScreenBold) return labelWidth(FontBold, toCodePage(text).c_str(), scale);
     return walkText(font, text, [](int, int) {}) * scale;
 }
@@ -218,6 +221,7 @@ std::vector<DrawnLabel>* ArtLabelLog = nullptr;
 
 int screenText(Canvas& c, int font, const char* text, int x, int y, int colour, int shadow,
                int scale) {
+    text = lettering(text);
     if (ArtLabelLog) ArtLabelLog->push_back({&c, font, text, x, y, colour, shadow, scale});
     if (font == ScreenBold) {
         // umlauts as the full capital with two heavy dots above it

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "artgen/lettering.h"
 #include "artgen/screen_common.h"
 
 namespace {
@@ -98,6 +99,7 @@ void soundBurst(Canvas& p, int cx, int cy, int rx, int ry, int spikes, int fill,
         fillPolygon(p, xy, n, pass == 0 ? rim : fill);
     }
     if (word) {
+        word = lettering(word);
         int th = 7 * scale;
         int x = cx - screenTextWidth(ScreenBold, word, scale) / 2;
         drawLabelOutlined(p, FontBold, word, x, cy - th / 2, textColour, ColInk, scale);
@@ -512,6 +514,7 @@ void brickWall(Canvas& p, int x0, int y0, int x1, int y1, int ramp, double level
 
 // A neon sign's word, glowing.
 void neonWord(Canvas& p, const char* word, int cx, int y, int scale, int ramp) {
+    word = lettering(word);
     int w = screenTextWidth(ScreenBold, word, scale);
     lightPool(p, cx - w / 2 - 12, y - 10, cx + w / 2 + 12, y + 7 * scale + 10, cx, y + 7 * scale / 2,
               w / 2 + 10, 7 * scale + 4, 3.0);
@@ -1104,7 +1107,7 @@ void drawPok98(Canvas& c) {
         return 13.2 - x * 0.006 + (hashNoise(x, y, 93) - 128) / 500.0;
     });
     int ink = ColInk;
-    drawLabelCentred(c, FontBold, "ABENDPOST", 159, 12, ink, -1, 2);
+    drawLabelCentred(c, FontBold, lettering("ABENDPOST"), 159, 12, ink, -1, 2);
     hLine(c, 24, 293, 29, ink);
     hLine(c, 24, 293, 31, ink);
     screenText(c, ScreenSmall, "EXTRABLATT", 26, 34, ink);
@@ -1451,7 +1454,7 @@ bool writePok98f(const std::string& path, int) {
         putPixel(c, jx - 1, 71, ColWhite);
     }
     for (int k = 0; k < 4; ++k) fillCircle(c, crown[2 + k * 4], crown[3 + k * 4], 2, ColCream);
-    screenTitle(c, ScreenBold, "ENDE", 160, 4, 4, RampGold, 15.0, 7.0, ColBlack);
+    screenTitle(c, ScreenBold, lettering("ENDE", "THE END"), 160, 4, 4, RampGold, 15.0, 7.0, ColBlack);
     // the caption
     const char* line = "DER KÖNIG DES POKERS - FÜR IMMER!";
     int w = screenTextWidth(ScreenMid, line) + 8;

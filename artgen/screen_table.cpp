@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "artgen/lettering.h"
 #include "artgen/screen_common.h"
 
 namespace {
@@ -148,7 +149,8 @@ void drawTablePicture(Canvas& c) {
     // it heads the bet like "POT" heads the pot; "LIMIT" fits before its number.
     textField(c, 201, 123, 256, 153, RampFelt, 0.3);
     textField(c, 259, 123, 316, 153, RampFelt, 0.3);
-    screenText(c, ScreenSmall, "EINSATZ", 251 - screenTextWidth(ScreenSmall, "EINSATZ"), 125,
+    const char* bet = lettering("EINSATZ", "BET");
+    screenText(c, ScreenSmall, bet, 251 - screenTextWidth(ScreenSmall, bet), 125,
                rc(RampGold, 12), 16);
     screenText(c, ScreenSmall, "LIMIT", 203, 144, rc(RampGold, 12), 16);
     screenText(c, ScreenSmall, "POT", 272, 125, rc(RampGold, 12), 16);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "artgen/lettering.h"
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/services/paths.h"
@@ -33,8 +34,37 @@ inline double luminance(const uint8_t* palette6, int colour) {
 // The contrast ratio of two luminances, 1 .. 21.
 inline double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
-// A file the artwork generator wrote into the build's data folder.
-inline std::string dataPath(const std::string& name) { return std::string(POKER_DATA_DIR) + "/" + name; }
+// Which lettering the tests look at: the German files, or the English ones of en/ (a picture
+// without English lettering of its own is shown from its German file in English too).
+inline bool& artTestEnglish() {
+    static bool english = false;
+    return english;
+}
+
+// A file the artwork generator wrote into the build's data folder, in the language looked at.
+inline std::string dataPath(const std::string& name) {
+    const std::string folder = std::string(POKER_DATA_DIR) + "/";
+    if (artTestEnglish()) {
+        if (FILE* f = std::fopen((folder + "en/" + name).c_str(), "rb")) {
+            std::fclose(f);
+            return folder + "en/" + name;
+        }
+    }
+    return folder + name;
+}
+
+// Runs a test's checks on the German pictures, then on the English ones (drawn and as files).
+template <class Body>
+void forBothLanguages(Body body) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English lettering" : "German lettering");
+        artTestEnglish() = english;
+        ArtEnglish = english;
+        body();
+    }
+    artTestEnglish() = false;
+    ArtEnglish = false;
+}
 
 // The whole file, or nothing when it cannot be opened.
 inline std::vector<uint8_t> readAll(const std::string& name) {

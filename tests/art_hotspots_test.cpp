@@ -106,7 +106,9 @@ const ClickAreas Screens[] = {
 };
 
 TEST(ArtClickAreas, ScreenPicturesDrawTheirButtonsInsideTheClickAreas) {
-    for (const ClickAreas& s : Screens) expectDrawnInside(s.picture, s.areas);
+    forBothLanguages([&] {
+        for (const ClickAreas& s : Screens) expectDrawnInside(s.picture, s.areas);
+    });
 }
 
 // The dice table: the places where the dice come to rest, and so where a click picks them.
@@ -114,9 +116,11 @@ const Box DieClick[3] = {{168, 99, 210, 133}, {220, 108, 256, 143}, {262, 120, 2
 const int DiePos[3][2] = {{170, 100}, {220, 110}, {260, 120}};
 
 TEST(ArtClickAreas, DiceTableMarksTheRestingPlacesInsideTheirClickAreas) {
-    // the marks are smaller than the dice: they need not cover half of the area
-    std::vector<int> changed = changesPerArea("POK70A.RPK", {DieClick[0], DieClick[1], DieClick[2]});
-    for (int d = 0; d < 3; ++d) EXPECT_GT(changed[d], 40) << "die " << d;
+    forBothLanguages([&] {
+        // the marks are smaller than the dice: they need not cover half of the area
+        std::vector<int> changed = changesPerArea("POK70A.RPK", {DieClick[0], DieClick[1], DieClick[2]});
+        for (int d = 0; d < 3; ++d) EXPECT_GT(changed[d], 40) << "die " << d;
+    });
 }
 
 // Pictures of the element sheets are pasted transparently: what is not colour 0 is drawn. Each
@@ -152,63 +156,71 @@ void expectPastedInside(const Pasted& p, const char* what) {
 class ArtPastedClickAreas : public ArtPictureTest {};
 
 TEST_F(ArtPastedClickAreas, ActionButtonsStayInsideTheRowsAndColumnsOfTheirClicks) {
-    ASSERT_TRUE(load("POK3.RPK"));
-    // the three button places (pasted at x 2, 81, 160, y 95) and the clicks they take
-    const Box left = moved({4, 96, 77, 112}, -2, -95), middle = moved({82, 96, 157, 112}, -81, -95),
-              right = moved({162, 96, 235, 112}, -160, -95);
-    const Pasted buttons[] = {
-        {{0, 44, 77, 64}, {left}},             // 1 bet
-        {{0, 65, 77, 85}, {middle}},           // 2 push
-        {{0, 87, 77, 107}, {right}},           // 3 pass
-        {{0, 109, 77, 129}, {left}},           // 4 raise
-        {{0, 131, 77, 151}, {middle}},         // 5 call (wants to see)
-        {{0, 153, 77, 173}, {left}},           // 6 exchange
-        {{79, 153, 156, 173}, {left, middle}}, // 7 join, 12 call
-        {{79, 109, 156, 129}, {right, left}},  // 13, 15 not possible
-        {{79, 131, 156, 151}, {middle}},       // 14 keep the cards
-    };
-    for (const Pasted& b : buttons) {
-        expectPastedInside(b, "button");
-        // and fills them, but for a column at either side: no holes but the cut corners
-        Box a = allowed(b);
-        a.x0 += 1;
-        a.x1 -= 1;
-        for (int y = a.y0; y <= a.y1; ++y)
-            for (int x = a.x0; x <= a.x1; ++x) {
-                bool corner = (x - a.x0 < 2 || a.x1 - x < 2) && (y - a.y0 < 2 || a.y1 - y < 2);
-                if (!corner) {
-                    ASSERT_NE(pixel(b.cell.x0 + x, b.cell.y0 + y), 0) << b.cell.x0 << "," << b.cell.y0 << " at " << x << "," << y;
+    forBothLanguages([&] {
+        ASSERT_TRUE(load("POK3.RPK"));
+        // the three button places (pasted at x 2, 81, 160, y 95) and the clicks they take
+        const Box left = moved({4, 96, 77, 112}, -2, -95), middle = moved({82, 96, 157, 112}, -81, -95),
+                  right = moved({162, 96, 235, 112}, -160, -95);
+        const Pasted buttons[] = {
+            {{0, 44, 77, 64}, {left}},             // 1 bet
+            {{0, 65, 77, 85}, {middle}},           // 2 push
+            {{0, 87, 77, 107}, {right}},           // 3 pass
+            {{0, 109, 77, 129}, {left}},           // 4 raise
+            {{0, 131, 77, 151}, {middle}},         // 5 call (wants to see)
+            {{0, 153, 77, 173}, {left}},           // 6 exchange
+            {{79, 153, 156, 173}, {left, middle}}, // 7 join, 12 call
+            {{79, 109, 156, 129}, {right, left}},  // 13, 15 not possible
+            {{79, 131, 156, 151}, {middle}},       // 14 keep the cards
+        };
+        for (const Pasted& b : buttons) {
+            expectPastedInside(b, "button");
+            // and fills them, but for a column at either side: no holes but the cut corners
+            Box a = allowed(b);
+            a.x0 += 1;
+            a.x1 -= 1;
+            for (int y = a.y0; y <= a.y1; ++y)
+                for (int x = a.x0; x <= a.x1; ++x) {
+                    bool corner = (x - a.x0 < 2 || a.x1 - x < 2) && (y - a.y0 < 2 || a.y1 - y < 2);
+                    if (!corner) {
+                        ASSERT_NE(pixel(b.cell.x0 + x, b.cell.y0 + y), 0) << b.cell.x0 << "," << b.cell.y0 << " at " << x << "," << y;
+                    }
                 }
-            }
-    }
+        }
+    });
 }
 
 TEST_F(ArtPastedClickAreas, EllieBarredSignCoversOnlyHerCorner) {
-    // pasted at (295, 161) over Ellie's corner, which takes clicks from x 296 on
-    ASSERT_TRUE(load("POK3.RPK"));
-    expectPastedInside({{214, 70, 238, 108}, {moved({296, 161, 319, 199}, -295, -161)}}, "sign");
+    forBothLanguages([&] {
+        // pasted at (295, 161) over Ellie's corner, which takes clicks from x 296 on
+        ASSERT_TRUE(load("POK3.RPK"));
+        expectPastedInside({{214, 70, 238, 108}, {moved({296, 161, 319, 199}, -295, -161)}}, "sign");
+    });
 }
 
 TEST(ArtClickAreas, ChipRowDrawsEachChipInsideItsClickArea) {
-    // the chip row lies on the sheet at y 178 and is pasted at y 95; clicks count in y 96..113:
-    // chip b in x 21 b .. 21 b + 20 (the last up to x 292), the confirm field from x 301
-    std::vector<Box> areas;
-    for (int b = 0; b < 14; ++b) areas.push_back({21 * b, 179, std::min(21 * b + 20, 292), 196});
-    areas.push_back({301, 179, 319, 196});
-    // and the buttons of the sheet (their own test checks where)
-    for (const Box& b : {Box{0, 44, 77, 64}, Box{0, 65, 77, 85}, Box{0, 87, 77, 107},
-                         Box{0, 109, 77, 129}, Box{0, 131, 77, 151}, Box{0, 153, 77, 173},
-                         Box{79, 153, 156, 173}, Box{79, 109, 156, 129}, Box{79, 131, 156, 151}})
-        areas.push_back(b);
-    std::vector<int> changed = changesPerArea("POK3.RPK", areas);
-    for (int b = 0; b < 15; ++b) EXPECT_GT(changed[b], 150) << "chip " << b;
+    forBothLanguages([&] {
+        // the chip row lies on the sheet at y 178 and is pasted at y 95; clicks count in y 96..113:
+        // chip b in x 21 b .. 21 b + 20 (the last up to x 292), the confirm field from x 301
+        std::vector<Box> areas;
+        for (int b = 0; b < 14; ++b) areas.push_back({21 * b, 179, std::min(21 * b + 20, 292), 196});
+        areas.push_back({301, 179, 319, 196});
+        // and the buttons of the sheet (their own test checks where)
+        for (const Box& b : {Box{0, 44, 77, 64}, Box{0, 65, 77, 85}, Box{0, 87, 77, 107},
+                             Box{0, 109, 77, 129}, Box{0, 131, 77, 151}, Box{0, 153, 77, 173},
+                             Box{79, 153, 156, 173}, Box{79, 109, 156, 129}, Box{79, 131, 156, 151}})
+            areas.push_back(b);
+        std::vector<int> changed = changesPerArea("POK3.RPK", areas);
+        for (int b = 0; b < 15; ++b) EXPECT_GT(changed[b], 150) << "chip " << b;
+    });
 }
 
 TEST_F(ArtPastedClickAreas, DiceFacesStayInsideTheClickAreaOfEveryDie) {
-    ASSERT_TRUE(load("POK71.RPK"));
-    std::vector<Box> clicks;
-    for (int d = 0; d < 3; ++d) clicks.push_back(moved(DieClick[d], -DiePos[d][0], -DiePos[d][1]));
-    for (int v = 1; v <= 6; ++v) expectPastedInside({{44 * (v - 1), 0, 44 * (v - 1) + 41, 37}, clicks}, "die face");
+    forBothLanguages([&] {
+        ASSERT_TRUE(load("POK71.RPK"));
+        std::vector<Box> clicks;
+        for (int d = 0; d < 3; ++d) clicks.push_back(moved(DieClick[d], -DiePos[d][0], -DiePos[d][1]));
+        for (int v = 1; v <= 6; ++v) expectPastedInside({{44 * (v - 1), 0, 44 * (v - 1) + 41, 37}, clicks}, "die face");
+    });
 }
 
 }  // namespace

@@ -31,37 +31,39 @@ protected:
 };
 
 TEST_F(ArtScreens, EveryPictureLoadsWithTheGamePalette) {
-    std::vector<uint8_t> table = readAll("POK2.RPK");
-    ASSERT_GT(table.size(), 896u);
-    // 0 black, 255 white, as the game's texts expect
-    EXPECT_EQ(palette[0] + palette[1] + palette[2], 0);
-    EXPECT_EQ(palette[765], 63);
-    EXPECT_EQ(palette[766], 63);
-    EXPECT_EQ(palette[767], 63);
-    for (const char* name : ScreenPictures) {
-        SCOPED_TRACE(name);
-        std::vector<uint8_t> bytes = readAll(name);
-        ASSERT_GT(bytes.size(), 896u);
-        EXPECT_LE(bytes.size() - 896, 64000u);
-        // a PCX picture of 320 x 200 at 8 bits with the marker before the palette
-        EXPECT_EQ(bytes[0], 10);
-        EXPECT_EQ(bytes[2], 1);
-        EXPECT_EQ(bytes[3], 8);
-        EXPECT_EQ(bytes[8] | bytes[9] << 8, 319);
-        EXPECT_EQ(bytes[10] | bytes[11] << 8, 199);
-        EXPECT_EQ(bytes[bytes.size() - 769], 0x0C);
-        // every picture carries the same palette as the table picture
-        EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768,
-                                 table.data() + table.size() - 768, 768));
-        // the whole page is decoded: two loads over different fillers give the same picture
-        EXPECT_TRUE(load(name, 4, 0xEE));
-        std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
-        EXPECT_TRUE(load(name, 4, 0x11));
-        EXPECT_EQ(0, std::memcmp(first.data(), Pages[4], PageSize));
-    }
-    std::vector<uint8_t> chooser = readAll("FILKIT1.PIC");
-    EXPECT_EQ(chooser.size(), 64000u);
-    EXPECT_TRUE(load("FILKIT1.PIC"));
+    forBothLanguages([&] {
+        std::vector<uint8_t> table = readAll("POK2.RPK");
+        ASSERT_GT(table.size(), 896u);
+        // 0 black, 255 white, as the game's texts expect
+        EXPECT_EQ(palette[0] + palette[1] + palette[2], 0);
+        EXPECT_EQ(palette[765], 63);
+        EXPECT_EQ(palette[766], 63);
+        EXPECT_EQ(palette[767], 63);
+        for (const char* name : ScreenPictures) {
+            SCOPED_TRACE(name);
+            std::vector<uint8_t> bytes = readAll(name);
+            ASSERT_GT(bytes.size(), 896u);
+            EXPECT_LE(bytes.size() - 896, 64000u);
+            // a PCX picture of 320 x 200 at 8 bits with the marker before the palette
+            EXPECT_EQ(bytes[0], 10);
+            EXPECT_EQ(bytes[2], 1);
+            EXPECT_EQ(bytes[3], 8);
+            EXPECT_EQ(bytes[8] | bytes[9] << 8, 319);
+            EXPECT_EQ(bytes[10] | bytes[11] << 8, 199);
+            EXPECT_EQ(bytes[bytes.size() - 769], 0x0C);
+            // every picture carries the same palette as the table picture
+            EXPECT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 768,
+                                     table.data() + table.size() - 768, 768));
+            // the whole page is decoded: two loads over different fillers give the same picture
+            EXPECT_TRUE(load(name, 4, 0xEE));
+            std::vector<uint8_t> first(Pages[4], Pages[4] + PageSize);
+            EXPECT_TRUE(load(name, 4, 0x11));
+            EXPECT_EQ(0, std::memcmp(first.data(), Pages[4], PageSize));
+        }
+        std::vector<uint8_t> chooser = readAll("FILKIT1.PIC");
+        EXPECT_EQ(chooser.size(), 64000u);
+        EXPECT_TRUE(load("FILKIT1.PIC"));
+    });
 }
 
 // Hot-spots must show a button or a figure: never a flat, empty patch.
@@ -93,25 +95,29 @@ const HotSpots AllHotSpots[] = {
 };
 
 TEST_F(ArtScreens, EveryHotSpotShowsSomething) {
-    for (const HotSpots& h : AllHotSpots) {
-        ASSERT_TRUE(load(h.picture)) << h.picture;
-        for (const Box& b : h.boxes) {
-            EXPECT_GE(distinctColours(b), 4)
-                << h.picture << " " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
-            // the button's edge shows: its first and last columns differ from its middle
-            int mid = pixel((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-            EXPECT_TRUE(pixel(b.x0, (b.y0 + b.y1) / 2) != mid ||
-                        pixel(b.x1, (b.y0 + b.y1) / 2) != mid)
-                << h.picture << " " << b.x0 << "," << b.y0;
+    forBothLanguages([&] {
+        for (const HotSpots& h : AllHotSpots) {
+            ASSERT_TRUE(load(h.picture)) << h.picture;
+            for (const Box& b : h.boxes) {
+                EXPECT_GE(distinctColours(b), 4)
+                    << h.picture << " " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+                // the button's edge shows: its first and last columns differ from its middle
+                int mid = pixel((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+                EXPECT_TRUE(pixel(b.x0, (b.y0 + b.y1) / 2) != mid ||
+                            pixel(b.x1, (b.y0 + b.y1) / 2) != mid)
+                    << h.picture << " " << b.x0 << "," << b.y0;
+            }
         }
-    }
+    });
 }
 
 TEST_F(ArtScreens, MainMenuButtonsAreSeparatedByGaps) {
-    ASSERT_TRUE(load("POK92.RPK"));
-    // between the narrow buttons of the lower row the shelf shows, dark, from top to bottom
-    for (int x : {64, 65, 66, 101, 102, 103, 104, 190, 191, 233, 234})
-        EXPECT_LT(brightest({x, 146, x, 170}), 20) << x;
+    forBothLanguages([&] {
+        ASSERT_TRUE(load("POK92.RPK"));
+        // between the narrow buttons of the lower row the shelf shows, dark, from top to bottom
+        for (int x : {64, 65, 66, 101, 102, 103, 104, 190, 191, 233, 234})
+            EXPECT_LT(brightest({x, 146, x, 170}), 20) << x;
+    });
 }
 
 // Places where the game prints white text with a black shadow: dark enough for white.
@@ -149,98 +155,104 @@ const TextPlaces AllTextPlaces[] = {
 };
 
 TEST_F(ArtScreens, TextPlacesStayReadable) {
-    for (const TextPlaces& t : AllTextPlaces) {
-        ASSERT_TRUE(load(t.picture)) << t.picture;
-        for (const Box& b : t.dark)
-            EXPECT_LE(brightest(b), 45)
-                << t.picture << " dark " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
-        for (const Box& b : t.light)
-            EXPECT_GE(darkest(b), 35)
-                << t.picture << " light " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
-        for (const Box& b : t.mid)
-            EXPECT_TRUE(darkest(b) >= 20 && brightest(b) <= 60)
-                << t.picture << " mid " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
-    }
+    forBothLanguages([&] {
+        for (const TextPlaces& t : AllTextPlaces) {
+            ASSERT_TRUE(load(t.picture)) << t.picture;
+            for (const Box& b : t.dark)
+                EXPECT_LE(brightest(b), 45)
+                    << t.picture << " dark " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+            for (const Box& b : t.light)
+                EXPECT_GE(darkest(b), 35)
+                    << t.picture << " light " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+            for (const Box& b : t.mid)
+                EXPECT_TRUE(darkest(b) >= 20 && brightest(b) <= 60)
+                    << t.picture << " mid " << b.x0 << "," << b.y0 << ".." << b.x1 << "," << b.y1;
+        }
+    });
 }
 
 TEST_F(ArtScreens, SpeechBubbleIsMidToneAndSolid) {
-    ASSERT_TRUE(load("POK3.RPK"));
-    // the speaker line (black) and the statement (white with a black shadow) both go on it
-    const Box speaker = {137 + 80, 23, 137 + 176, 30};
-    const Box statement = {137 + 62, 33, 137 + 181, 41};
-    for (const Box& b : {speaker, statement}) {
-        EXPECT_GE(darkest(b), 30);
-        EXPECT_LE(brightest(b), 75);
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) ASSERT_NE(pixel(x, y), 0) << x << "," << y;
-    }
+    forBothLanguages([&] {
+        ASSERT_TRUE(load("POK3.RPK"));
+        // the speaker line (black) and the statement (white with a black shadow) both go on it
+        const Box speaker = {137 + 80, 23, 137 + 176, 30};
+        const Box statement = {137 + 62, 33, 137 + 181, 41};
+        for (const Box& b : {speaker, statement}) {
+            EXPECT_GE(darkest(b), 30);
+            EXPECT_LE(brightest(b), 75);
+            for (int y = b.y0; y <= b.y1; ++y)
+                for (int x = b.x0; x <= b.x1; ++x) ASSERT_NE(pixel(x, y), 0) << x << "," << y;
+        }
+    });
 }
 
 TEST_F(ArtScreens, ElementSheetKeepsItsLayout) {
-    ASSERT_TRUE(load("POK3.RPK"));
-    const Box elements[] = {
-        {0, 44, 77, 64},     {0, 65, 77, 85},     {0, 87, 77, 107},    {0, 109, 77, 129},
-        {0, 131, 77, 151},   {0, 153, 77, 173},   {79, 153, 156, 173}, {79, 109, 156, 129},
-        {79, 131, 156, 151}, {123, 0, 136, 19},   {100, 0, 120, 17},   {137, 0, 319, 59},
-        {214, 70, 238, 108}, {80, 89, 101, 107},  {102, 89, 123, 107}, {124, 89, 145, 107},
-        {146, 89, 167, 107}, {168, 89, 189, 107}, {238, 150, 267, 178}, {0, 178, 319, 199},
-        {159, 110, 207, 121}, {159, 123, 207, 134}, {159, 136, 207, 147}, {209, 110, 257, 121},
-        {209, 123, 257, 134}, {209, 136, 257, 147}, {260, 110, 308, 121}, {260, 136, 308, 147},
-        {260, 123, 308, 134},
-    };
-    auto inside = [&](int x, int y) {
-        for (const Box& b : elements)
-            if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
-        return false;
-    };
-    // nothing outside the elements
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            if (!inside(x, y)) {
-                ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
-            }
-        }
-    }
-    for (const Box& b : elements) EXPECT_GE(distinctColours(b), 3) << b.x0 << "," << b.y0;
-    // buttons are pasted transparently: no holes in their faces, which fill the rows 1..17 that
-    // take the click (the cut corners aside)
-    const int buttons[][2] = {{0, 44},  {0, 65},   {0, 87},   {0, 109}, {0, 131},
-                              {0, 153}, {79, 153}, {79, 109}, {79, 131}};
-    for (const auto& b : buttons)
-        for (int y = b[1] + 1; y <= b[1] + 17; ++y)
-            for (int x = b[0] + 2; x <= b[0] + 75; ++x) {
-                bool corner = (x < b[0] + 4 || x > b[0] + 73) && (y < b[1] + 3 || y > b[1] + 15);
-                if (!corner) {
-                    ASSERT_NE(pixel(x, y), 0) << "button " << b[0] << "," << b[1] << " at " << x << "," << y;
+    forBothLanguages([&] {
+        ASSERT_TRUE(load("POK3.RPK"));
+        const Box elements[] = {
+            {0, 44, 77, 64},     {0, 65, 77, 85},     {0, 87, 77, 107},    {0, 109, 77, 129},
+            {0, 131, 77, 151},   {0, 153, 77, 173},   {79, 153, 156, 173}, {79, 109, 156, 129},
+            {79, 131, 156, 151}, {123, 0, 136, 19},   {100, 0, 120, 17},   {137, 0, 319, 59},
+            {214, 70, 238, 108}, {80, 89, 101, 107},  {102, 89, 123, 107}, {124, 89, 145, 107},
+            {146, 89, 167, 107}, {168, 89, 189, 107}, {238, 150, 267, 178}, {0, 178, 319, 199},
+            {159, 110, 207, 121}, {159, 123, 207, 134}, {159, 136, 207, 147}, {209, 110, 257, 121},
+            {209, 123, 257, 134}, {209, 136, 257, 147}, {260, 110, 308, 121}, {260, 136, 308, 147},
+            {260, 123, 308, 134},
+        };
+        auto inside = [&](int x, int y) {
+            for (const Box& b : elements)
+                if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
+            return false;
+        };
+        // nothing outside the elements
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                if (!inside(x, y)) {
+                    ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
                 }
             }
-    // the seat labels are pasted opaquely and differ from one another
-    const int labels[][2] = {{159, 110}, {159, 123}, {159, 136}, {209, 110}, {209, 123},
-                             {209, 136}, {260, 110}, {260, 136}, {260, 123}};
-    for (int i = 0; i < 9; ++i)
-        for (int j = i + 1; j < 9; ++j) {
-            bool differ = false;
-            for (int y = 0; y < 12 && !differ; ++y)
-                for (int x = 0; x < 49 && !differ; ++x)
-                    differ = pixel(labels[i][0] + x, labels[i][1] + y) !=
-                             pixel(labels[j][0] + x, labels[j][1] + y);
-            EXPECT_TRUE(differ) << "labels " << i << " and " << j;
         }
-    // the chip marker is an outline: chip b shows through its middle
-    EXPECT_EQ(pixel(110, 9), 0);
-    EXPECT_NE(pixel(100, 9), 0);
-    // the fourteen chips of the row are told apart
-    for (int a = 0; a < 14; ++a)
-        for (int b = a + 1; b < 14; ++b) {
-            bool differ = false;
-            for (int y = 179; y < 200 && !differ; ++y)
-                for (int x = 0; x < 21 && !differ; ++x)
-                    differ = pixel(21 * a + x, y) != pixel(21 * b + x, y);
-            EXPECT_TRUE(differ) << "chips " << a << " and " << b;
-        }
-    // the broke sign's last row is also the chip row's first: transparent, so pasting the sign
-    // leaves no strip of the chip row on the table
-    for (int x = 238; x <= 267; ++x) EXPECT_EQ(pixel(x, 178), 0) << x;
+        for (const Box& b : elements) EXPECT_GE(distinctColours(b), 3) << b.x0 << "," << b.y0;
+        // buttons are pasted transparently: no holes in their faces, which fill the rows 1..17 that
+        // take the click (the cut corners aside)
+        const int buttons[][2] = {{0, 44},  {0, 65},   {0, 87},   {0, 109}, {0, 131},
+                                  {0, 153}, {79, 153}, {79, 109}, {79, 131}};
+        for (const auto& b : buttons)
+            for (int y = b[1] + 1; y <= b[1] + 17; ++y)
+                for (int x = b[0] + 2; x <= b[0] + 75; ++x) {
+                    bool corner = (x < b[0] + 4 || x > b[0] + 73) && (y < b[1] + 3 || y > b[1] + 15);
+                    if (!corner) {
+                        ASSERT_NE(pixel(x, y), 0) << "button " << b[0] << "," << b[1] << " at " << x << "," << y;
+                    }
+                }
+        // the seat labels are pasted opaquely and differ from one another
+        const int labels[][2] = {{159, 110}, {159, 123}, {159, 136}, {209, 110}, {209, 123},
+                                 {209, 136}, {260, 110}, {260, 136}, {260, 123}};
+        for (int i = 0; i < 9; ++i)
+            for (int j = i + 1; j < 9; ++j) {
+                bool differ = false;
+                for (int y = 0; y < 12 && !differ; ++y)
+                    for (int x = 0; x < 49 && !differ; ++x)
+                        differ = pixel(labels[i][0] + x, labels[i][1] + y) !=
+                                 pixel(labels[j][0] + x, labels[j][1] + y);
+                EXPECT_TRUE(differ) << "labels " << i << " and " << j;
+            }
+        // the chip marker is an outline: chip b shows through its middle
+        EXPECT_EQ(pixel(110, 9), 0);
+        EXPECT_NE(pixel(100, 9), 0);
+        // the fourteen chips of the row are told apart
+        for (int a = 0; a < 14; ++a)
+            for (int b = a + 1; b < 14; ++b) {
+                bool differ = false;
+                for (int y = 179; y < 200 && !differ; ++y)
+                    for (int x = 0; x < 21 && !differ; ++x)
+                        differ = pixel(21 * a + x, y) != pixel(21 * b + x, y);
+                EXPECT_TRUE(differ) << "chips " << a << " and " << b;
+            }
+        // the broke sign's last row is also the chip row's first: transparent, so pasting the sign
+        // leaves no strip of the chip row on the table
+        for (int x = 238; x <= 267; ++x) EXPECT_EQ(pixel(x, 178), 0) << x;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -461,38 +473,40 @@ std::vector<Box> printCells(const Print& p) {
 // cells (two pixels to the sides, one above and below) the picture has no label ink: nothing
 // bright where white or coloured figures go, nothing dark where black ones go.
 TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
-    loadFont(dataPath("C_Z88.FNT").c_str());
-    for (const Print& p : everyPrint()) {
-        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
-        ASSERT_TRUE(load(p.picture));
-        std::vector<uint8_t> clean(Pages[4], Pages[4] + PageSize);
-        const std::vector<Box> cells = printCells(p);
-        drawPrint(p, 4);
-        int changed = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x) {
-                if (Pages[4][y * 320 + x] == clean[y * 320 + x]) continue;
-                ++changed;
-                bool inCell = false;
-                for (const Box& b : cells)
-                    inCell = inCell || (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1);
-                EXPECT_TRUE(inCell) << "drawn outside its cells at " << x << "," << y;
+    forBothLanguages([&] {
+        loadFont(dataPath("C_Z88.FNT").c_str());
+        for (const Print& p : everyPrint()) {
+            SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
+            ASSERT_TRUE(load(p.picture));
+            std::vector<uint8_t> clean(Pages[4], Pages[4] + PageSize);
+            const std::vector<Box> cells = printCells(p);
+            drawPrint(p, 4);
+            int changed = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    if (Pages[4][y * 320 + x] == clean[y * 320 + x]) continue;
+                    ++changed;
+                    bool inCell = false;
+                    for (const Box& b : cells)
+                        inCell = inCell || (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1);
+                    EXPECT_TRUE(inCell) << "drawn outside its cells at " << x << "," << y;
+                }
+            EXPECT_GT(changed, 0);
+            std::memcpy(Pages[4], clean.data(), PageSize);
+            for (const Box& cell : cells) {
+                const Box around = {std::max(0, cell.x0 - 2), std::max(0, cell.y0 - 1),
+                                    std::min(319, cell.x1 + 2), std::min(199, cell.y1 + 1)};
+                if (p.ground == OnLight)
+                    EXPECT_GE(darkest(around), 35) << "dark ink near " << cell.x0 << "," << cell.y0;
+                else if (p.ground == OnMid)
+                    EXPECT_TRUE(darkest(around) >= 20 && brightest(around) <= 60)
+                        << "ink near " << cell.x0 << "," << cell.y0;
+                else
+                    EXPECT_LE(brightest(around), p.ground == OnFelt ? 55 : 45)
+                        << "bright ink near " << cell.x0 << "," << cell.y0;
             }
-        EXPECT_GT(changed, 0);
-        std::memcpy(Pages[4], clean.data(), PageSize);
-        for (const Box& cell : cells) {
-            const Box around = {std::max(0, cell.x0 - 2), std::max(0, cell.y0 - 1),
-                                std::min(319, cell.x1 + 2), std::min(199, cell.y1 + 1)};
-            if (p.ground == OnLight)
-                EXPECT_GE(darkest(around), 35) << "dark ink near " << cell.x0 << "," << cell.y0;
-            else if (p.ground == OnMid)
-                EXPECT_TRUE(darkest(around) >= 20 && brightest(around) <= 60)
-                    << "ink near " << cell.x0 << "," << cell.y0;
-            else
-                EXPECT_LE(brightest(around), p.ground == OnFelt ? 55 : 45)
-                    << "bright ink near " << cell.x0 << "," << cell.y0;
         }
-    }
+    });
 }
 
 // Every value the game prints has the contrast its colour needs against the picture under it
@@ -504,56 +518,60 @@ TEST_F(ArtScreens, LabelsLeaveRoomForTheWidestValues) {
 // reach that anywhere, 92 % of the best any ground could give them (their ground is then all but
 // black).
 TEST_F(ArtScreens, EveryPrintHasTheContrastItsColourNeeds) {
-    for (const Print& p : everyPrint()) {
-        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\" in colour " + std::to_string(p.colour));
-        ASSERT_TRUE(load(p.picture));
-        const double text = luminance(palette, p.colour);
-        const double best = p.shadow == NoShadow ? std::max(contrast(text, 0.0), contrast(text, 1.0))
-                                                 : contrast(text, 0.0);
-        const double need =
-            std::min(p.ground == OnFelt ? 3.0 : p.ground == OnMid ? 4.0 : 4.5, 0.92 * best);
-        double worst = 100;
-        int wx = 0, wy = 0;
-        for (const Box& cell : printCells(p))
-            for (int y = std::max(0, cell.y0 - 1); y <= std::min(199, cell.y1 + 1); ++y)
-                for (int x = std::max(0, cell.x0 - 1); x <= std::min(319, cell.x1 + 1); ++x) {
-                    double ground = luminance(palette, pixel(x, y));
-                    double c = p.shadow != NoShadow && ground > text ? 1.0 : contrast(text, ground);
-                    if (c < worst) {
-                        worst = c;
-                        wx = x;
-                        wy = y;
+    forBothLanguages([&] {
+        for (const Print& p : everyPrint()) {
+            SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\" in colour " + std::to_string(p.colour));
+            ASSERT_TRUE(load(p.picture));
+            const double text = luminance(palette, p.colour);
+            const double best = p.shadow == NoShadow ? std::max(contrast(text, 0.0), contrast(text, 1.0))
+                                                     : contrast(text, 0.0);
+            const double need =
+                std::min(p.ground == OnFelt ? 3.0 : p.ground == OnMid ? 4.0 : 4.5, 0.92 * best);
+            double worst = 100;
+            int wx = 0, wy = 0;
+            for (const Box& cell : printCells(p))
+                for (int y = std::max(0, cell.y0 - 1); y <= std::min(199, cell.y1 + 1); ++y)
+                    for (int x = std::max(0, cell.x0 - 1); x <= std::min(319, cell.x1 + 1); ++x) {
+                        double ground = luminance(palette, pixel(x, y));
+                        double c = p.shadow != NoShadow && ground > text ? 1.0 : contrast(text, ground);
+                        if (c < worst) {
+                            worst = c;
+                            wx = x;
+                            wy = y;
+                        }
                     }
-                }
-        EXPECT_GE(worst, need) << "at " << wx << "," << wy << " (colour " << pixel(wx, wy) << ")";
-    }
+            EXPECT_GE(worst, need) << "at " << wx << "," << wy << " (colour " << pixel(wx, wy) << ")";
+        }
+    });
 }
 
 // A line typed across the table or the showdown stays on its strip from its first letter to its
 // last: under its glyph cells the picture shows the strip's few calm colours, no edge of a box,
 // no lamp light, no print of the cloth.
 TEST_F(ArtScreens, TypedLinesLieWhollyOnTheirStrip) {
-    const Print lines[] = {
-        {"POK2.RPK", Between, 10, 83, 300, "MMMMMM TAUSCHT 5 KARTEN  ", 255, ShadowDown, OnField},
-        {"POK2.RPK", Between, 10, 83, 300, "ALLE SPIELER SCHIEBEN !", 255, ShadowDown, OnField},
-        {"POK6.RPK", Between, 10, 125, 310, "KEIN GEWINNER POTT BLEIBT !!! ", 10, ShadowDown, OnField},
-        {"POK6.RPK", Between, 10, 125, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
-    };
-    for (const Print& p : lines) {
-        SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
-        ASSERT_TRUE(load(p.picture));
-        const std::vector<Box> cells = printCells(p);
-        ASSERT_FALSE(cells.empty());
-        Box under = cells.front();
-        for (const Box& b : cells) {
-            under.x0 = std::min(under.x0, b.x0);
-            under.y0 = std::min(under.y0, b.y0);
-            under.x1 = std::max(under.x1, b.x1);
-            under.y1 = std::max(under.y1, b.y1);
+    forBothLanguages([&] {
+        const Print lines[] = {
+            {"POK2.RPK", Between, 10, 83, 300, "MMMMMM TAUSCHT 5 KARTEN  ", 255, ShadowDown, OnField},
+            {"POK2.RPK", Between, 10, 83, 300, "ALLE SPIELER SCHIEBEN !", 255, ShadowDown, OnField},
+            {"POK6.RPK", Between, 10, 125, 310, "KEIN GEWINNER POTT BLEIBT !!! ", 10, ShadowDown, OnField},
+            {"POK6.RPK", Between, 10, 125, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
+        };
+        for (const Print& p : lines) {
+            SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
+            ASSERT_TRUE(load(p.picture));
+            const std::vector<Box> cells = printCells(p);
+            ASSERT_FALSE(cells.empty());
+            Box under = cells.front();
+            for (const Box& b : cells) {
+                under.x0 = std::min(under.x0, b.x0);
+                under.y0 = std::min(under.y0, b.y0);
+                under.x1 = std::max(under.x1, b.x1);
+                under.y1 = std::max(under.y1, b.y1);
+            }
+            EXPECT_LE(distinctColours(under), 4) << "under " << under.x0 << "," << under.y0 << " .. " << under.x1 << ","
+                                                 << under.y1;
         }
-        EXPECT_LE(distinctColours(under), 4) << "under " << under.x0 << "," << under.y0 << " .. " << under.x1 << ","
-                                             << under.y1;
-    }
+    });
 }
 
 }  // namespace
