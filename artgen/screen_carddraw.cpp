@@ -119,8 +119,8 @@ void drawDeal(Canvas& c) {
     seatColumn(c, true, true);
     middleRail(c, 86, 111);
     // the decision buttons and the pot between them
-    drawButton(c, 52, 90, 128, 106, {RampFelt, 9.0, ColWhite, 16}, "KARTE ZIEHEN");
-    drawButton(c, 189, 90, 264, 106, {RampRed, 8.0, ColWhite, 16}, "AUFGEBEN");
+    drawButton(c, DrawDecisionSpots[DecisionDrawCard], {RampFelt, 9.0, ColWhite, 16}, "KARTE ZIEHEN");
+    drawButton(c, DrawDecisionSpots[DecisionGiveUp], {RampRed, 8.0, ColWhite, 16}, "AUFGEBEN");
     textField(c, 134, 90, 185, 108, RampBlue, 0.4);
     screenText(c, ScreenSmall, "POT", 139, 101, rc(RampGold, 12), 16);
     // brass studs on the rest of the rail
@@ -260,9 +260,9 @@ void drawOffer(Canvas& c) {
     screenTextCentred(c, ScreenSmall, "DAS BESSERE BLATT GEWINNT.", 224, 64, rc(RampCard, 12), 16);
     screenTextCentred(c, ScreenSmall, "JE RUNDE 20 + 100 + 20", 224, 76, rc(RampGold, 12), 16);
     fillRoundRect(c, 139, 87, 171, 43, 3, rc(RampWood, 0));
-    drawButton(c, 142, 90, 306, 105, {RampFelt, 9.0, ColWhite, 16}, "JA, SPIELEN", ScreenBold);
+    drawButton(c, OfferSpots[OfferAccept], {RampFelt, 9.0, ColWhite, 16}, "JA, SPIELEN", ScreenBold);
     commaTail(c, "JA, SPIELEN", 224, 90 + (16 - 7 + 2) / 2);
-    drawButton(c, 142, 112, 306, 126, {RampRed, 8.0, ColWhite, 16}, "NEIN DANKE", ScreenBold);
+    drawButton(c, OfferSpots[OfferDecline], {RampRed, 8.0, ColWhite, 16}, "NEIN DANKE", ScreenBold);
     // the table edge and the felt with a game laid out
     fillWood(c, 0, 140, 319, 147, 4.0, 8.5, 19);
     hLine(c, 0, 319, 140, rc(RampWood, 12));

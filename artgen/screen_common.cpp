@@ -356,6 +356,15 @@ void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
         screenTextCentred(c, font, lines[i], cx, ty + i * (rows + gap), s.text, s.textShadow);
 }
 
+void drawButton(Canvas& c, const HotSpot& spot, const ButtonStyle& s, const char* label, int font,
+                int dx, int dy) {
+    drawButton(c, spot.x0 + dx, spot.y0 + dy, spot.x1 + dx, spot.y1 + dy, s, label, font);
+}
+
+void drawInactiveButton(Canvas& c, const HotSpot& spot, const char* label, int font) {
+    drawInactiveButton(c, spot.x0, spot.y0, spot.x1, spot.y1, label, font);
+}
+
 void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* label, int font) {
     if (ArtLeaveOutHotSpots) return;
     int w = x1 - x0 + 1, h = y1 - y0 + 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "artgen/art.h"
+#include "media/hotspots.h"
 
 // Label faces of the screens. Both are proportional capitals; "Ä", "Ö", "Ü" (UTF-8 in the
 // source) carry their dots two rows above the capital.
@@ -53,9 +54,17 @@ struct ButtonStyle {
 // left out under ArtLeaveOutHotSpots.
 void drawButton(Canvas& c, int x0, int y0, int x1, int y1, const ButtonStyle& s,
                 const char* label, int font = ScreenMid);
+// The same on a hot-spot of the game's table, moved by (dx, dy) for a picture that is pasted
+// elsewhere than it is drawn.
+void drawButton(Canvas& c, const HotSpot& spot, const ButtonStyle& s, const char* label,
+                int font = ScreenMid, int dx = 0, int dy = 0);
 // A greyed, sunken, inactive field with an optional dim label.
 void drawInactiveButton(Canvas& c, int x0, int y0, int x1, int y1, const char* label,
                         int font = ScreenMid);
+void drawInactiveButton(Canvas& c, const HotSpot& spot, const char* label, int font = ScreenMid);
+// A hot-spot's width and height.
+inline int spotWidth(const HotSpot& s) { return s.x1 - s.x0 + 1; }
+inline int spotHeight(const HotSpot& s) { return s.y1 - s.y0 + 1; }
 
 // A raised or sunken frame of a ramp around a rectangle (inclusive corners).
 void bevelFrame(Canvas& c, int x0, int y0, int x1, int y1, int ramp, bool raised, int width = 1);

@@ -13,8 +13,8 @@ void cardRecess(Canvas& c, int x, int y, int ramp) {
 }
 
 // A small square button with a symbol.
-void smallButton(Canvas& c, int x0, int y0, int x1, int y1, int ramp, const char* symbol) {
-    drawButton(c, x0, y0, x1, y1, {ramp, 9.0, ColWhite, 16}, symbol);
+void smallButton(Canvas& c, int spot, int ramp, const char* symbol) {
+    drawButton(c, EllieSpots[spot], {ramp, 9.0, ColWhite, 16}, symbol);
 }
 
 void drawCheat(Canvas& c) {
@@ -51,11 +51,11 @@ void drawCheat(Canvas& c) {
     // stepping the two slots, leaving
     screenTextCentred(c, ScreenSmall, "KARTE", 141, 117, rc(RampCard, 12), 16);
     screenTextCentred(c, ScreenSmall, "KARTE", 251, 117, rc(RampCard, 12), 16);
-    smallButton(c, 123, 124, 138, 138, RampBlue, "+");
-    smallButton(c, 142, 124, 158, 138, RampBlue, "-");
-    smallButton(c, 235, 124, 249, 138, RampBlue, "+");
-    smallButton(c, 253, 124, 266, 138, RampBlue, "-");
-    smallButton(c, 271, 124, 284, 138, RampRed, "X");
+    smallButton(c, EllieHerCardUp, RampBlue, "+");
+    smallButton(c, EllieHerCardDown, RampBlue, "-");
+    smallButton(c, EllieMyCardUp, RampBlue, "+");
+    smallButton(c, EllieMyCardDown, RampBlue, "-");
+    smallButton(c, EllieExit, RampRed, "X");
     screenText(c, ScreenSmall, "ENDE", 270, 141, rc(RampRed, 13), 16);
     // the swap: two arrows between the cards, the button under them
     for (int k = 0; k < 2; ++k) {
@@ -68,7 +68,7 @@ void drawCheat(Canvas& c) {
         else
             for (int t = 1; t <= 3; ++t) vLine(c, 128 + t, y - t, y + t, col);
     }
-    drawButton(c, 123, 179, 169, 199, {RampCopper, 8.0, ColWhite, 16}, "TAUSCH", ScreenBold);
+    drawButton(c, EllieSpots[EllieSwap], {RampCopper, 8.0, ColWhite, 16}, "TAUSCH", ScreenBold);
     // a hint at the right
     screenText(c, ScreenSmall, "RECHTE TASTE:", 240, 170, rc(RampSteel, 11), 16);
     screenText(c, ScreenSmall, "ZURÜCK", 240, 178, rc(RampSteel, 11), 16);

@@ -5,15 +5,16 @@
 
 namespace {
 
-// Where a click marks a card: a darker bed of cloth over x 36..284, y 10..82, cut by dashed
-// lines into the five columns a click picks a card by ((x - 35) / 50).
+// Where a click marks a card: a darker bed of cloth over its hot-spot, cut by dashed lines into
+// the five columns a click picks a card by ((x - 35) / 50).
 void cardBed(Canvas& c) {
     if (ArtLeaveOutHotSpots) return;
-    for (int y = 10; y <= 82; ++y)
-        for (int x = 36; x <= 284; ++x) {
+    const HotSpot& s = ExchangeSpots[ExchangeCards];
+    for (int y = s.y0; y <= s.y1; ++y)
+        for (int x = s.x0; x <= s.x1; ++x) {
             int lv = rampLevelOf(getPixel(c, x, y), RampFelt);
             if (lv < 0) continue;
-            bool rim = x == 36 || x == 284 || y == 10 || y == 82;
+            bool rim = x == s.x0 || x == s.x1 || y == s.y0 || y == s.y1;
             bool divider = (x - 35) % 50 == 0 && (y / 3) % 2 == 0;
             putPixel(c, x, y, rc(RampFelt, lv - (rim || divider ? 4 : 2)));
         }
@@ -35,7 +36,7 @@ void drawExchange(Canvas& c) {
     hLine(c, 0, 319, 160, rc(RampWood, 12));
     hLine(c, 0, 319, 199, rc(RampWood, 1));
     fillRect(c, 18, 169, 79, 21, rc(RampWood, 1));
-    drawButton(c, 20, 171, 94, 187, {RampFelt, 9.0, ColWhite, 16}, "FERTIG", ScreenBold);
+    drawButton(c, ExchangeSpots[ExchangeDone], {RampFelt, 9.0, ColWhite, 16}, "FERTIG", ScreenBold);
     // a little pile of chips and the deck on the rail
     drawChipStack(c, 248, 190, 9, 6, RampRed, 9);
     drawChipStack(c, 268, 192, 9, 4, RampBlue, 10);

@@ -135,20 +135,21 @@ void drawCounter(Canvas& c, const LobbyMood& m) {
     drawBottle(c, 236, 90, 16, m.rich ? RampFelt : RampCopper, 7, rc(RampCard, 13));
 }
 
-// Ellie waits at the left, under a small sconce; her framed picture is the click area
-// (x 4..50, y 99..156), the caption stands above it.
+// Ellie waits at the left, under a small sconce; her framed picture is her hot-spot, the caption
+// stands above it.
 void drawEllieSpot(Canvas& c, const LobbyMood& m) {
     lightPool(c, 0, 84, 53, 160, 27, 112, 34, 46, 3.0);
     screenTextCentred(c, ScreenSmall, "ELLIE", 27, 92, rc(RampCopper, 14), 16);
     if (ArtLeaveOutHotSpots) return;
-    fillRect(c, 4, 99, 47, 58, rc(m.rich ? RampPurple : RampBlue, 2));
-    gradientV(c, 5, 100, 45, 56, m.rich ? RampPurple : RampBlue, 5.0, 2.0);
-    drawEllie(c, 9, 100, 37, 56);
-    frameRect(c, 4, 99, 47, 58, rc(m.trimRamp, m.rich ? 11 : 8));
+    const HotSpot& s = LobbySpots[LobbyEllie];
+    fillRect(c, s.x0, s.y0, spotWidth(s), spotHeight(s), rc(m.rich ? RampPurple : RampBlue, 2));
+    gradientV(c, s.x0 + 1, s.y0 + 1, spotWidth(s) - 2, spotHeight(s) - 2,
+              m.rich ? RampPurple : RampBlue, 5.0, 2.0);
+    drawEllie(c, s.x0 + 5, s.y0 + 1, spotWidth(s) - 10, spotHeight(s) - 2);
+    frameRect(c, s.x0, s.y0, spotWidth(s), spotHeight(s), rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
-// The duel corner at the right, the click area x 271.., y 99..156: a sign, a little table and
-// two dice in a frame.
+// The duel corner at the right, framed round its hot-spot: a sign, a little table and two dice.
 void drawDuelCorner(Canvas& c, const LobbyMood& m) {
     lightPool(c, 266, 84, 319, 160, 295, 120, 32, 46, 3.0);
     if (ArtLeaveOutHotSpots) return;
@@ -168,7 +169,8 @@ void drawDuelCorner(Canvas& c, const LobbyMood& m) {
     hLine(c, 278, 288, 121, rc(RampWood, 12));
     drawDie(c, 290, 121, 12, 5);
     drawDie(c, 304, 125, 11, 3);
-    frameRect(c, 271, 99, 49, 58, rc(m.trimRamp, m.rich ? 11 : 8));
+    const HotSpot& s = LobbySpots[LobbyDuel];
+    frameRect(c, s.x0, s.y0, spotWidth(s), spotHeight(s), rc(m.trimRamp, m.rich ? 11 : 8));
 }
 
 // The player's plate at the front: name (eight letters from x 120) and money (seven digits
@@ -189,9 +191,9 @@ void drawButtons(Canvas& c, const LobbyMood& m) {
     ButtonStyle play = {RampFelt, 9.0, ColWhite, 16};
     ButtonStyle change = {m.buttonRamp, m.buttonFace, ColWhite, 16};
     ButtonStyle menu = {RampSteel, 6.0, ColWhite, 16};
-    drawButton(c, 16, 180, 107, 194, play, "SPIELEN", ScreenBold);
-    drawButton(c, 111, 180, 202, 194, change, "BAR WECHSELN", ScreenBold);
-    drawButton(c, 206, 180, 297, 194, menu, "MENÜ", ScreenBold);
+    drawButton(c, LobbySpots[LobbyPlay], play, "SPIELEN", ScreenBold);
+    drawButton(c, LobbySpots[LobbyChangeBar], change, "BAR WECHSELN", ScreenBold);
+    drawButton(c, LobbySpots[LobbyMenu], menu, "MENÜ", ScreenBold);
 }
 
 void drawFloor(Canvas& c, const LobbyMood& m) {

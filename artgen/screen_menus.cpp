@@ -70,12 +70,12 @@ void iconExit(Canvas& c, int x, int y) {
 }
 
 // A narrow menu button: an icon above a small label.
-void iconButton(Canvas& c, int x0, int x1, const ButtonStyle& s, const char* label,
+void iconButton(Canvas& c, const HotSpot& spot, const ButtonStyle& s, const char* label,
                 void (*icon)(Canvas&, int, int)) {
-    drawButton(c, x0, 145, x1, 171, s, "");
-    int cx = (x0 + x1) / 2;
-    icon(c, cx - 5, 149);
-    screenTextCentred(c, ScreenSmall, label, cx + 1, 162, s.text, s.textShadow);
+    drawButton(c, spot, s, "");
+    int cx = (spot.x0 + spot.x1) / 2;
+    icon(c, cx - 5, spot.y0 + 4);
+    screenTextCentred(c, ScreenSmall, label, cx + 1, spot.y0 + 17, s.text, s.textShadow);
 }
 
 void drawMainMenu(Canvas& c) {
@@ -98,16 +98,16 @@ void drawMainMenu(Canvas& c) {
     fillWood(c, 17, 115, 302, 174, 3.5, 7.0, 73);
     hLine(c, 20, 299, 115, rc(RampWood, 11));
     fillRect(c, 110, 116, 80, 22, rc(RampWood, 1));
-    drawButton(c, 113, 118, 186, 135, {RampRed, 8.0, ColWhite, 16}, "NEUSTART", ScreenBold);
+    drawButton(c, MenuSpots[MenuRestart], {RampRed, 8.0, ColWhite, 16}, "NEUSTART", ScreenBold);
     fillRect(c, 22, 142, 250, 32, rc(RampWood, 1));
     ButtonStyle plain = {RampBlue, 8.0, ColWhite, 16};
-    iconButton(c, 25, 63, plain, "LADEN", iconLoad);
-    iconButton(c, 67, 99, plain, "SICHERN", iconSave);
-    drawButton(c, 106, 145, 189, 171, {RampGold, 6.0, ColWhite, 16}, "");
+    iconButton(c, MenuSpots[MenuLoad], plain, "LADEN", iconLoad);
+    iconButton(c, MenuSpots[MenuSave], plain, "SICHERN", iconSave);
+    drawButton(c, MenuSpots[MenuRanking], {RampGold, 6.0, ColWhite, 16}, "");
     iconRanking(c, 142, 148);
     screenTextCentred(c, ScreenBold, "RANGLISTE", 148, 161, ColWhite, 16);
-    iconButton(c, 193, 232, plain, "STATISTIK", iconStatistics);
-    iconButton(c, 236, 268, {RampSteel, 7.0, ColWhite, 16}, "ENDE", iconExit);
+    iconButton(c, MenuSpots[MenuStatistics], plain, "STATISTIK", iconStatistics);
+    iconButton(c, MenuSpots[MenuQuit], {RampSteel, 7.0, ColWhite, 16}, "ENDE", iconExit);
     // the way back
     screenTextCentred(c, ScreenMid, "RECHTE MAUSTASTE: ZURÜCK", 160, 186, rc(RampCard, 13), 16);
 }
@@ -207,11 +207,14 @@ void brassPlate(Canvas& c, int x0, int y0, int x1, int y1) {
     hLine(c, x0 + 2, x1 - 2, y1 - 1, rc(RampGold, 9));
 }
 
-void arrowButton(Canvas& c, int y0, int y1, int kind) {
-    // kind: 0 one up, 1 page up, 2 first page, 3 last page, 4 page down, 5 one down
-    drawButton(c, 205, y0, 217, y1, {RampGold, 10.0, ColWhite, -1}, "");
+// A scroll button: ChooserOneUp, ChooserPageUp, ChooserFirstPage, ChooserLastPage,
+// ChooserPageDown or ChooserOneDown.
+void arrowButton(Canvas& c, int spot) {
+    const HotSpot& s = ChooserSpots[spot];
+    drawButton(c, s, {RampGold, 10.0, ColWhite, -1}, "");
     if (ArtLeaveOutHotSpots) return;
-    int cx = 211;
+    const int y0 = s.y0, y1 = s.y1, kind = spot - ChooserOneUp;
+    int cx = (s.x0 + s.x1) / 2;
     bool up = kind <= 2;
     int col = rc(RampWood, 0);
     auto tri = [&](int ty) {
@@ -258,21 +261,22 @@ void drawChooser(Canvas& c) {
     // the inner rim in a middle tone, as the last row's names come down to it
     frameRect(c, 17, 30, 179, 66, rc(RampGold, 7));
     if (!ArtLeaveOutHotSpots) {
-        fillShaded(c, 18, 31, 177, 64, RampFelt,
+        const HotSpot& list = ChooserSpots[ChooserList];
+        fillShaded(c, list.x0, list.y0, spotWidth(list), spotHeight(list), RampFelt,
                    [](int x, int y) { return 9.0 + (hashNoise(x, y, 41) > 236 ? 0.7 : 0.0); });
         // faint rules between the six rows (printed from y 32, 11 apart)
         for (int i = 0; i < 5; ++i) hLine(c, 20, 192, 41 + 11 * i, rc(RampFelt, 7));
     }
     // the scroll buttons and their track
     fillRoundRect(c, 203, 18, 17, 89, 2, rc(RampWood, 0));
-    arrowButton(c, 20, 28, 0);
-    arrowButton(c, 30, 38, 1);
-    arrowButton(c, 41, 49, 2);
+    arrowButton(c, ChooserOneUp);
+    arrowButton(c, ChooserPageUp);
+    arrowButton(c, ChooserFirstPage);
     fillRect(c, 207, 51, 9, 23, rc(RampWood, 1));
     vLine(c, 211, 52, 72, rc(RampGold, 6));
-    arrowButton(c, 75, 83, 3);
-    arrowButton(c, 86, 94, 4);
-    arrowButton(c, 97, 104, 5);
+    arrowButton(c, ChooserLastPage);
+    arrowButton(c, ChooserPageDown);
+    arrowButton(c, ChooserOneDown);
     // beside them a saved game on disk, and a few chips
     bigDisk(c, 258, 52);
     drawChipStack(c, 247, 112, 7, 5, RampRed, 9);
@@ -285,17 +289,18 @@ void drawChooser(Canvas& c) {
     // the button row on a shelf. "NEU" only works when saving: its place is a dark, sunken
     // field with a disk on it, and the game writes "NEU" onto it in the save mode only
     fillRoundRect(c, 4, 122, 240, 17, 2, rc(RampWood, 0));
-    drawButton(c, 7, 124, 59, 136, {RampFelt, 8.0, ColWhite, 16}, "OK");
+    drawButton(c, ChooserSpots[ChooserOk], {RampFelt, 8.0, ColWhite, 16}, "OK");
     if (!ArtLeaveOutHotSpots) {
-        fillRoundRect(c, 63, 124, 53, 13, 2, rc(RampBlue, 0));
+        const HotSpot& s = ChooserSpots[ChooserNew];
+        fillRoundRect(c, s.x0, s.y0, spotWidth(s), spotHeight(s), 2, rc(RampBlue, 0));
         fillShaded(c, 64, 125, 51, 11, RampBlue, [](int, int y) { return 1.2 + 0.15 * (y - 125); });
         hLine(c, 65, 113, 125, rc(RampBlue, 0));
         hLine(c, 65, 113, 135, rc(RampBlue, 5));
         frameRect(c, 66, 126, 12, 11, rc(RampSteel, 7));
         iconSave(c, 66, 126);
     }
-    drawInactiveButton(c, 120, 124, 172, 136, "");
-    drawButton(c, 188, 124, 241, 136, {RampRed, 7.0, ColWhite, 16}, "ABBRUCH");
+    drawInactiveButton(c, ChooserBlankField, "");
+    drawButton(c, ChooserSpots[ChooserCancel], {RampRed, 7.0, ColWhite, 16}, "ABBRUCH");
     // a new name: the prompt on a paper strip, the name typed into the dark field under it
     fillRect(c, 6, 149, 308, 14, rc(RampWood, 0));
     fillShaded(c, 8, 150, 304, 12, RampCard, [](int x, int y) {

@@ -74,8 +74,10 @@ void drawNameEntry(Canvas& c) {
 void drawCareerChoice(Canvas& c) {
     drawTitleScene(c);
     plate(c, 68, 146, 253, 197);
-    drawButton(c, 76, 153, 245, 169, {RampFelt, 9.0, ColWhite, 16}, "NEUE KARRIERE", ScreenBold);
-    drawButton(c, 76, 175, 245, 191, {RampRed, 8.0, ColWhite, 16}, "KARRIERE FORTSETZEN", ScreenBold);
+    drawButton(c, CareerChoiceSpots[ChoiceNewCareer], {RampFelt, 9.0, ColWhite, 16}, "NEUE KARRIERE",
+               ScreenBold);
+    drawButton(c, CareerChoiceSpots[ChoiceGoOn], {RampRed, 8.0, ColWhite, 16}, "KARRIERE FORTSETZEN",
+               ScreenBold);
 }
 
 }  // namespace

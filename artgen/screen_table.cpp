@@ -14,16 +14,17 @@ namespace {
 void drawEllieCorner(Canvas& c) {
     if (ArtLeaveOutHotSpots) return;
     // a dark doorway behind her so the figure stands out from the felt; door, frame and figure
-    // lie within the corner that takes the click (x 296.., y 161..)
-    fillRect(c, 296, 161, 24, 39, rc(RampWood, 1));
-    gradientV(c, 297, 162, 23, 38, RampPurple, 1.0, 3.5);
+    // lie within her hot-spot, the corner from (296, 161)
+    const HotSpot& s = TableSpots[TableEllie];
+    fillRect(c, s.x0, s.y0, spotWidth(s), spotHeight(s), rc(RampWood, 1));
+    gradientV(c, s.x0 + 1, s.y0 + 1, spotWidth(s) - 1, spotHeight(s) - 1, RampPurple, 1.0, 3.5);
     // her face stays above the dealer button, which the game lays at (300, 175) when the player
     // opens: the figure is drawn a little taller and its empty top rows are left off
     Canvas figure = makeCanvas(23, 42, 0);
     drawEllie(figure, 0, 0, 23, 42);
-    blitTransparent(figure, 0, 4, 23, 38, c, 297, 162);
-    hLine(c, 296, 319, 161, rc(RampGold, 8));
-    vLine(c, 296, 161, 199, rc(RampGold, 6));
+    blitTransparent(figure, 0, 4, 23, 38, c, s.x0 + 1, s.y0 + 1);
+    hLine(c, s.x0, s.x1, s.y0, rc(RampGold, 8));
+    vLine(c, s.x0, s.y0, s.y1, rc(RampGold, 6));
 }
 
 // A seat box: wooden panel with the portrait place, a dark name/money field and a label place.
@@ -44,12 +45,6 @@ void drawSeatBox(Canvas& c, int x0, int x1, int fieldX0, int fieldX1) {
     hLine(c, x0, x1, 80, rc(RampGold, 9));
     hLine(c, x0, x1, 93, rc(RampWood, 1));
 }
-
-// Where a click counts as the left, middle and right action button.
-struct ActionSlot {
-    int x0, y0, x1, y1;
-};
-const ActionSlot ActionSlots[3] = {{4, 96, 77, 112}, {82, 96, 157, 112}, {162, 96, 235, 112}};
 
 void drawTablePicture(Canvas& c) {
     // felt over the whole table, the lamp above the middle, a second glow over the player's cards
@@ -106,10 +101,11 @@ void drawTablePicture(Canvas& c) {
     hLine(c, 0, 319, 94, rc(RampWood, 11));
     hLine(c, 0, 319, 116, rc(RampWood, 2));
     hLine(c, 0, 319, 117, rc(RampWood, 0));
-    // button beds: shallow grooves in the rail, each exactly the rows and columns where a click
-    // counts as that button (x 4..77, 82..157, 162..235, y 96..112), also where no button lies
+    // button beds: shallow grooves in the rail, each exactly the hot-spot of its action button,
+    // also where no button lies
     if (!ArtLeaveOutHotSpots)
-        for (const ActionSlot& b : ActionSlots) {
+        for (int k = TableLeftButton; k <= TableRightButton; ++k) {
+            const HotSpot& b = TableSpots[k];
             for (int y = b.y0; y <= b.y1; ++y)
                 for (int x = b.x0; x <= b.x1; ++x) {
                     int lv = rampLevelOf(getPixel(c, x, y), RampWood);
@@ -257,8 +253,8 @@ void drawBrokeSign(Canvas& c, int x, int y) {
 }
 
 // The row of fourteen chips the player picks a bet from, and its "OK" field. The row is pasted at
-// y 95 and a click counts in y 96..113: chip b takes x 21 b .. 21 b + 20 (chip 13 up to x 292),
-// the confirm field x 301..319; chips and field stay within those rows and columns.
+// y 95; chips and field stay within the rows and columns of their hot-spots.
+constexpr int ChipRowPastedY = 95;
 void drawChipRow(Canvas& c, int y) {
     // row 0 stays colour 0: it is also the broke sign's (transparent) last row
     fillWood(c, 0, y + 1, 319, y + 21, 2.0, 5.0, 17);
@@ -268,8 +264,8 @@ void drawChipRow(Canvas& c, int y) {
     static const int Ramps[14] = {RampRed, RampRed, RampRed, RampRed, RampBlue, RampBlue, RampBlue,
                                   RampBlue, RampFelt, RampFelt, RampFelt, RampGold, RampGold,
                                   RampGold};
-    for (int b = 0; b < 14; ++b) {
-        int x = 21 * b;
+    for (int b = 0; b <= ChipRowLastChip; ++b) {
+        int x = ChipRowSpots[b].x0;
         fillRect(c, x + 1, y + 1, 19, 18, rc(RampWood, 1));
         drawChipTop(c, x + 10, y + 9, 8, Ramps[b], Ramps[b] == RampGold ? 10 : 9);
         fillCircle(c, x + 10, y + 9, 5, rc(RampCard, 14));
@@ -280,7 +276,8 @@ void drawChipRow(Canvas& c, int y) {
         screenTextCentred(c, ScreenSmall, num, x + 10 + (b + 1 >= 10 ? 1 : 0), y + 7, ColInk);
     }
     // the gap, then the confirm field
-    drawButton(c, 301, y + 1, 319, y + 18, {RampFelt, 9.0, ColWhite, 16}, "OK");
+    drawButton(c, ChipRowSpots[ChipRowConfirm], {RampFelt, 9.0, ColWhite, 16}, "OK", ScreenMid, 0,
+               y - ChipRowPastedY);
 }
 
 // The plate under an opponent: what the seat did last.

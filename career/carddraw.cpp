@@ -4,6 +4,7 @@
 #include "game/record.h"
 #include "game/table.h"
 #include "media/cardstore.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -80,9 +81,9 @@ int waitDecision() {
     for (;;) {
         waitClick();
         if (mouseButtonState == 2) return DecideLeave;
-        if (mouseY < 90 || mouseY > 106) continue;
-        if (mouseX >= 52 && mouseX <= 128) return DecideDraw;
-        if (mouseX >= 189 && mouseX <= 264) return DecideGiveUp;
+        const int spot = clickedSpot(DrawDecisionSpots, DrawDecisionSpotCount);
+        if (spot == DecisionDrawCard) return DecideDraw;
+        if (spot == DecisionGiveUp) return DecideGiveUp;
     }
 }
 
@@ -110,12 +111,12 @@ void pickCard() {
     int k;
     for (;;) {
         waitClick();
-        if (mouseY < 10 || mouseY > 97) continue;
-        if (mouseX >= 253 && mouseX <= 311) {
+        const int spot = clickedSpot(PickSpots, PickSpotCount);
+        if (spot == PickLastBack) {
             k = FanBacks - 1;
             break;
         }
-        if (mouseX >= 5 && mouseX <= 251) {
+        if (spot == PickFan) {
             k = (mouseX - 4) / 8;
             break;
         }
@@ -227,9 +228,9 @@ bool offerAccepted(int opponent, int rounds) {
         mouseShow();
         waitClick();
         mouseHide();
-        if (mouseX < 142 || mouseX > 306) continue;
-        if (mouseY >= 90 && mouseY <= 105) return true;
-        if (mouseY >= 112 && mouseY <= 126) return false;
+        const int spot = clickedSpot(OfferSpots, OfferSpotCount);
+        if (spot == OfferAccept) return true;
+        if (spot == OfferDecline) return false;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/record.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -33,11 +34,6 @@ const Spot MarkerPos[3] = {{172, 110}, {230, 120}, {280, 140}};
 // The small faces of the chosen digits, by digit 0 (hundreds) .. 2 (units).
 const Spot PlayerDigitPos[3] = {{69, 169}, {124, 169}, {180, 169}};
 const Spot OpponentDigitPos[3] = {{65, 52}, {120, 52}, {176, 52}};
-// The click area of each die.
-struct Area {
-    int16_t x0, y0, x1, y1;
-};
-const Area DieArea[3] = {{168, 99, 210, 133}, {220, 108, 256, 143}, {262, 120, 298, 151}};
 
 void drawThrownFaces(int page) {
     for (int b = 0; b < 3; ++b) {
@@ -135,10 +131,8 @@ int pickDie() {
     mouseShow();
     for (;;) {
         waitClick();
-        for (int b = 0; b < 3; ++b) {
-            const Area& a = DieArea[b];
-            if (mouseX >= a.x0 && mouseX <= a.x1 && mouseY >= a.y0 && mouseY <= a.y1) return b;
-        }
+        const int die = clickedSpot(DuelDieSpots, DuelDieCount);
+        if (die >= 0) return die;
     }
 }
 

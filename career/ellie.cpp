@@ -3,6 +3,7 @@
 
 #include "game/record.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -78,22 +79,17 @@ int cheatWithEllie() {
             mouseShow();
             waitClick();
             if (mouseButtonState == 2) break;
-            if (mouseY >= 124 && mouseY <= 138) {
-                if (mouseX >= 235 && mouseX <= 249) {
-                    p = p == 4 ? 0 : p + 1;
-                } else if (mouseX >= 253 && mouseX <= 266) {
-                    p = p == 0 ? 4 : p - 1;
-                } else if (mouseX >= 123 && mouseX <= 138) {
-                    e = e == 4 ? 0 : e + 1;
-                } else if (mouseX >= 142 && mouseX <= 158) {
-                    e = e == 0 ? 4 : e - 1;
-                } else {
-                    break;  // the exit spot, or anywhere else on the row
-                }
+            const int spot = clickedSpot(EllieSpots, EllieSpotCount);
+            if (spot >= EllieMyCardUp && spot <= EllieHerCardDown) {
+                if (spot == EllieMyCardUp) p = p == 4 ? 0 : p + 1;
+                if (spot == EllieMyCardDown) p = p == 0 ? 4 : p - 1;
+                if (spot == EllieHerCardUp) e = e == 4 ? 0 : e + 1;
+                if (spot == EllieHerCardDown) e = e == 0 ? 4 : e - 1;
                 drawSwapScreen(e, p);
                 continue;
             }
-            if (mouseY >= 179 && mouseX >= 123 && mouseX <= 169) {
+            // The exit, or any click but the swap, leaves without a swap.
+            if (spot == EllieSwap) {
                 uint8_t card = game.ellieCards[e];
                 game.ellieCards[e] = game.hand[0][p];
                 game.hand[0][p] = card;

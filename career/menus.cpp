@@ -2,6 +2,7 @@
 #include "career/menus.h"
 
 #include "game/record.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int RightButton = 2;
 constexpr int32_t HiddenGift = 50000;
-
-bool inside(int x0, int x1, int y0, int y1) {
-    return mouseX >= x0 && mouseX <= x1 && mouseY >= y0 && mouseY <= y1;
-}
 
 // A statistics item: shadow one pixel right and down in colour 0, then the item in its colour.
 void statText(const char* text, int x, int y, int colour) {
@@ -35,19 +32,20 @@ int mainMenu() {
         mouseShow();
         waitClick();
         if (mouseButtonState == RightButton) {
-            if (mouseX == 0 && mouseY == 0 && game.hiddenMode == 1) {
+            if (clickedSpot(&MenuHiddenGift, 1) == 0 && game.hiddenMode == 1) {
                 // However often it is clicked, the purse stops at the largest sum it can hold.
                 game.seatMoney[0] = addMoney(game.seatMoney[0], HiddenGift);
             }
             return 0;
         }
-        if (inside(113, 186, 118, 135)) return 10;  // restart the career
-        if (mouseY >= 145 && mouseY <= 171) {
-            if (mouseX >= 25 && mouseX <= 63) return 2;    // load
-            if (mouseX >= 67 && mouseX <= 99) return 3;    // save
-            if (mouseX >= 106 && mouseX <= 189) return 4;  // ranking
-            if (mouseX >= 193 && mouseX <= 232) return 5;  // statistics
-            if (mouseX >= 236 && mouseX <= 268) return 1;  // quit
+        switch (clickedSpot(MenuSpots, MenuSpotCount)) {
+        case MenuRestart: return 10;
+        case MenuLoad: return 2;
+        case MenuSave: return 3;
+        case MenuRanking: return 4;
+        case MenuStatistics: return 5;
+        case MenuQuit: return 1;
+        default: break;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "game/record.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -35,11 +36,12 @@ void exchangeScreen() {
     for (;;) {
         mouseShow();
         waitClick();
-        if (mouseX >= 36 && mouseX <= 284 && mouseY >= 10 && mouseY <= 82) {
+        const int spot = clickedSpot(ExchangeSpots, ExchangeSpotCount);
+        if (spot == ExchangeCards) {
             int slot = (mouseX - 35) / 50;
             game.keepFlags[0][slot] = game.keepFlags[0][slot] == 1 ? 0 : 1;
             drawMarkedHand();
-        } else if (mouseX >= 20 && mouseX <= 94 && mouseY >= 171 && mouseY <= 187) {
+        } else if (spot == ExchangeDone) {
             break;
         }
     }

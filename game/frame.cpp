@@ -12,6 +12,7 @@
 #include "game/table.h"
 #include "media/cardstore.h"
 #include "media/chooser.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/intro.h"
 #include "media/pages.h"
@@ -151,31 +152,29 @@ int lobbyClicks() {
     for (;;) {
         mouseShow();
         waitClick();
-        int x = mouseX;
-        int y = mouseY;
-        if (x >= 4 && x <= 50 && y >= 99 && y <= 156) {
+        const int spot = clickedSpot(LobbySpots, LobbySpotCount);
+        if (spot == LobbyEllie) {
             showCaughtCount();
             return StepLobbyPass;
         }
-        if (x >= 271 && y >= 99 && y <= 156) {
+        if (spot == LobbyDuel) {
             diceDuel();
             return StepSeatTable;
         }
-        if (game.currentBar == 4 && x == 83 && y == 0) {
+        if (game.currentBar == 4 && clickedSpot(&LobbyHiddenSwitch, 1) == 0) {
             game.hiddenMode = game.hiddenMode == 1 ? 0 : 1;
             continue;
         }
-        if (y < 180 || y > 194) continue;
-        if (x >= 16 && x <= 107) {
+        if (spot == LobbyPlay) {
             playHand();
             if (handReachedEnd() == 1 && game.seatMoney[0] <= 10) return StepBailOut;
             return StepLobbyPass;
         }
-        if (x >= 111 && x <= 202) {
+        if (spot == LobbyChangeBar) {
             changeBar();
             return StepSeatTable;
         }
-        if (x >= 206 && x <= 297) return menuChoice(mainMenu());
+        if (spot == LobbyMenu) return menuChoice(mainMenu());
     }
 }
 
@@ -282,12 +281,12 @@ int startUp() {
     mouseShow();
     for (;;) {
         waitClick();
-        if (mouseX < 76 || mouseX > 245) continue;
-        if (mouseY >= 153 && mouseY <= 169) {
+        const int spot = clickedSpot(CareerChoiceSpots, CareerChoiceSpotCount);
+        if (spot == ChoiceNewCareer) {
             game.newCareerChosen = 1;
             break;
         }
-        if (mouseY >= 175 && mouseY <= 191) break;
+        if (spot == ChoiceGoOn) break;
     }
 
     loadPicture(5, 1, "POK2.RPK", 0);

@@ -4,6 +4,7 @@
 #include "career/ellie.h"
 #include "game/record.h"
 #include "media/cardstore.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
@@ -194,13 +195,10 @@ int waitPlayerAction() {
     for (;;) {
         mouseShow();
         waitClick();
-        if (mouseY >= 96 && mouseY <= 112) {
-            if (mouseX >= 4 && mouseX <= 77) return 1;
-            if (mouseX >= 82 && mouseX <= 157) return 2;
-            if (mouseX >= 162 && mouseX <= 235) return 3;
-        }
+        const int spot = clickedSpot(TableSpots, TableSpotCount);
+        if (spot >= TableLeftButton && spot <= TableRightButton) return spot - TableLeftButton + 1;
         // Ellie waits in the lower right corner.
-        if (mouseX >= 296 && mouseY >= 161 && game.cheatBarred == 0) {
+        if (spot == TableEllie && game.cheatBarred == 0) {
             game.lastCheatCaught = static_cast<uint8_t>(cheatWithEllie());
             if (game.lastCheatCaught == 1) {
                 pause(250);
@@ -230,13 +228,13 @@ void choosePlayerBet(int mode) {
         for (;;) {
             mouseShow();
             waitClick();
-            if (mouseY < 96 || mouseY > 113) continue;
-            if (mouseX > 300) {
+            const int spot = clickedSpot(ChipRowSpots, ChipRowSpotCount);
+            if (spot < 0) continue;
+            if (spot == ChipRowConfirm) {
                 confirmed = true;
                 break;
             }
-            if (mouseX >= 293) continue;
-            chip = mouseX < 0 ? 0 : mouseX / 21;
+            chip = spot;
             break;
         }
         if (confirmed) break;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/record.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -20,10 +21,6 @@ constexpr int LastTop = 12;       // the scroll buttons' last page
 constexpr int Background = 2;     // the chooser's picture, with title and count line drawn in
 constexpr int Compose = 5;
 const char EmptyName[] = ">";
-
-bool inside(int x0, int x1, int y0, int y1) {
-    return mouseX >= x0 && mouseX <= x1 && mouseY >= y0 && mouseY <= y1;
-}
 
 // Slots past the twentieth can come into view after a page down; they show as empty.
 const char* slotName(int slot) { return slot >= 0 && slot < FileSlots ? FileList[slot] : EmptyName; }
@@ -89,48 +86,42 @@ int chooseFile(int mode, const char* pattern) {
         bool redraw = false;
         while (!redraw) {
             waitClick();
-            if (inside(18, 194, 31, 94)) {
+            const int spot = clickedSpot(ChooserSpots, ChooserSpotCount);
+            redraw = spot >= ChooserList && spot <= ChooserOneDown;
+            bool askName = false;
+            switch (spot) {
+            case ChooserList: {
                 int row = (mouseY - 30) / 11;
                 if (row < 0) row = 0;
                 if (row > 5) row = 5;
                 sel = top + row;
-                redraw = true;
-            } else if (mouseX >= 205 && mouseX <= 217 && mouseY >= 20 && mouseY <= 104) {
-                // Only the scroll buttons' rows: below them the column crosses the cancel button.
-                redraw = true;
-                if (mouseY >= 20 && mouseY <= 28) {
-                    if (top > 0) --top;  // one up
-                } else if (mouseY >= 30 && mouseY <= 38) {
-                    top = top > 4 ? top - 5 : 0;  // page up
-                } else if (mouseY >= 41 && mouseY <= 49) {
-                    top = 0;  // first page
-                } else if (mouseY >= 75 && mouseY <= 83) {
-                    top = LastTop;  // last page
-                } else if (mouseY >= 86 && mouseY <= 94) {
-                    top = top < LastTop ? top + 6 : LastTop;  // page down: from 7..11 it passes 12
-                } else if (mouseY >= 97 && mouseY <= 104) {
-                    if (top < LastTop) ++top;  // one down
-                } else {
-                    redraw = false;
-                }
-            } else if (mouseY >= 124 && mouseY <= 136) {
-                if (mouseX >= 188 && mouseX <= 241) return -1;  // cancel
-                bool askName = false;
-                if (mouseX >= 7 && mouseX <= 59) {  // OK
-                    bool found = std::strlen(TextBuffer) >= 2;  // an empty slot shows ">"
-                    if (mode == 0) {
-                        if (found) return 1;
-                    } else {
-                        if (found) return 2;
-                        askName = true;
-                    }
-                } else if (mouseX >= 63 && mouseX <= 115 && mode != 0) {  // NEU
-                    askName = true;
-                }
-                if (askName) {
-                    if (askNewName()) return 1;
-                    redraw = true;  // no name given: the list again
-                }
+                break;
+            }
+            case ChooserOneUp:
+                if (top > 0) --top;
+                break;
+            case ChooserPageUp: top = top > 4 ? top - 5 : 0; break;
+            case ChooserFirstPage: top = 0; break;
+            case ChooserLastPage: top = LastTop; break;
+            case ChooserPageDown:
+                top = top < LastTop ? top + 6 : LastTop;  // from 7..11 it passes 12
+                break;
+            case ChooserOneDown:
+                if (top < LastTop) ++top;
+                break;
+            case ChooserCancel: return -1;
+            case ChooserOk: {
+                bool found = std::strlen(TextBuffer) >= 2;  // an empty slot shows ">"
+                if (found) return mode == 0 ? 1 : 2;
+                askName = mode != 0;
+                break;
+            }
+            case ChooserNew: askName = mode != 0; break;
+            default: break;
+            }
+            if (askName) {
+                if (askNewName()) return 1;
+                redraw = true;  // no name given: the list again
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "artgen/lettering.h"
+#include "media/hotspots.h"
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/services/paths.h"
@@ -19,6 +20,14 @@
 struct Box {
     int x0, y0, x1, y1;
 };
+
+// The game's hot-spots as boxes: one, or the first n of a screen's table.
+inline Box boxOf(const HotSpot& s) { return {s.x0, s.y0, s.x1, s.y1}; }
+inline std::vector<Box> boxesOf(const HotSpot* spots, int n) {
+    std::vector<Box> boxes;
+    for (int i = 0; i < n; ++i) boxes.push_back(boxOf(spots[i]));
+    return boxes;
+}
 
 // Relative luminance of an entry of a 6-bit palette as the eye weighs it (sRGB), 0 .. 1.
 inline double luminance(const uint8_t* palette6, int colour) {

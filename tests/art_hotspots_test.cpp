@@ -68,41 +68,36 @@ void expectDrawnInside(const char* name, const std::vector<Box>& areas) {
     }
 }
 
-// The click areas of the full-screen pictures, as the screens test the clicks.
+// The click areas of the full-screen pictures: the hot-spots the screens test the clicks on.
 struct ClickAreas {
     const char* picture;
     std::vector<Box> areas;
 };
 
-#define LOBBY_AREAS                                                                                 \
-    {{4, 99, 50, 156}, {271, 99, 319, 156}, {16, 180, 107, 194}, {111, 180, 202, 194},               \
-     {206, 180, 297, 194}}
+// The chooser's hot-spots and the blank field of its button row, drawn like a button.
+std::vector<Box> chooserAreas() {
+    std::vector<Box> areas = boxesOf(ChooserSpots, ChooserSpotCount);
+    areas.push_back(boxOf(ChooserBlankField));
+    return areas;
+}
 
 const ClickAreas Screens[] = {
     // the table: the three action buttons and Ellie's corner
-    {"POK2.RPK", {{4, 96, 77, 112}, {82, 96, 157, 112}, {162, 96, 235, 112}, {296, 161, 319, 199}}},
-    // the exchange: done, and the cloth where a click marks a card
-    {"POK5.RPK", {{20, 171, 94, 187}, {36, 10, 284, 82}}},
-    {"POK8.RPK", LOBBY_AREAS},
-    {"POK9.RPK", LOBBY_AREAS},
+    {"POK2.RPK", boxesOf(TableSpots, TableSpotCount)},
+    // the exchange: the cloth where a click marks a card, and done
+    {"POK5.RPK", boxesOf(ExchangeSpots, ExchangeSpotCount)},
+    {"POK8.RPK", boxesOf(LobbySpots, LobbySpotCount)},
+    {"POK9.RPK", boxesOf(LobbySpots, LobbySpotCount)},
     // new or existing career
-    {"POK96.RPK", {{76, 153, 245, 169}, {76, 175, 245, 191}}},
-    // the main menu
-    {"POK92.RPK",
-     {{113, 118, 186, 135}, {25, 145, 63, 171}, {67, 145, 99, 171}, {106, 145, 189, 171},
-      {193, 145, 232, 171}, {236, 145, 268, 171}}},
-    // Ellie under the table: her slot up and down, the player's, the exit, the swap
-    {"POK14.RPK",
-     {{123, 124, 138, 138}, {142, 124, 158, 138}, {235, 124, 249, 138}, {253, 124, 266, 138},
-      {271, 124, 284, 138}, {123, 179, 169, 199}}},
+    {"POK96.RPK", boxesOf(CareerChoiceSpots, CareerChoiceSpotCount)},
+    {"POK92.RPK", boxesOf(MenuSpots, MenuSpotCount)},
+    // Ellie under the table: the slots up and down, the exit, the swap
+    {"POK14.RPK", boxesOf(EllieSpots, EllieSpotCount)},
     // the card-draw offer and its deal screen
-    {"POK99.PIC", {{142, 90, 306, 105}, {142, 112, 306, 126}}},
-    {"POK65.RPK", {{52, 90, 128, 106}, {189, 90, 264, 106}}},
+    {"POK99.PIC", boxesOf(OfferSpots, OfferSpotCount)},
+    {"POK65.RPK", boxesOf(DrawDecisionSpots, DrawDecisionSpotCount)},
     // the file chooser: list, the six scroll buttons, the four fields of the button row
-    {"FILKIT1.PIC",
-     {{18, 31, 194, 94}, {205, 20, 217, 28}, {205, 30, 217, 38}, {205, 41, 217, 49},
-      {205, 75, 217, 83}, {205, 86, 217, 94}, {205, 97, 217, 104}, {7, 124, 59, 136},
-      {63, 124, 115, 136}, {120, 124, 172, 136}, {188, 124, 241, 136}}},
+    {"FILKIT1.PIC", chooserAreas()},
 };
 
 TEST(ArtClickAreas, ScreenPicturesDrawTheirButtonsInsideTheClickAreas) {
@@ -111,14 +106,13 @@ TEST(ArtClickAreas, ScreenPicturesDrawTheirButtonsInsideTheClickAreas) {
     });
 }
 
-// The dice table: the places where the dice come to rest, and so where a click picks them.
-const Box DieClick[3] = {{168, 99, 210, 133}, {220, 108, 256, 143}, {262, 120, 298, 151}};
+// The dice table: where the dice are pasted when they come to rest (their hot-spots are there).
 const int DiePos[3][2] = {{170, 100}, {220, 110}, {260, 120}};
 
 TEST(ArtClickAreas, DiceTableMarksTheRestingPlacesInsideTheirClickAreas) {
     forBothLanguages([&] {
         // the marks are smaller than the dice: they need not cover half of the area
-        std::vector<int> changed = changesPerArea("POK70A.RPK", {DieClick[0], DieClick[1], DieClick[2]});
+        std::vector<int> changed = changesPerArea("POK70A.RPK", boxesOf(DuelDieSpots, DuelDieCount));
         for (int d = 0; d < 3; ++d) EXPECT_GT(changed[d], 40) << "die " << d;
     });
 }
@@ -159,8 +153,9 @@ TEST_F(ArtPastedClickAreas, ActionButtonsStayInsideTheRowsAndColumnsOfTheirClick
     forBothLanguages([&] {
         ASSERT_TRUE(load("POK3.RPK"));
         // the three button places (pasted at x 2, 81, 160, y 95) and the clicks they take
-        const Box left = moved({4, 96, 77, 112}, -2, -95), middle = moved({82, 96, 157, 112}, -81, -95),
-                  right = moved({162, 96, 235, 112}, -160, -95);
+        const Box left = moved(boxOf(TableSpots[TableLeftButton]), -2, -95),
+                  middle = moved(boxOf(TableSpots[TableMiddleButton]), -81, -95),
+                  right = moved(boxOf(TableSpots[TableRightButton]), -160, -95);
         const Pasted buttons[] = {
             {{0, 44, 77, 64}, {left}},             // 1 bet
             {{0, 65, 77, 85}, {middle}},           // 2 push
@@ -193,17 +188,16 @@ TEST_F(ArtPastedClickAreas, EllieBarredSignCoversOnlyHerCorner) {
     forBothLanguages([&] {
         // pasted at (295, 161) over Ellie's corner, which takes clicks from x 296 on
         ASSERT_TRUE(load("POK3.RPK"));
-        expectPastedInside({{214, 70, 238, 108}, {moved({296, 161, 319, 199}, -295, -161)}}, "sign");
+        expectPastedInside({{214, 70, 238, 108}, {moved(boxOf(TableSpots[TableEllie]), -295, -161)}}, "sign");
     });
 }
 
 TEST(ArtClickAreas, ChipRowDrawsEachChipInsideItsClickArea) {
     forBothLanguages([&] {
-        // the chip row lies on the sheet at y 178 and is pasted at y 95; clicks count in y 96..113:
-        // chip b in x 21 b .. 21 b + 20 (the last up to x 292), the confirm field from x 301
+        // the chip row lies on the sheet at y 178 and is pasted at y 95: its fourteen chips and
+        // the confirm field, moved onto the sheet
         std::vector<Box> areas;
-        for (int b = 0; b < 14; ++b) areas.push_back({21 * b, 179, std::min(21 * b + 20, 292), 196});
-        areas.push_back({301, 179, 319, 196});
+        for (const HotSpot& s : ChipRowSpots) areas.push_back(moved(boxOf(s), 0, 178 - 95));
         // and the buttons of the sheet (their own test checks where)
         for (const Box& b : {Box{0, 44, 77, 64}, Box{0, 65, 77, 85}, Box{0, 87, 77, 107},
                              Box{0, 109, 77, 129}, Box{0, 131, 77, 151}, Box{0, 153, 77, 173},
@@ -218,7 +212,8 @@ TEST_F(ArtPastedClickAreas, DiceFacesStayInsideTheClickAreaOfEveryDie) {
     forBothLanguages([&] {
         ASSERT_TRUE(load("POK71.RPK"));
         std::vector<Box> clicks;
-        for (int d = 0; d < 3; ++d) clicks.push_back(moved(DieClick[d], -DiePos[d][0], -DiePos[d][1]));
+        for (int d = 0; d < 3; ++d)
+            clicks.push_back(moved(boxOf(DuelDieSpots[d]), -DiePos[d][0], -DiePos[d][1]));
         for (int v = 1; v <= 6; ++v) expectPastedInside({{44 * (v - 1), 0, 44 * (v - 1) + 41, 37}, clicks}, "die face");
     });
 }

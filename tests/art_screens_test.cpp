@@ -72,26 +72,22 @@ struct HotSpots {
     std::vector<Box> boxes;
 };
 
+// The chooser's scroll buttons and the four fields of its button row (its list is plain felt).
+std::vector<Box> chooserButtons() {
+    std::vector<Box> boxes = boxesOf(ChooserSpots + ChooserOneUp, ChooserSpotCount - ChooserOneUp);
+    boxes.push_back(boxOf(ChooserBlankField));
+    return boxes;
+}
+
 const HotSpots AllHotSpots[] = {
-    {"POK2.RPK", {{296, 161, 319, 199}}},
-    {"POK5.RPK", {{20, 171, 94, 187}, {36, 10, 284, 82}}},
-    {"POK8.RPK",
-     {{4, 99, 50, 156}, {271, 99, 319, 156}, {16, 180, 107, 194}, {111, 180, 202, 194},
-      {206, 180, 297, 194}}},
-    {"POK9.RPK",
-     {{4, 99, 50, 156}, {271, 99, 319, 156}, {16, 180, 107, 194}, {111, 180, 202, 194},
-      {206, 180, 297, 194}}},
-    {"POK96.RPK", {{76, 153, 245, 169}, {76, 175, 245, 191}}},
-    {"POK14.RPK",
-     {{123, 124, 138, 138}, {142, 124, 158, 138}, {235, 124, 249, 138}, {253, 124, 266, 138},
-      {271, 124, 284, 138}, {123, 179, 169, 199}}},
-    {"POK92.RPK",
-     {{113, 118, 186, 135}, {25, 145, 63, 171}, {67, 145, 99, 171}, {106, 145, 189, 171},
-      {193, 145, 232, 171}, {236, 145, 268, 171}}},
-    {"FILKIT1.PIC",
-     {{205, 20, 217, 28}, {205, 30, 217, 38}, {205, 41, 217, 49}, {205, 75, 217, 83},
-      {205, 86, 217, 94}, {205, 97, 217, 104}, {7, 124, 59, 136}, {63, 124, 115, 136},
-      {120, 124, 172, 136}, {188, 124, 241, 136}}},
+    {"POK2.RPK", {boxOf(TableSpots[TableEllie])}},
+    {"POK5.RPK", boxesOf(ExchangeSpots, ExchangeSpotCount)},
+    {"POK8.RPK", boxesOf(LobbySpots, LobbySpotCount)},
+    {"POK9.RPK", boxesOf(LobbySpots, LobbySpotCount)},
+    {"POK96.RPK", boxesOf(CareerChoiceSpots, CareerChoiceSpotCount)},
+    {"POK14.RPK", boxesOf(EllieSpots, EllieSpotCount)},
+    {"POK92.RPK", boxesOf(MenuSpots, MenuSpotCount)},
+    {"FILKIT1.PIC", chooserButtons()},
 };
 
 TEST_F(ArtScreens, EveryHotSpotShowsSomething) {

@@ -67,8 +67,8 @@ struct HotSpots {
 TEST_F(ArtSides, EveryHotSpotShowsSomething) {
     forBothLanguages([&] {
         const HotSpots all[] = {
-            {"POK99.PIC", {{142, 90, 306, 105}, {142, 112, 306, 126}}},
-            {"POK65.RPK", {{52, 90, 128, 106}, {189, 90, 264, 106}}},
+            {"POK99.PIC", boxesOf(OfferSpots, OfferSpotCount)},
+            {"POK65.RPK", boxesOf(DrawDecisionSpots, DrawDecisionSpotCount)},
         };
         for (const HotSpots& h : all) {
             ASSERT_TRUE(load(h.picture)) << h.picture;
@@ -82,7 +82,7 @@ TEST_F(ArtSides, EveryHotSpotShowsSomething) {
         }
         // the places where the dice come to rest are marked on the felt
         ASSERT_TRUE(load("POK70A.RPK"));
-        for (const Box& b : {Box{168, 99, 210, 133}, Box{220, 108, 256, 143}, Box{262, 120, 298, 151}})
+        for (const Box& b : boxesOf(DuelDieSpots, DuelDieCount))
             EXPECT_GE(distinctColours(b), 4) << b.x0 << "," << b.y0;
         // the two offer buttons differ from each other, so yes and no are told apart
         ASSERT_TRUE(load("POK99.PIC"));
@@ -175,7 +175,7 @@ TEST_F(DiceSheet, EachClickAreaLiesOnTheDieRestingThere) {
     forBothLanguages([&] {
         // die positions and click areas on the table; the face of value 4 stands for all
         const int pos[3][2] = {{170, 100}, {220, 110}, {260, 120}};
-        const Box area[3] = {{168, 99, 210, 133}, {220, 108, 256, 143}, {262, 120, 298, 151}};
+        const std::vector<Box> area = boxesOf(DuelDieSpots, DuelDieCount);
         for (int d = 0; d < 3; ++d) {
             int covered = 0, total = 0;
             for (int y = area[d].y0; y <= area[d].y1; ++y)

@@ -1,0 +1,150 @@
+// The click areas of every screen, once: the screens test their clicks here, artgen lays each button's picture on them.
+#pragma once
+#include <cstdint>
+
+// An inclusive rectangle of screen pixels (x 0..319, y 0..199).
+struct HotSpot {
+    int16_t x0, y0, x1, y1;
+};
+
+constexpr bool hotSpotHolds(const HotSpot& s, int x, int y) {
+    return x >= s.x0 && x <= s.x1 && y >= s.y0 && y <= s.y1;
+}
+
+// A screen's hot-spots are tested in the order of its table and the first that holds the point
+// wins; -1 when none does (such a click is ignored, or the screen says what it does).
+constexpr int hotSpotAt(const HotSpot* spots, int count, int x, int y) {
+    for (int i = 0; i < count; ++i)
+        if (hotSpotHolds(spots[i], x, y)) return i;
+    return -1;
+}
+
+// The hot-spot of a table that holds the last click (mouseX, mouseY after waitClick), or -1.
+int clickedSpot(const HotSpot* spots, int count);
+
+// The start: a new career or the one in the career file ("POK96.RPK").
+enum CareerChoiceSpot : int { ChoiceNewCareer, ChoiceGoOn, CareerChoiceSpotCount };
+constexpr HotSpot CareerChoiceSpots[CareerChoiceSpotCount] = {
+    {76, 153, 245, 169},  // a new career
+    {76, 175, 245, 191},  // go on with the existing one
+};
+
+// The lobby ("POK8.RPK", "POK9.RPK"): Ellie's picture at the left, the duel corner at the right,
+// the three buttons along the bottom.
+enum LobbySpot : int { LobbyEllie, LobbyDuel, LobbyPlay, LobbyChangeBar, LobbyMenu, LobbySpotCount };
+constexpr HotSpot LobbySpots[LobbySpotCount] = {
+    {4, 99, 50, 156},     // Ellie: how often the player was caught
+    {271, 99, 319, 156},  // the duel corner
+    {16, 180, 107, 194},  // play a hand
+    {111, 180, 202, 194}, // change bar
+    {206, 180, 297, 194}, // the main menu
+};
+// A secret, not drawn: in bar 4 this one pixel switches the hidden mode (tested after the duel).
+constexpr HotSpot LobbyHiddenSwitch = {83, 0, 83, 0};
+
+// The table ("POK2.RPK"): the three action buttons on the rail, Ellie in the lower right corner.
+enum TableSpot : int { TableLeftButton, TableMiddleButton, TableRightButton, TableEllie, TableSpotCount };
+constexpr HotSpot TableSpots[TableSpotCount] = {
+    {4, 96, 77, 112},
+    {82, 96, 157, 112},
+    {162, 96, 235, 112},
+    {296, 161, 319, 199},
+};
+
+// The chip row, pasted over the button rail while the player chooses a bet: chip b (0..13) is
+// entry b, 21 pixels wide, the last cut at x 292; x 293..300 is a gap; then the confirm field.
+enum ChipRowSpot : int { ChipRowLastChip = 13, ChipRowConfirm, ChipRowSpotCount };
+constexpr HotSpot ChipRowSpots[ChipRowSpotCount] = {
+    {0, 96, 20, 113},    {21, 96, 41, 113},   {42, 96, 62, 113},   {63, 96, 83, 113},
+    {84, 96, 104, 113},  {105, 96, 125, 113}, {126, 96, 146, 113}, {147, 96, 167, 113},
+    {168, 96, 188, 113}, {189, 96, 209, 113}, {210, 96, 230, 113}, {231, 96, 251, 113},
+    {252, 96, 272, 113}, {273, 96, 292, 113},
+    {301, 96, 319, 113},  // confirm
+};
+
+// The player's exchange ("POK5.RPK"): the cloth where the five cards lie, a click there marks
+// the card of its column ((x - 35) / 50); the done button.
+enum ExchangeSpot : int { ExchangeCards, ExchangeDone, ExchangeSpotCount };
+constexpr HotSpot ExchangeSpots[ExchangeSpotCount] = {
+    {36, 10, 284, 82},
+    {20, 171, 94, 187},
+};
+
+// The main menu ("POK92.RPK"); a right click anywhere goes back before these are tested.
+enum MenuSpot : int { MenuRestart, MenuLoad, MenuSave, MenuRanking, MenuStatistics, MenuQuit, MenuSpotCount };
+constexpr HotSpot MenuSpots[MenuSpotCount] = {
+    {113, 118, 186, 135},
+    {25, 145, 63, 171},
+    {67, 145, 99, 171},
+    {106, 145, 189, 171},
+    {193, 145, 232, 171},
+    {236, 145, 268, 171},
+};
+// A secret, not drawn: a right click on this pixel in the hidden mode fills the purse.
+constexpr HotSpot MenuHiddenGift = {0, 0, 0, 0};
+
+// Ellie under the table ("POK14.RPK"): the player's slot and Ellie's slot stepped up and down,
+// the exit, the swap. Any other click leaves as the exit does.
+enum EllieSpot : int {
+    EllieMyCardUp, EllieMyCardDown, EllieHerCardUp, EllieHerCardDown, EllieExit, EllieSwap,
+    EllieSpotCount
+};
+constexpr HotSpot EllieSpots[EllieSpotCount] = {
+    {235, 124, 249, 138},
+    {253, 124, 266, 138},
+    {123, 124, 138, 138},
+    {142, 124, 158, 138},
+    {271, 124, 284, 138},
+    {123, 179, 169, 199},
+};
+
+// The card-draw offer ("POK99.PIC").
+enum OfferSpot : int { OfferAccept, OfferDecline, OfferSpotCount };
+constexpr HotSpot OfferSpots[OfferSpotCount] = {
+    {142, 90, 306, 105},
+    {142, 112, 306, 126},
+};
+
+// The card-draw deal screen ("POK65.RPK"); a right click leaves before these are tested.
+enum DrawDecisionSpot : int { DecisionDrawCard, DecisionGiveUp, DrawDecisionSpotCount };
+constexpr HotSpot DrawDecisionSpots[DrawDecisionSpotCount] = {
+    {52, 90, 128, 106},
+    {189, 90, 264, 106},
+};
+
+// The card-draw pick screen ("POK62.RPK"): the last back of the fan, wider than the others, and the fan,
+// where back (x - 4) / 8 is picked.
+enum PickSpot : int { PickLastBack, PickFan, PickSpotCount };
+constexpr HotSpot PickSpots[PickSpotCount] = {
+    {253, 10, 311, 97},
+    {5, 10, 251, 97},
+};
+
+// The dice duel ("POK70A.RPK"): where each die comes to rest; entry b is die b.
+constexpr int DuelDieCount = 3;
+constexpr HotSpot DuelDieSpots[DuelDieCount] = {
+    {168, 99, 210, 133},
+    {220, 108, 256, 143},
+    {262, 120, 298, 151},
+};
+
+// The file chooser ("FILKIT1.PIC"): the list (row (y - 30) / 11), the six scroll buttons, the
+// button row. The field for a new name counts only when saving.
+enum ChooserSpot : int {
+    ChooserList, ChooserOneUp, ChooserPageUp, ChooserFirstPage, ChooserLastPage, ChooserPageDown,
+    ChooserOneDown, ChooserCancel, ChooserOk, ChooserNew, ChooserSpotCount
+};
+constexpr HotSpot ChooserSpots[ChooserSpotCount] = {
+    {18, 31, 194, 94},
+    {205, 20, 217, 28},
+    {205, 30, 217, 38},
+    {205, 41, 217, 49},
+    {205, 75, 217, 83},
+    {205, 86, 217, 94},
+    {205, 97, 217, 104},
+    {188, 124, 241, 136},
+    {7, 124, 59, 136},
+    {63, 124, 115, 136},
+};
+// The button row's fourth field: drawn as an inactive button, it takes no click.
+constexpr HotSpot ChooserBlankField = {120, 124, 172, 136};
