@@ -4,7 +4,7 @@
 # and runs each one briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc
 jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"

@@ -47,6 +47,7 @@ install(FILES ${POKER_DIST_DIR}/${POKER_APP_ID}.desktop DESTINATION ${CMAKE_INST
 install(FILES ${POKER_DIST_DIR}/${POKER_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${POKER_DIST_DIR}/${POKER_NAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${POKER_NAME})
+install(DIRECTORY ${POKER_GUIDE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${POKER_NAME} OPTIONAL)
 
 # The Debian package of the same tree; its dependencies are read from the program by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

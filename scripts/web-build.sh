@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 site=$(realpath -m "${1:-build-web/site}")
 native=${POKER_NATIVE_BUILD:-build-web/native}
-scripts/deps.sh emscripten
+scripts/deps.sh emscripten pandoc
 # Debian's emcc finds its JavaScript tools (acorn and friends) there.
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
@@ -15,7 +15,7 @@ jobs=$(nproc)
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target artwork
+cmake --build "$native" -j"$jobs" --target artwork guide
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
   -DPOKER_WEB_DATA="$(realpath "$native")/data" -DPOKER_WEB_SITE="$site" >/dev/null
 cmake --build build-web/wasm -j"$jobs"

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-windows
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 zip
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 zip pandoc
 jobs=$(nproc)
 [ "$jobs" -gt 4 ] && jobs=4
 version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -18,7 +18,7 @@ native=$out/native
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" -j"$jobs" --target artwork icons icopack >/dev/null
+cmake --build "$native" -j"$jobs" --target artwork icons icopack guide >/dev/null
 sizes=(16 24 32 48 64 128 256)
 "$native/icopack" "$out/barpoker.ico" $(for s in "${sizes[@]}"; do echo "$native/icons/${s}x$s.png"; done)
 
@@ -31,7 +31,7 @@ cmake --build "$out/game" -j"$jobs"
 stage=$out/zip/BarPoker
 rm -rf "$out/zip" && mkdir -p "$stage/data" "$stage/licences"
 x86_64-w64-mingw32-strip -o "$stage/barpoker.exe" "$out/game/barpoker.exe"
-cp "$native"/data/* "$stage/data/"
+cp -r "$native"/data/* "$stage/data/"
 # Windows's own editor wants CR LF.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 sed "s/@VERSION@/$version/" windows/README-windows.txt >"$out/README.txt"

@@ -50,3 +50,8 @@ foreach(page ${WEB_PAGE_FILES})
   get_filename_component(name ${page} NAME)
   configure_file(${page} ${POKER_WEB_SITE}/${name} COPYONLY)
 endforeach()
+# The players' guide, when the native build beside the artwork made one.
+get_filename_component(WEB_NATIVE_BUILD ${POKER_WEB_DATA} DIRECTORY)
+if(IS_DIRECTORY ${WEB_NATIVE_BUILD}/guide)
+  file(COPY ${WEB_NATIVE_BUILD}/guide DESTINATION ${POKER_WEB_SITE})
+endif()

@@ -1,4 +1,4 @@
-// The help card of the window (F1): the controls and where saves and screenshots go, over the current screen.
+// The help card of the window (F1): the controls, where saves and screenshots go and where the guide is, over the current screen.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -46,6 +46,18 @@ std::vector<std::string> pathLines(const std::string& path) {
     return lines;
 }
 
+// The players' guide beside the game's data: installed in share/doc/barpoker, in guide/ beside
+// a built program's or an unpacked zip's data folder. Empty when there is none.
+std::string guideFile() {
+    const std::string data = getDataFolder();
+    if (data.empty()) return "";
+    for (const char* rel : {"/../doc/barpoker/guide.de.html", "/../guide/guide.de.html"}) {
+        const std::string path = data + rel;
+        if (osIsPlainFile(path.c_str())) return shownFolder(path.c_str());
+    }
+    return "";
+}
+
 void letter(uint8_t* ink, const char* text, int x, int y, Ink colour) {
     const TextPainter paint = platformTextPainter();
     if (!paint) return;
@@ -88,6 +100,20 @@ void drawCardText(uint8_t* ink) {
     for (const std::string& line : pathLines(shownFolder(getSaveFolder()))) {
         letter(ink, line.c_str(), PathX, y, InkText);
         y += LineH;
+    }
+    const std::string guide = guideFile();
+    if (!guide.empty()) {
+        y += 4;
+        letter(ink, "Anleitung", KeyX, y, InkKey);
+        const int guideX = KeyX + 6 * 10;
+        if (static_cast<int>(guide.size()) * 6 <= ScreenW - 8 - guideX) {
+            letter(ink, guide.c_str(), guideX, y, InkText);
+        } else {
+            for (const std::string& line : pathLines(guide)) {
+                y += LineH;
+                letter(ink, line.c_str(), PathX, y, InkText);
+            }
+        }
     }
     centred(ink, "Eine Taste oder ein Klick schlie\xE1t die Hilfe", ScreenH - 8 - LineH, InkKey);
 }

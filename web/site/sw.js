@@ -3,8 +3,14 @@
 const Cache = 'poker';
 const Files = ['./', 'index.html', 'page.js', 'poker.js', 'poker.wasm', 'poker.data', 'manifest.webmanifest', 'icon.svg'];
 
+// The players' guide under the picture, kept as well where the page has one.
+const Shots = ['title', 'career', 'lobby', 'deal', 'chips', 'speech', 'exchange', 'showdown', 'ellie', 'duel', 'carddraw', 'menu'];
+const Guide = ['de', 'en'].flatMap((l) => [`guide/guide.${l}.html`, ...Shots.map((s) => `guide/shots/${l}/${s}.png`)]);
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(Cache)
+    .then((cache) => cache.addAll(Files).then(() => cache.addAll(Guide).catch(() => {})))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
