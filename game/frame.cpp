@@ -35,6 +35,15 @@ constexpr int32_t BailOutGift = 1000;
 
 bool validCharacter(int c) { return c >= 1 && c < CharacterCount; }
 
+// The two opponents' table money goes back to their characters before the table breaks up, so
+// that seating it again (after a bar change, a side game, a bail-out or a load not made) takes
+// up what they won or lost at it.
+void keepTableMoney() {
+    if (game.seated != 1) return;
+    for (int s = 1; s < SeatCount; ++s)
+        if (validCharacter(game.seatCharacter[s])) game.characterMoney[game.seatCharacter[s]] = game.seatMoney[s];
+}
+
 // A full-screen picture into page 4 and on to page 5, wiped in ring by ring.
 void wipeInPicture(const char* name) {
     loadPicture(5, 4, name, 0);
@@ -106,6 +115,7 @@ int menuChoice(int code) {
         return StepSeatTable;
     }
     case 2: {
+        keepTableMoney();
         int r = chooseFile(0, "*.PGA");
         reloadTablePages();
         if (r >= 1) loadCareer(TextBuffer);
@@ -117,8 +127,7 @@ int menuChoice(int code) {
 }
 
 void changeBar() {
-    for (int s = 1; s < SeatCount; ++s)
-        if (validCharacter(game.seatCharacter[s])) game.characterMoney[game.seatCharacter[s]] = game.seatMoney[s];
+    keepTableMoney();
     int bar = game.currentBar < BarCount ? game.currentBar : 0;
     if (mouseButtonState == 1) bar = bar == BarCount - 1 ? 0 : bar + 1;
     else if (mouseButtonState == 2) bar = bar == 0 ? BarCount - 1 : bar - 1;
@@ -158,6 +167,7 @@ int lobbyClicks() {
             return StepLobbyPass;
         }
         if (spot == LobbyDuel) {
+            keepTableMoney();
             diceDuel();
             return StepSeatTable;
         }
@@ -350,6 +360,7 @@ int lobbyPass() {
     if (game.lobbyPassCount > 7) {
         game.lobbyPassCount = 0;
         if (randomBelow(200) > 100) {
+            keepTableMoney();
             cardDrawGame();
             return StepSeatTable;
         }
@@ -376,6 +387,7 @@ int lobbyPass() {
 }
 
 int bailOut() {
+    keepTableMoney();
     mouseHide();
     boxWipeInColour(0, 5);
     switch (game.bailouts) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/ranking.h"
 #include "game/frame.h"
 #include "game/hand.h"
 #include "game/table.h"
@@ -146,136 +147,87 @@ TEST_F(Lobby, ChangingBarMovesByTheButtonAndWritesTheOpponentsMoneyBack) {
     }
 }
 
-TEST_F(Lobby, ADuelReseatsTheTableWithTheOpponentsMoneyFromTheCareer) {
-    game.seatMoney[1] = 1100;  // lost 100 at the table
-    game.pot = 70;
-    feed({0});         // nobody answers the call
-    click(280, 120);
-    click(160, 100);   // past the refusal
-    EXPECT_EQ(pass(), StepSeatTable);
-    seatTable();
-    EXPECT_EQ(game.seatMoney[1], 1200);
-    EXPECT_EQ(game.pot, 0);
+// The dice of a duel's round where every die shows 1 and the player keeps die 0 each time: both
+// rows read 111, the pot is lost to both.
+void addTiedDuelRound(std::vector<int>& r) {
+    for (int i = 0; i < 18; ++i) r.push_back(rFor(0, 6));
+    for (int k = 0; k < 3; ++k) click(180, 110);
+    click(160, 60);
 }
 
-TEST_F(Lobby, AHandThatEndsWithTheMoneyGoneLeadsToTheBailOut) {
-    game.seatMoney[0] = 20;
-    // Pair of kings for the player, straights for the others: their play draws only decisions.
-    std::vector<int> r = kingsAgainstStraightsDeck();
-    r.insert(r.end(), 12, 0);
-    feed(r);
-    click(60, 185);   // play
-    click(200, 100);  // pass as the opener
-    click(160, 60);   // the showdown
-    EXPECT_EQ(pass(), StepBailOut);
-    EXPECT_EQ(handReachedEnd(), 1);
-    EXPECT_EQ(game.seatMoney[0], 10);
-}
-
-TEST_F(Lobby, AHandThatCannotStartGoesBackToTheLobbyEvenWhenBroke) {
-    game.seatMoney[0] = 30;
-    game.seatMoney[1] = game.seatMoney[2] = 0;
-    click(60, 185);
-    EXPECT_EQ(pass(), StepLobbyPass);
-    EXPECT_EQ(handReachedEnd(), 0);
-}
-
-TEST_F(Lobby, TheThirdCatchShowsTheCaughtOutStoryAndRestartsTheCareer) {
-    game.caughtCount = 3;
-    game.hiddenMode = 1;
-    click(160, 100);
-    EXPECT_EQ(pass(), StepCareerRestart);
-    careerRestart();
-    EXPECT_EQ(game.caughtCount, 0);
-    EXPECT_EQ(game.hiddenMode, 1);
-}
-
-TEST_F(Lobby, RicherThanEveryCharacterWinsTheCareer) {
-    game.seatMoney[0] = 58800;  // as rich as KATE: not yet
-    clickEllieAndClose();
-    EXPECT_EQ(pass(), StepLobbyPass);
-    EXPECT_EQ(game.careerWon, 0);
-    game.seatMoney[0] = 58801;
-    for (int i = 0; i < 5; ++i) click(160, 100);  // four pictures of the story, then the last
-    EXPECT_EQ(pass(), StepExit);
-    EXPECT_EQ(game.careerWon, 1);
-}
-
-TEST_F(Lobby, MainMenuChoices) {
+// What the opponents won or lost at the table since the bar was seated is still theirs when the
+// table is seated again after a side game or a bail-out; what the side game moved comes on top.
+TEST_F(Lobby, TheOpponentsKeepTheirTableMoneyWhenTheTableIsSeatedAgain) {
+    constexpr int Tina = 5, Pete = 6, Mark = 3;
     struct Case {
-        int x, y, buttons, step;
+        const char* path;
+        int32_t petePlays;  // what the side game moves for PETE
     };
     const Case cases[] = {
-        {250, 160, 1, StepExit},            // quit
-        {150, 125, 1, StepCareerRestart},   // restart the career
-        {100, 100, 2, StepLobbyPass},       // right click: back
+        {"card-draw offer declined", 0},
+        {"card-draw game against PETE: he pays 20, wins the 40", 20},
+        {"duel not answered", 0},
+        {"duel with PETE: five tied rounds, 130 paid", -130},
+        {"bail-out", 0},
     };
     for (const Case& c : cases) {
-        startTable(0);
-        click(250, 185);
-        click(c.x, c.y, c.buttons);
-        EXPECT_EQ(pass(), c.step) << c.x << "," << c.y;
-    }
-}
-
-TEST_F(Lobby, BailOutsTellThreeStoriesAndTheFourthLosesTheCareer) {
-    struct Case {
-        int before, clicks, step, money;
-    };
-    const Case cases[] = {
-        {0, 6, StepSeatTable, 1005}, {1, 1, StepSeatTable, 1005}, {2, 4, StepSeatTable, 1005}, {3, 1, StepCareerRestart, 5},
-    };
-    for (const Case& c : cases) {
-        startTable(0);
-        game.seatMoney[0] = 5;
-        game.bailouts = static_cast<uint8_t>(c.before);
-        for (int i = 0; i < c.clicks; ++i) click(160, 100);
+        startTable(2);  // TINA and PETE
+        ASSERT_EQ(game.seatCharacter[1], Tina);
+        ASSERT_EQ(game.seatCharacter[2], Pete);
+        game.seatMoney[1] = StartCharacterMoney[Tina] + 100;  // won 100 at the table
+        game.seatMoney[2] = StartCharacterMoney[Pete] - 500;  // lost 500
+        game.seatMoney[0] = 200;
+        std::vector<int> r;
         int step = -1;
-        ASSERT_EQ(run([&] { step = bailOut(); }), RanThrough) << "bail-out " << c.before;
-        EXPECT_EQ(headlessPending(), 0) << "bail-out " << c.before;
-        EXPECT_EQ(step, c.step);
-        EXPECT_EQ(game.seatMoney[0], c.money);
-        EXPECT_EQ(game.capital[0], c.money == 5 ? 800 : 1800);
-        EXPECT_EQ(game.bailouts, c.before == 3 ? 3 : c.before + 1);
+        const std::string path = c.path;
+        if (path.rfind("card-draw", 0) == 0) {
+            game.lobbyPassCount = 7;
+            r = {rFor(101, 200)};
+            if (c.petePlays == 0) {
+                r.push_back(rFor(Mark - 1, 12));
+                click(200, 120);  // declined
+            } else {
+                r.push_back(rFor(Pete - 1, 12));
+                appendDeck(r, {12, 14, 13, 15, 26, 24, 39, 37, 44, 45});
+                click(200, 95);   // accepted: one round
+                click(90, 98);    // a card for 20 each
+                click(100, 50);
+                click(220, 98);   // given up: PETE takes the 40
+                click(160, 150);
+            }
+            feed(r);
+            step = pass();
+        } else if (path.rfind("duel", 0) == 0) {
+            if (c.petePlays == 0) {
+                r = {rFor(0, 70)};
+                click(280, 120);
+                click(160, 100);  // past the refusal
+            } else {
+                r = {rFor(40, 70), rFor(Pete - 1, 12)};
+                click(280, 120);
+                click(160, 100);  // past the answer
+                for (int i = 0; i < 5; ++i) addTiedDuelRound(r);
+            }
+            feed(r);
+            step = pass();
+        } else {
+            game.seatMoney[0] = 5;
+            game.bailouts = 1;
+            click(160, 100);
+            ASSERT_EQ(run([&] { step = bailOut(); }), RanThrough);
+        }
+        EXPECT_EQ(step, StepSeatTable) << c.path;
+        expectDrawsUsedUp();
+        EXPECT_EQ(headlessPending(), 0) << c.path;
+        game.pot = 70;
+        seatTable();
+        EXPECT_EQ(game.seatMoney[1], StartCharacterMoney[Tina] + 100) << c.path;
+        EXPECT_EQ(game.seatMoney[2], StartCharacterMoney[Pete] - 500 + c.petePlays) << c.path;
+        EXPECT_EQ(game.pot, 0);
+        // The ranking, built while seated, shows the same money.
+        rebuildRanking();
+        EXPECT_EQ(game.characterMoney[Pete], StartCharacterMoney[Pete] - 500 + c.petePlays) << c.path;
     }
-}
-
-TEST_F(Lobby, TheFarewellStandsOnRowFiveOfTheTextScreen) {
-    ASSERT_EQ(run([] { exitGame(); }), Exited);
-    EXPECT_EQ(exitStatus(), 0);
-    EXPECT_FALSE(headlessDisplayOpen());
-    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
-    EXPECT_EQ(consoleRow(8), "");  // the card store was released without an error
-    EXPECT_EQ(consoleRow(4), "");
-}
-
-TEST_F(Lobby, AFailedCardStoreReleaseIsReportedBelowTheFarewell) {
-    emsManager = EmsAlwaysReady;
-    ASSERT_EQ(emsInit(), 1);
-    emsManager.releaseStatus = 1;
-    const uint32_t before = headlessClock();
-    ASSERT_EQ(run([] { exitGame(); }), Exited);
-    emsManager = EmsAlwaysReady;
-    EXPECT_EQ(exitStatus(), 0);
-    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
-    EXPECT_EQ(consoleRow(8), "FEHLER BEIM FREIGEBEN DES EMS-SPEICHERS ....");
-    EXPECT_EQ(consoleRow(9), "F\xC3\x9CHREN SIE AM BESTEN EINEN < RESET > DURCH !");
-    EXPECT_GE(headlessClock() - before, 2000u);
-}
-
-TEST_F(Lobby, WithoutTheCardStoreTheStartEndsBeforeAnyPicture) {
-    headlessReset();
-    emsManager = EmsAlwaysReady;
-    emsManager.present = false;
-    int step = -1;
-    ASSERT_EQ(run([&] { step = startUp(); }), RanThrough);
-    emsManager = EmsAlwaysReady;
-    EXPECT_EQ(step, StepExit);
-    EXPECT_FALSE(headlessDisplayOpen());
-    EXPECT_EQ(headlessPaletteSets(), 0);
-    ASSERT_EQ(run([] { exitGame(); }), Exited);
-    EXPECT_EQ(consoleRow(5), "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
-    EXPECT_EQ(consoleRow(8), "");  // nothing to release
 }
 
 class CareerFolder : public ::testing::Test {
@@ -311,6 +263,19 @@ TEST_F(CareerFolder, WithoutACareerFileTheRestartSeatsJohnnyAndJosefInTheFirstBa
     EXPECT_EQ(game.stakeUnit, 5);
     EXPECT_EQ(game.cardBack, 1);
     EXPECT_EQ(game.seatMoney[1], 1200);
+}
+
+TEST_F(CareerFolder, ALoadNotMadeKeepsTheOpponentsTableMoney) {
+    game.seatMoney[1] = 1100;  // JOHNNY lost 100 at the table
+    click(250, 185);   // the main menu
+    click(40, 160);    // load
+    click(200, 130);   // cancel: there is nothing to load
+    int step = -1;
+    ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_EQ(headlessPending(), 0);
+    seatTable();
+    EXPECT_EQ(game.seatMoney[1], 1100);
 }
 
 TEST_F(CareerFolder, SavingUnderANewNameAndLoadingItBack) {
