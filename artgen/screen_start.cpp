@@ -1,4 +1,5 @@
 // The start screens: the name entry ("POK93.RPK") and the choice of career ("POK96.RPK").
+#include <algorithm>
 #include <cmath>
 
 #include "artgen/screen_common.h"
@@ -42,10 +43,16 @@ void drawTitleScene(Canvas& c) {
     drawChipTop(c, 30, 112, 7, RampRed, 9);
     // the royal flush, fanned with a gentle arc
     static const int Ranks[5] = {10, 11, 12, 13, 14};
+    static const int Lift[5] = {8, 3, 0, 3, 8};
     for (int i = 0; i < 5; ++i) {
         int x = 84 + i * 32;
-        int y = 52 + (i == 2 ? 0 : (i == 1 || i == 3) ? 3 : 8);
-        fillRect(c, x + 2, y + 3, CardW, CardH, 16);  // shadow
+        int y = 52 + Lift[i];
+        // A card that stands higher than both its neighbours casts its shadow down to theirs:
+        // otherwise the felt shows through a notch in the shadow under the fan.
+        int below = 0;
+        if (i > 0 && i < 4) below = std::min(Lift[i - 1], Lift[i + 1]) - Lift[i];
+        if (below < 0) below = 0;
+        fillRect(c, x + 2, y + 3, CardW, CardH + below, 16);  // shadow
         drawCard(c, HeartsCode(Ranks[i]), x, y);
     }
     // the title

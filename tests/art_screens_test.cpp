@@ -571,3 +571,21 @@ TEST_F(ArtScreens, TypedLinesLieWhollyOnTheirStrip) {
 }
 
 }  // namespace
+
+// The fan of the royal flush on both start screens casts one unbroken shadow: under the cards,
+// down to the name plate, no felt shows through (the middle card stands highest).
+TEST_F(ArtScreens, TheFanOfTheStartScreensCastsAnUnbrokenShadow) {
+    for (const char* name : {"POK93.RPK", "POK96.RPK"}) {
+        ASSERT_TRUE(load(name)) << name;
+        int felt = 0;
+        for (int y = 131; y <= 133; ++y)
+            for (int x = 118; x <= 241; ++x) {
+                const int c = pixel(x, y);
+                if (c >= 56 && c < 56 + 16) {
+                    ++felt;
+                    ADD_FAILURE() << name << ": felt at " << x << "," << y;
+                }
+            }
+        EXPECT_EQ(felt, 0) << name;
+    }
+}
