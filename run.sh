@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game with its artwork and starts it. Options after the script go to the program
-# (for example --fullscreen, --scale 3, --no-aspect).
+# (for example --fullscreen, --scale 3, --no-aspect). JOBS=N limits the build to N compile jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)"
+jobs=$(scripts/jobs.sh)
+cmake --build build -j"$jobs"
 exec build/poker "$@"

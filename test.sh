@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
 # runs all tests under CTest and the browser build's tests, then builds the fuzz targets with clang
-# and runs each one briefly.
+# and runs each one briefly. JOBS=N limits the builds to N compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc
-jobs=$(nproc)
+jobs=$(scripts/jobs.sh)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
 # Serial: several tests work with files of the current folder.

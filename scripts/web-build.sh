@@ -10,8 +10,8 @@ native=${POKER_NATIVE_BUILD:-build-web/native}
 scripts/deps.sh emscripten pandoc
 # Debian's emcc finds its JavaScript tools (acorn and friends) there.
 export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
+jobs=$(scripts/jobs.sh)
+[ -z "${JOBS:-}" ] && [ "$jobs" -gt 8 ] && jobs=8
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi

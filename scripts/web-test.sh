@@ -10,7 +10,7 @@ scripts/deps.sh chromium
 # npm comes with node (the machines' node 20 brings its own; Debian's nodejs would want its npm package).
 command -v npm >/dev/null || scripts/deps.sh npm
 POKER_NATIVE_BUILD=$native scripts/web-build.sh build-web/site
-cmake --build "$native" -j8 --target poker >/dev/null
+cmake --build "$native" -j"$(scripts/jobs.sh)" --target poker >/dev/null
 npm ci --no-audit --no-fund --loglevel=error
 export POKER_NATIVE=$PWD/$native/poker POKER_NATIVE_DATA=$PWD/$native/data POKER_WEB_SITE=$PWD/build-web/site
 node --test web/tests/
