@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
-# runs all tests under CTest and the browser build's tests, then builds the fuzz targets with clang
-# and runs each one briefly. JOBS=N limits the builds to N compile jobs (default: every core).
+# runs all tests under CTest, the browser build's tests and the Windows build's tests under Wine,
+# then builds the fuzz targets with clang and runs each one briefly. JOBS=N limits the builds to N
+# compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc
@@ -12,6 +13,8 @@ cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure
 # The browser build: its wasm in node beside the native program, and the page in Chromium.
 scripts/web-test.sh build-test
+# The Windows build under Wine beside the native program.
+scripts/windows-test.sh build-test
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   # No recovery: undefined behaviour stops the target, so the fuzzer reports it as a finding.
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \

@@ -3,6 +3,7 @@
 # with barpoker.exe (static: SDL2, libpng and zlib from Debian's source packages inside), the
 # artwork drawn by the native artgen, a players' README and the licence texts.
 # Usage: scripts/windows-build.sh   (the libraries are built once into build-windows/libs)
+# POKER_NATIVE_BUILD names a native build folder to take artgen from (default build-windows/native).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-windows
@@ -14,7 +15,7 @@ version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 scripts/debian-libs.sh windows "$out/libs" zlib libpng sdl2
 
 # The artwork and the icons come from the native artgen, as for every other build.
-native=$out/native
+native=${POKER_NATIVE_BUILD:-$out/native}
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Tests of the Windows build under Wine: builds the zip (scripts/windows-build.sh), unpacks it, and
+# runs its barpoker.exe beside the native program: the recorded sessions of tests/replays, headless
+# scripts (a new career, a save over an existing file, a save that cannot be written, stale
+# temporaries) with the same traces, screens and files, and one session in the window under Xvfb.
+# Usage: scripts/windows-test.sh [NATIVE_BUILD]   (a native build folder; default build-windows/native)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native=$PWD/${1:-build-windows/native}
+POKER_NATIVE_BUILD=$native scripts/windows-build.sh
+scripts/deps.sh xvfb openbox xdotool imagemagick
+cmake --build "$native" -j4 --target poker >/dev/null
+version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+work=$PWD/build-windows/tests
+rm -rf "$work" && mkdir -p "$work"
+unzip -q "build-windows/BarPoker-$version-windows-x64.zip" -d "$work/unpacked"
+exe=$work/unpacked/BarPoker/barpoker.exe
+# The program finds its data beside itself: nothing of the build folders may help it.
+[ ! -e "$work/unpacked/BarPoker/data/C_Z88.FNT" ] && { echo "the zip holds no data folder" >&2; exit 1; }
+
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+start=$SECONDS
+"$wine" wineboot --init >/dev/null 2>&1
+echo "Wine prefix ready in $((SECONDS - start)) s"
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+
+# The recorded sessions: the traces (screens at every input, the files left behind) as committed.
+start=$SECONDS
+for rec in tests/replays/*.txt; do
+  name=$(basename "$rec" .txt)
+  dir=$work/replay-$name
+  mkdir -p "$dir" && cp "$rec" "$dir/recording.txt"
+  if ! (cd "$dir" && "$wine" "$exe" --headless recording.txt --trace run.trace >out.txt 2>err.txt); then
+    fail "the replay $name under Wine ended with an error: $(cat "$dir/err.txt")"
+  elif ! cmp -s "$dir/run.trace" "tests/replays/$name.trace"; then
+    fail "the replay $name under Wine differs from its trace ($dir/run.trace)"
+  fi
+done
+echo "three recordings under Wine in $((SECONDS - start)) s"
+
+# A script run by both programs in folders made alike; every file and the trace must be the same.
+both() {
+  local name=$1 script=$2
+  shift 2
+  for side in native windows; do
+    mkdir -p "$work/$name/$side"
+    printf '%s\n' "$script" >"$work/$name/$side/script.txt"
+    for extra in "$@"; do cp -r "$extra" "$work/$name/$side/"; done
+  done
+  (cd "$work/$name/native" && "$native/poker" --headless script.txt --data "$native/data" --trace run.trace \
+    >out.txt 2>err.txt) || true
+  (cd "$work/$name/windows" && "$wine" "$exe" --headless script.txt --trace run.trace >out.txt 2>err.txt) || true
+  # The Windows console's line ends are CR LF; the words are the same.
+  for stream in out err; do
+    sed -i 's/\r$//' "$work/$name/windows/$stream.txt"
+    sed -i "s|$native/data|DATA|g" "$work/$name/native/$stream.txt"
+  done
+  if ! diff -r "$work/$name/native" "$work/$name/windows" >"$work/$name.diff"; then
+    fail "$name: the Windows program's files differ from the native ones ($work/$name.diff)"
+  fi
+}
+
+start=$SECONDS
+career='seed 5
+click 160 100
+text ANNA
+key Enter
+click 160 160
+shot lobby.png
+click 250 187
+click 250 158'
+both new-career "$career"
+[ -s "$work/new-career/windows/POKER.BRV" ] || fail "new-career: no POKER.BRV written under Wine"
+# A new career over the career file of another one: a replace, not a new file.
+both other-career "${career/seed 5/seed 6}"
+both save-over "$career" "$work/other-career/native/POKER.BRV"
+grep -q "cannot write" "$work/save-over/windows/err.txt" && fail "save-over: $(cat "$work/save-over/windows/err.txt")"
+cmp -s "$work/save-over/windows/POKER.BRV" "$work/new-career/native/POKER.BRV" ||
+  fail "save-over: the career file was not written anew"
+# Stale temporaries of saves whose game has ended go at the start; other files stay.
+mkdir -p "$work/stale-files"
+printf 'x' >"$work/stale-files/POKER.BRV.tmp999999"
+printf 'x' >"$work/stale-files/OTHER.TXT.tmp5"
+both stale "$career" "$work/stale-files/POKER.BRV.tmp999999" "$work/stale-files/OTHER.TXT.tmp5"
+[ -e "$work/stale/windows/POKER.BRV.tmp999999" ] && fail "stale: the stale temporary is still there under Wine"
+[ -e "$work/stale/windows/OTHER.TXT.tmp5" ] || fail "stale: a file that is no save's temporary was removed under Wine"
+echo "headless scripts under Wine in $((SECONDS - start)) s"
+
+# A save folder the game may not write: told as on Linux, and the game goes on.
+start=$SECONDS
+if id nobody >/dev/null 2>&1; then
+  ro=$work/read-only
+  mkdir -p "$ro/native/saves" "$ro/windows/saves" "$ro/tmp"
+  printf '%s\n' "$career" >"$ro/script.txt"
+  # Root writes anywhere: both programs run as nobody, Wine with a prefix of its own.
+  cp -a "$WINEPREFIX" "$ro/prefix"
+  chown -R nobody "$ro" && chmod -R a+rX "$work/unpacked" "$native"
+  chmod 0555 "$ro/native/saves" "$ro/windows/saves"
+  as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$ro" TMPDIR="$ro/tmp")
+  (cd "$ro/native" && "${as_nobody[@]}" "$native/poker" --headless ../script.txt --data "$native/data" \
+    --save-dir saves >out.txt 2>err.txt) || true
+  (cd "$ro/windows" && "${as_nobody[@]}" WINEPREFIX="$ro/prefix" "$wine" "$exe" --headless ../script.txt \
+    --save-dir saves >out.txt 2>err.txt) || true
+  sed -i 's/\r$//' "$ro/windows/out.txt" "$ro/windows/err.txt"
+  grep -q "cannot write saves/POKER.BRV: Permission denied" "$ro/native/err.txt" ||
+    fail "read-only: the native program said: $(cat "$ro/native/err.txt")"
+  diff "$ro/native/err.txt" "$ro/windows/err.txt" >/dev/null ||
+    fail "read-only: Wine told it otherwise: $(diff "$ro/native/err.txt" "$ro/windows/err.txt")"
+  [ -z "$(ls "$ro/windows/saves")" ] || fail "read-only: files appeared in the read-only folder"
+  echo "the read-only save folder under Wine in $((SECONDS - start)) s"
+fi
+
+# The window: it opens with the title, takes a click and a typed name, reaches the lobby and ends
+# with the window's close; its recording, replayed by the native program, gives the same screens.
+start=$SECONDS
+display=:$((60 + RANDOM % 200))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+# A window manager as on a desktop: it gives the window the keyboard and closes it on Alt+F4.
+openbox >/dev/null 2>&1 &
+saves=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/barpoker
+rm -rf "$saves" "$work/window" && mkdir -p "$work/window"
+(cd "$work/window" && "$wine" "$exe" --scale 2 --no-aspect --trace window.trace >out.txt 2>err.txt; echo $? >status) &
+window=$(timeout 60 xdotool search --sync --name "Bar Poker" | head -n 1)
+at() { xdotool mousemove --window "$window" "$(($1 * 2))" "$(($2 * 2))" click 1; }
+shot() { import -window root "$work/window/$1.png"; }
+# Waits until the game has taken this many inputs (its trace grows with each).
+taken() {
+  for _ in $(seq 1 100); do
+    [ "$(grep -c '^event ' "$work/window/window.trace" 2>/dev/null)" -ge "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "window: the game took no input $1"
+}
+sleep 2
+at 160 100  # skips the intro
+sleep 2
+shot title
+at 160 100
+taken 1
+sleep 1.5   # the name entry comes up (keys before it are flushed)
+xdotool type --delay 100 ANNA
+xdotool key Return
+taken 6
+at 160 160  # a new career
+taken 7
+sleep 6     # the simulated hands of the new career, then the lobby
+shot lobby
+xdotool key alt+F4  # the window manager closes the window
+for _ in $(seq 1 40); do [ -f "$work/window/status" ] && break; sleep 0.5; done
+kill $xvfb 2>/dev/null || true
+if [ "$(cat "$work/window/status" 2>/dev/null)" != 0 ]; then
+  fail "window: the program did not end with status 0 after the window's close: $(cat "$work/window/err.txt")"
+elif [ ! -f "$saves/last-session.txt" ] || [ ! -f "$saves/POKER.BRV" ]; then
+  fail "window: no recording and career file in %APPDATA%\\barpoker ($saves)"
+else
+  grep -q "DANKE" "$work/window/out.txt" || fail "window: no farewell on stdout"
+  # Its recording, replayed by the native program: the same screen at every input and at the end.
+  mkdir -p "$work/window/replayed" "$work/window/lobby"
+  cp "$saves/last-session.txt" "$work/window/replayed/recording.txt"
+  (cd "$work/window/replayed" && "$native/poker" --headless recording.txt --data "$native/data" \
+    --trace replayed.trace >/dev/null 2>&1) || fail "window: its recording does not replay natively"
+  screens() { grep -o 'screen [0-9a-f]*' "$1"; }
+  [ "$(screens "$work/window/window.trace")" = "$(screens "$work/window/replayed/replayed.trace")" ] ||
+    fail "window: the native replay of its recording shows other screens"
+  # The title, the name ANNA and a new career with the session's seed end in the lobby.
+  { grep '^seed ' "$saves/last-session.txt"; printf 'click 160 100\ntext ANNA\nkey Enter\nclick 160 160\n'; } \
+    >"$work/window/lobby/script.txt"
+  (cd "$work/window/lobby" && "$native/poker" --headless script.txt --data "$native/data" --trace lobby.trace \
+    >/dev/null 2>&1) || fail "window: the headless way to the lobby failed"
+  [ "$(grep '^end screen' "$work/window/window.trace")" = "$(grep '^end screen' "$work/window/lobby/lobby.trace")" ] ||
+    fail "window: the window did not end in the lobby"
+  cmp -s "$saves/POKER.BRV" "$work/window/lobby/POKER.BRV" || fail "window: the career file is not the new career of ANNA"
+fi
+echo "the window under Wine and Xvfb in $((SECONDS - start)) s"
+[ "$failed" -eq 0 ] && echo "Windows tests passed"
+exit "$failed"
