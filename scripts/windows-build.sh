@@ -32,7 +32,7 @@ cmake --build "$out/game" -j"$jobs"
 stage=$out/zip/BarPoker
 rm -rf "$out/zip" && mkdir -p "$stage/data" "$stage/licences"
 x86_64-w64-mingw32-strip -o "$stage/barpoker.exe" "$out/game/barpoker.exe"
-cp -r "$native"/data/* "$stage/data/"
+cp -r "$native/data/." "$stage/data/" && rm -f "$stage/data/.stamp"
 # Windows's own editor wants CR LF.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 sed "s/@VERSION@/$version/" windows/README-windows.txt >"$out/README.txt"
