@@ -89,6 +89,15 @@ printf 'x' >"$work/stale-files/OTHER.TXT.tmp5"
 both stale "$career" "$work/stale-files/POKER.BRV.tmp999999" "$work/stale-files/OTHER.TXT.tmp5"
 [ -e "$work/stale/windows/POKER.BRV.tmp999999" ] && fail "stale: the stale temporary is still there under Wine"
 [ -e "$work/stale/windows/OTHER.TXT.tmp5" ] || fail "stale: a file that is no save's temporary was removed under Wine"
+# A save folder as Windows writes it: a drive letter, backslashes, an umlaut, missing parents and a
+# trailing separator.
+mkdir -p "$work/umlaut"
+printf '%s\n' "$career" >"$work/umlaut/script.txt"
+folder="Z:$(echo "$work/umlaut/Jörg/Spielstände/" | tr / '\\')"
+(cd "$work/umlaut" && "$wine" "$exe" --headless script.txt --save-dir "$folder" >out.txt 2>err.txt) ||
+  fail "umlaut: $(cat "$work/umlaut/err.txt")"
+cmp -s "$work/umlaut/Jörg/Spielstände/POKER.BRV" "$work/new-career/native/POKER.BRV" ||
+  fail "umlaut: no career file in $folder"
 echo "headless scripts under Wine in $((SECONDS - start)) s"
 
 # A save folder the game may not write: told as on Linux, and the game goes on.
