@@ -16,7 +16,9 @@ if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target artwork guide
-emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
+# libpng and zlib from Debian's source packages, built once (Emscripten's own ports would download them).
+scripts/debian-libs.sh web build-web/libs zlib libpng
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DPOKER_WEB_LIBS="$PWD/build-web/libs" \
   -DPOKER_WEB_DATA="$(realpath "$native")/data" -DPOKER_WEB_SITE="$site" >/dev/null
 cmake --build build-web/wasm -j"$jobs"
 echo "The page is in $site; serve it with: python3 -m http.server -d $site 8000"

@@ -1,19 +1,22 @@
-# The browser build: the game library without libpng and the window, the web backend, and a folder
+# The browser build: the game library without the window, the web backend, and a folder
 # of static files (index.html, the game's script, wasm and packed artwork) in ${POKER_WEB_SITE}.
-# POKER_WEB_DATA names the folder of artwork drawn by the native artgen.
+# POKER_WEB_DATA names the folder of artwork drawn by the native artgen, POKER_WEB_LIBS the prefix of
+# libpng and zlib built for the browser (scripts/debian-libs.sh).
 set(POKER_WEB_DATA "" CACHE PATH "Folder of the artwork to pack into the page's data")
+set(POKER_WEB_LIBS "" CACHE PATH "Prefix of libpng and zlib built for the browser")
 set(POKER_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder of the static files of the page")
 if(NOT IS_DIRECTORY "${POKER_WEB_DATA}")
   message(FATAL_ERROR "POKER_WEB_DATA must name the artwork folder drawn by the native artgen")
 endif()
+if(NOT EXISTS "${POKER_WEB_LIBS}/lib/libpng16.a")
+  message(FATAL_ERROR "POKER_WEB_LIBS must name the prefix of libpng and zlib (scripts/debian-libs.sh web)")
+endif()
 
-# The game library with the web backend. Pictures are written by the small encoder of
-# web_png.cpp: there is no libpng here.
+# The game library with the web backend; pictures are written by libpng as in every build.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/browser/*.cpp)
-set(WEB_CORE_SOURCES ${CORE_SOURCES} ${WEB_SOURCES})
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/services/png\\.cpp$")
-add_library(pokercore STATIC ${WEB_CORE_SOURCES})
-target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR})
+add_library(pokercore STATIC ${CORE_SOURCES} ${WEB_SOURCES})
+target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR} ${POKER_WEB_LIBS}/include)
+target_link_libraries(pokercore PUBLIC ${POKER_WEB_LIBS}/lib/libpng16.a ${POKER_WEB_LIBS}/lib/libz.a)
 
 file(GLOB WEB_DATA_FILES CONFIGURE_DEPENDS ${POKER_WEB_DATA}/*)
 set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/platform/browser/library.js)
