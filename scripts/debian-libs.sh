@@ -10,8 +10,7 @@ target=$1
 prefix=$(realpath -m "$2")
 shift 2
 here=$PWD
-jobs=$(nproc)
-[ "$jobs" -gt 4 ] && jobs=4
+jobs=$(scripts/jobs.sh)
 
 case "$target" in
 windows)

@@ -8,8 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-windows
 scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 zip pandoc
-jobs=$(nproc)
-[ "$jobs" -gt 4 ] && jobs=4
+jobs=$(scripts/jobs.sh)
 version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 scripts/debian-libs.sh windows "$out/libs" zlib libpng sdl2

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 native=$PWD/${1:-build-windows/native}
 POKER_NATIVE_BUILD=$native scripts/windows-build.sh
 scripts/deps.sh xvfb openbox xdotool imagemagick
-cmake --build "$native" -j4 --target poker >/dev/null
+cmake --build "$native" -j"$(scripts/jobs.sh)" --target poker >/dev/null
 version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 work=$PWD/build-windows/tests
 rm -rf "$work" && mkdir -p "$work"
