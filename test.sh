@@ -9,8 +9,7 @@ scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev f
 jobs=$(scripts/jobs.sh)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
-# Serial: several tests work with files of the current folder.
-ctest --test-dir build-test --output-on-failure
+ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The browser build: its wasm in node beside the native program, and the page in Chromium.
 scripts/web-test.sh build-test
 # The Windows build under Wine beside the native program.

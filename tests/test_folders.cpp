@@ -1,0 +1,47 @@
+// Every test runs in a fresh empty folder of its own, so that tests writing the career file, saves, shots or recordings into the current folder can run side by side (ctest -j).
+#include <gtest/gtest.h>
+#include <ftw.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+// Made before the test's fixture starts, removed with all it holds after the fixture has ended.
+class FolderPerTest : public testing::EmptyTestEventListener {
+    std::string home, folder;
+
+    void OnTestStart(const testing::TestInfo&) override {
+        char cwd[4096];
+        home = getcwd(cwd, sizeof cwd) ? cwd : "";
+        const char* tmp = std::getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/poker-test-XXXXXX";
+        folder = mkdtemp(&tmpl[0]) ? tmpl : "";
+        if (folder.empty() || chdir(folder.c_str()) != 0) {
+            std::fprintf(stderr, "no folder of its own for the test: it runs in %s\n", home.c_str());
+            folder.clear();
+        }
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (folder.empty()) return;
+        if (home.empty() || chdir(home.c_str()) != 0) {
+            std::fprintf(stderr, "cannot go back to %s: %s is kept\n", home.c_str(), folder.c_str());
+            return;
+        }
+        nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        folder.clear();
+    }
+};
+
+// Installed before main starts the tests; the listener list owns it.
+[[maybe_unused]] const bool installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+    return true;
+}();
+
+}  // namespace
