@@ -55,7 +55,7 @@ const LetteringPair Table[] = {
     {"BIETET", "BETS"},
     {"GEHT MIT", "CALLS"},
     {"ERHÖHT", "RAISES"},
-    {"TAUSCHT", "CHANGES"},
+    {"TAUSCHT", "DRAWS"},
     {"PASST", "PASSES"},
     {"SCHIEBT", "PUSHES"},
     {"RAUS", "OUT"},

@@ -114,6 +114,12 @@ package)
   grep -q '^\./usr/share/applications/.*\.desktop$' "$work/contents" || fail "the package lacks the desktop entry"
   grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$work/contents" || fail "the package lacks the metainfo"
   grep -q '^\./usr/share/icons/hicolor/256x256/apps/.*\.png$' "$work/contents" || fail "the package lacks the icons"
+  grep -qx "./usr/share/$name/en/POK2.RPK" "$work/contents" || fail "the package lacks the English pictures"
+  if [ -f "$build/guide/guide.de.html" ]; then
+    for f in guide.de.html guide.en.html shots/de/lobby.png shots/en/lobby.png; do
+      grep -qx "./usr/share/doc/$name/$f" "$work/contents" || fail "the package lacks the guide's $f"
+    done
+  fi
   [ "$(dpkg-deb -f "$deb" Package)" = "$name" ] || fail "package name"
   depends=$(dpkg-deb -f "$deb" Depends)
   for lib in libsdl2 libpng; do

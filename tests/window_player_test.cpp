@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -174,4 +176,38 @@ TEST_F(WindowPlayer, HelpCardLettersTheControlsOverTheDimmedScreen) {
     sdlHelpCompose(page, colours, card);
     for (int i = 0; i < ScreenW * ScreenH; i += 97) EXPECT_NE(card[i], 0xFFFFFFFFu);
     platformSetTextPainter(drawTextInto);
+}
+
+// The card says where the players' guide is when one lies beside the data folder (as the build
+// and the Windows zip have it), and has no such line when there is none.
+TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    const std::string keep = getDataFolder();
+    const std::string root = scratch.folder + "/mine";
+    ASSERT_EQ(mkdir(root.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((root + "/data").c_str(), 0755), 0);
+    setDataFolder((root + "/data").c_str());
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    static uint8_t page[ScreenW * ScreenH];
+    static uint32_t without[ScreenW * ScreenH], with[ScreenW * ScreenH];
+    sdlHelpCompose(page, colours, without);
+    ASSERT_EQ(mkdir((root + "/guide").c_str(), 0755), 0);
+    FILE* f = std::fopen((root + "/guide/guide.de.html").c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs("<html></html>", f);
+    std::fclose(f);
+    sdlHelpCompose(page, colours, with);
+    setDataFolder(keep.c_str());
+    int changed = 0, top = ScreenH, bottom = -1;
+    for (int i = 0; i < ScreenW * ScreenH; ++i)
+        if (with[i] != without[i]) {
+            ++changed;
+            top = std::min(top, i / ScreenW);
+            bottom = std::max(bottom, i / ScreenW);
+        }
+    EXPECT_GT(changed, 150);  // a lettered line
+    EXPECT_LE(bottom - top, 3 * 11);  // the heading and at most two lines of the path
+    EXPECT_LT(bottom, ScreenH - 8 - 11);  // above the closing line
 }
