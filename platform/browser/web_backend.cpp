@@ -1,4 +1,4 @@
-// The browser backend: the 320x200 screen on a page's canvas, mouse, touch and keyboard from the page, real time.
+// The browser backend: the 320x200 screen on a page's canvas, mouse, touch and keyboard from the page, on the live core.
 //
 // Every wait sleeps (Asyncify) until the input event or the timer it needs: a page waiting for a
 // click does no work at all. The page's side (canvas, cursor, saves in IndexedDB, the farewell)
@@ -8,16 +8,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <deque>
 #include <string>
 
-#include "platform/live/arrow.h"
 #include "platform/backend.h"
-#include "platform/services/console.h"
-#include "platform/live/live_input.h"
-#include "platform/services/png.h"
 #include "platform/browser/web.h"
+#include "platform/live/arrow.h"
+#include "platform/live/live.h"
+#include "platform/services/console.h"
+#include "platform/services/png.h"
 
 extern "C" {
 // platform/browser/library.js
@@ -34,179 +32,73 @@ void webShowText(const char* text, int farewell);
 
 namespace {
 
-// The VGA display's 70 Hz; fast mode shows about 30 frames a second.
-constexpr double FrameMs = 1000.0 / 70;
-constexpr double FastFrameMs = 1000.0 / 30;
-// A wait that starts this long after the last one ended starts afresh instead of making up.
-constexpr double CatchUpMs = 50;
-// Long runs without any wait still hand the page back to the browser this often.
-constexpr double YieldMs = 50;
-// While the game only polls the keyboard (the blinking marker of a text entry), the screen is
-// shown this often once no key has come for a while: the wait for a key costs next to nothing.
-constexpr double KeyIdleFrameMs = 1000.0 / 8;
-constexpr double KeyIdleAfterMs = 250;
-// A timer of the browser may end a sleep this much before its time: the wait is over then.
-constexpr double TimerSlackMs = 0.5;
 // A touch held this long is a right click.
 constexpr double LongPressMs = 500;
 
-bool displayUp = false;
-const uint8_t* screen = nullptr;
-uint8_t shown[ScreenW * ScreenH];  // the screen as last shown, to catch writes nobody announced
-uint8_t palette[768];
-uint32_t colours[256];             // RGBA in memory order, as the canvas takes it
-uint32_t rgba[ScreenW * ScreenH];
-bool dirty = false;
-bool showNow = false;     // a fade step: shown by the next wait whatever the frame rate
-bool skipWanted = false;  // a click or Escape since the game last asked
-
-double lastPresentMs = 0;
-double lastYieldMs = 0;
-double frameDeadlineMs = 0;
-double epochMs = 0;
-double owedSleepMs = 0;  // pauses of a text entry's polling not slept yet (webClockSleep)
-
-// Mouse: the driver's view, and the events not yet applied to it (positions on the page).
-enum MouseKind : int { MouseMove, MouseDown, MouseUp };
-struct MouseEvent {
-    int kind;
-    double x, y;
-    int bit;
+// The page's own: the picture's colours and pixels, the touch that may become a click.
+struct PageState {
+    uint32_t colours[256] = {};  // RGBA in memory order, as the canvas takes it
+    uint32_t rgba[ScreenW * ScreenH] = {};
+    long touchId = -1;
+    double touchX = 0, touchY = 0, touchStartMs = 0;
+    int shotNumber = 0;
+    double lastSleepMs = 0;
 };
-std::deque<MouseEvent> mouseEvents;
-MouseView mouse = {0, 0, 0, 0};
-bool inputChanged = false;
 
-// Keyboard: the BIOS buffer of PC codes.
-KeyBuffer keys;
+PageState page;
 
-// The touch that may become a click.
-long touchId = -1;
-double touchX = 0, touchY = 0, touchStartMs = 0;
-
-int shotNumber = 0;
-
-KeyPolling<double> keyPolling;
-
-double nowMs() { return emscripten_get_now(); }
-
-void pushKey(int code) {
-    keyBufferPush(&keys, code);
-    inputChanged = true;
-}
+uint64_t nowUs() { return static_cast<uint64_t>(emscripten_get_now() * 1000); }
 
 // A page position as the driver's column 0..639 and row 0..199, from the pixel's centre as the
 // canvas's nearest scaling picks the screen pixel drawn there.
-void mapMouse(double x, double y) {
+void mapPoint(double x, double y, int* column, int* row) {
     double rect[4] = {0, 0, ScreenW, ScreenH};
     webCanvasRect(rect);
     if (rect[2] <= 0 || rect[3] <= 0) return;
     const long c = static_cast<long>((x - rect[0] + 0.5) * 2 * ScreenW / rect[2]);
     const long r = static_cast<long>((y - rect[1] + 0.5) * ScreenH / rect[3]);
-    mouse.column = static_cast<int>(x < rect[0] ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
-    mouse.row = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
-}
-
-// Applies queued mouse events to the driver's state, up to and including the next press or
-// release: every wait for input sees one change of the buttons, so that no click is lost even
-// when several came together while the game was busy.
-void applyMouse() {
-    while (!mouseEvents.empty()) {
-        const MouseEvent e = mouseEvents.front();
-        mouseEvents.pop_front();
-        mapMouse(e.x, e.y);
-        inputChanged = true;
-        if (e.kind == MouseDown) {
-            mouse.held |= e.bit;
-            mouse.pressReadsLeft = 2;
-            return;
-        }
-        if (e.kind == MouseUp) {
-            mouse.held &= ~e.bit;
-            return;
-        }
-    }
+    *column = static_cast<int>(x < rect[0] ? 0 : c > 2 * ScreenW - 1 ? 2 * ScreenW - 1 : c);
+    *row = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
 }
 
 void queueMouse(int kind, double x, double y, int bit) {
-    // Consecutive moves only matter by where they end.
-    if (kind == MouseMove && !mouseEvents.empty() && mouseEvents.back().kind == MouseMove) mouseEvents.pop_back();
-    mouseEvents.push_back(MouseEvent{kind, x, y, bit});
+    liveQueueMouse(kind, x, y, bit);
     webWake();
 }
 
-void setColours() {
+void setPalette(const uint8_t* palette) {
     for (int i = 0; i < 256; ++i)
-        colours[i] = 0xFF000000u | static_cast<uint32_t>(paletteComponent8(palette[3 * i + 2])) << 16 |
-                     static_cast<uint32_t>(paletteComponent8(palette[3 * i + 1])) << 8 |
-                     paletteComponent8(palette[3 * i]);
+        page.colours[i] = 0xFF000000u | static_cast<uint32_t>(paletteComponent8(palette[3 * i + 2])) << 16 |
+                          static_cast<uint32_t>(paletteComponent8(palette[3 * i + 1])) << 8 |
+                          paletteComponent8(palette[3 * i]);
 }
 
-void present(bool frame) {
-    dirty = false;
-    showNow = false;
-    lastPresentMs = nowMs();
-    if (!screen || !displayUp) return;
-    for (int i = 0; i < ScreenW * ScreenH; ++i) rgba[i] = colours[screen[i]];
-    webPresent(reinterpret_cast<const uint8_t*>(rgba), frame ? 1 : 0);
-    std::memcpy(shown, screen, sizeof shown);
+bool present(const uint8_t* screen, const uint8_t*, bool frame) {
+    for (int i = 0; i < ScreenW * ScreenH; ++i) page.rgba[i] = page.colours[screen[i]];
+    webPresent(reinterpret_cast<const uint8_t*>(page.rgba), frame ? 1 : 0);
+    return true;
 }
 
-// Before the game sleeps or waits, page 0 is compared with what the canvas shows.
-void noticeChanges() {
-    if (!dirty && screen && displayUp && std::memcmp(screen, shown, sizeof shown) != 0) dirty = true;
+// Long runs without any wait still hand the page back to the browser this often.
+constexpr double BreatheMs = 50;
+
+// The page's events come while the game sleeps: a wait sleeps; only taking those there does so
+// only now and then, as the page can take its events in no other way.
+void waitEvents(int64_t us) {
+    if (us == 0 && emscripten_get_now() - page.lastSleepMs < BreatheMs) return;
+    webSleep(us < 0 ? -1.0 : static_cast<double>(us) / 1000);
+    page.lastSleepMs = emscripten_get_now();
 }
 
-double presentInterval() {
-    if (displayIsFast()) return FastFrameMs;
-    // Only while the polling goes on: the screens after the entry are shown at the full rate.
-    const double now = nowMs();
-    if (keyPollingIdle(keyPolling, now, KeyIdleAfterMs)) return KeyIdleFrameMs;
-    return FrameMs;
-}
-
-void sleepFor(double ms) {
-    webSleep(ms);
-    lastYieldMs = nowMs();
-}
-
-// Waits until the time deadline, showing the screen when it changed, at most once a frame;
-// untilKey: or until a key is waiting.
-void waitUntil(double deadline, bool untilKey = false) {
-    noticeChanges();
-    for (;;) {
-        if (untilKey && keys.count > 0) return;
-        double now = nowMs();
-        const double interval = presentInterval();
-        if (dirty && (showNow || now - lastPresentMs >= interval)) {
-            present(false);
-            now = nowMs();
-        }
-        if (now >= deadline - TimerSlackMs) return;
-        double wake = deadline;
-        if (dirty && lastPresentMs + interval < wake) wake = lastPresentMs + interval;
-        sleepFor(wake > now ? wake - now : 0);
-    }
-}
-
-// A deadline continuing the previous one, so that many short waits add up to their sum.
-double nextDeadline(double* chain, double step) { return chainDeadline(chain, nowMs(), step, CatchUpMs); }
-
-// A long run of work without any wait (the new-career simulation) still lets the page breathe.
-void yieldNowAndThen() {
-    const double now = nowMs();
-    if (now - lastYieldMs < YieldMs) return;
-    noticeChanges();
-    if (dirty) present(false);
-    sleepFor(0);
-}
+// A timer of the browser may end a sleep half a millisecond before its time.
+const LiveDevice PageDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500};
 
 void screenshot() {
-    if (!screen) return;
+    if (!liveScreen()) return;
     const char* path = "/tmp/screenshot.png";
-    if (!pngWriteIndexed(path, screen, ScreenW, ScreenH, palette)) return;
+    if (!pngWriteIndexed(path, liveScreen(), ScreenW, ScreenH, livePalette())) return;
     char name[32];
-    std::snprintf(name, sizeof name, "poker-%04d.png", ++shotNumber);
+    std::snprintf(name, sizeof name, "poker-%04d.png", ++page.shotNumber);
     webDownload(path, name, "image/png");
     std::remove(path);
 }
@@ -245,17 +137,15 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     else if (std::strcmp(k, "Enter") == 0) code = 13;
     else if (std::strcmp(k, "Escape") == 0) code = 27;
     if (code) {
-        if (code == 27) skipWanted = true;
-        pushKey(code);
+        liveQueueKey(code);
     } else if (const int scan = extendedScan(k)) {
-        pushKey(0);
-        pushKey(scan);
+        liveQueueExtendedKey(scan);
     } else {
         // A character: exactly one, in code page 437, or nothing.
         const char* p = k;
         const int c = utf8ToCp437(&p);
         if (c <= 0 || *p != 0) return EM_FALSE;
-        pushKey(c);
+        liveQueueKey(c);
     }
     webWake();
     return EM_TRUE;
@@ -271,14 +161,13 @@ int buttonBit(unsigned short button) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     const double x = static_cast<double>(e->clientX), y = static_cast<double>(e->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        queueMouse(MouseMove, x, y, 0);
+        queueMouse(LiveMove, x, y, 0);
         return EM_FALSE;
     }
     const int bit = buttonBit(e->button);
     if (bit == 0) return EM_FALSE;
     // A press counts on the canvas only, a release anywhere on the page.
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) skipWanted = true;
-    queueMouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? MouseDown : MouseUp, x, y, bit);
+    queueMouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? LivePress : LiveRelease, x, y, bit);
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
@@ -288,19 +177,18 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (touchId >= 0) continue;  // a second finger does nothing
-            touchId = t.identifier;
-            touchX = static_cast<double>(t.clientX);
-            touchY = static_cast<double>(t.clientY);
-            touchStartMs = nowMs();
-            queueMouse(MouseMove, touchX, touchY, 0);
-        } else if (t.identifier == touchId) {
-            touchId = -1;
+            if (page.touchId >= 0) continue;  // a second finger does nothing
+            page.touchId = t.identifier;
+            page.touchX = static_cast<double>(t.clientX);
+            page.touchY = static_cast<double>(t.clientY);
+            page.touchStartMs = emscripten_get_now();
+            queueMouse(LiveMove, page.touchX, page.touchY, 0);
+        } else if (t.identifier == page.touchId) {
+            page.touchId = -1;
             if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) continue;
-            const int bit = nowMs() - touchStartMs >= LongPressMs ? 2 : 1;
-            skipWanted = true;
-            queueMouse(MouseDown, touchX, touchY, bit);
-            queueMouse(MouseUp, touchX, touchY, bit);
+            const int bit = emscripten_get_now() - page.touchStartMs >= LongPressMs ? 2 : 1;
+            queueMouse(LivePress, page.touchX, page.touchY, bit);
+            queueMouse(LiveRelease, page.touchX, page.touchY, bit);
         }
     }
     return EM_TRUE;  // no mouse events made up from the touch, no scrolling
@@ -309,8 +197,9 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 void savesWritten() { webSyncSaves(); }
 
 bool webStart(const PlatformOptions&) {
-    epochMs = nowMs();
-    lastYieldMs = epochMs;
+    page = PageState{};
+    page.lastSleepMs = emscripten_get_now();
+    liveStart(&PageDevice);
     std::string arrow;
     for (const char* row : DriverArrow) arrow += row;
     webSetArrow(arrow.c_str(), DriverArrowW, DriverArrowH);
@@ -342,141 +231,25 @@ void webStop(int) {
     webShowText(consoleText().c_str(), 1);
 }
 
-uint32_t webClockMs() { return static_cast<uint32_t>(nowMs() - epochMs); }
-
-// A pause lasts at least its milliseconds, counted from its call. While a text entry polls for
-// keys in vain, its short pauses are slept a shown frame's worth at a time: the marker blinks
-// through the same colours, a key ends the wait at once, and the page wakes 8 times a second
-// instead of 200.
-void webClockSleep(uint32_t ms) {
-    const double now = nowMs();
-    if (keyPollingIdle(keyPolling, now, KeyIdleAfterMs) && ms < KeyIdleFrameMs) {
-        owedSleepMs += ms;
-        if (owedSleepMs < KeyIdleFrameMs) return;
-        const double owed = owedSleepMs;
-        owedSleepMs = 0;
-        waitUntil(now + owed, true);
-        return;
-    }
-    owedSleepMs = 0;
-    waitUntil(now + ms);
-}
-
-uint32_t webClockTimeOfDay() {
-    return localTimeOfDayMs();
-}
-
-void webDisplayOpen(const uint8_t* s) {
-    screen = s;
-    displayUp = true;
-    dirty = true;
-    present(false);
-}
-
-void webDisplayClose() {
-    displayUp = false;
-    screen = nullptr;
-    mouseEvents.clear();
-}
-
-void webDisplaySetPalette(const uint8_t* p) {
-    std::memcpy(palette, p, sizeof palette);
-    setColours();
-    dirty = true;
-}
-
-void webDisplayScreenChanged() {
-    dirty = true;
-    const double now = nowMs();
-    if (now - lastPresentMs >= presentInterval()) present(false);
-    yieldNowAndThen();
-}
-
-void webDisplayFrame() {
-    dirty = true;
-    if (displayIsFast()) {
-        webDisplayScreenChanged();
-        return;
-    }
-    present(true);
-    waitUntil(nextDeadline(&frameDeadlineMs, FrameMs));
-}
-
-void webDisplayShowStep() {
-    dirty = true;
-    showNow = true;
-}
-
-void webDisplayWaitRetrace() {
-    if (displayIsFast()) return;
-    const double sinceEpoch = nowMs() - epochMs;
-    // The next retrace of a display running at 70 Hz since the start.
-    const double next = (static_cast<double>(static_cast<long long>(sinceEpoch * 70 / 1000)) + 1) * 1000 / 70;
-    waitUntil(epochMs + next);
-}
+void webDisplayClose() { liveDisplayClosed(); }
 
 void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
-// The driver's state changes only in the waits for input, as the game expects it.
-void webMouseRead(int* column, int* row, int* buttons) {
-    mouseViewRead(&mouse, column, row, buttons);
-}
-
-void webInputWait(int want, uint32_t timeoutMs) {
-    if (!displayUp) platformEndRequested(0);  // without the screen no click or key can come
-    keyPolling.idleSince = 0;
-    if (inputWaitBegins(want, &mouse, &inputChanged, keys, applyMouse)) return;
-    const double deadline = timeoutMs ? nowMs() + timeoutMs : 0;
-    noticeChanges();
-    for (;;) {
-        if (dirty) present(false);
-        double ms = -1;
-        if (deadline) {
-            const double now = nowMs();
-            if (now >= deadline) return;
-            ms = deadline - now;
-        }
-        sleepFor(ms);
-        applyMouse();
-        if (inputArrived(want, inputChanged, keys)) return;
-    }
-}
-
-bool webKeyWaiting() {
-    keyPolled(&keyPolling, nowMs(), keys.count > 0);
-    return keys.count > 0;
-}
-
-void webKeyFlush() { keyBufferClear(&keys); }
-
-bool webSkipRequested() {
-    yieldNowAndThen();  // a sequence that only asks still takes the page's clicks
-    const bool wanted = skipWanted;
-    skipWanted = false;
-    return wanted;
-}
-
-int webKeyRead() {
-    while (keys.count == 0) {
-        if (displayUp) {
-            webInputWait(WantKey, 0);
-        } else {
-            sleepFor(-1);
-        }
-    }
-    return keyBufferPop(&keys);
-}
-
 void webConsoleWaitKey() {
-    if (!displayUp) webShowText(consoleText().c_str(), 0);
-    webKeyRead();
-    if (!displayUp) webShowText("", 0);
+    if (liveDisplayUp()) {
+        liveKeyRead();
+        return;
+    }
+    webShowText(consoleText().c_str(), 0);
+    while (liveKeysWaiting() == 0) webSleep(-1);
+    liveKeyRead();
+    webShowText("", 0);
 }
 
 const PlatformBackend WebBackend = {
-    webStart, webStop, webClockMs, webClockSleep, webClockTimeOfDay, webDisplayOpen, webDisplayClose,
-    webDisplaySetPalette, webDisplayScreenChanged, webDisplayFrame, webDisplayShowStep, webDisplayWaitRetrace,
-    webCursorShownChanged, webMouseRead, webInputWait, webKeyWaiting, webKeyRead, webKeyFlush, webSkipRequested,
+    webStart, webStop, liveClockMs, liveClockSleep, liveClockTimeOfDay, liveDisplayOpened, webDisplayClose,
+    liveSetPalette, liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace,
+    webCursorShownChanged, liveMouseRead, liveInputWait, liveKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested,
     webConsoleWaitKey,
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/live/arrow.h"
+#include "platform/live/live.h"
 #include "platform/platform.h"
 #include "platform/services/png.h"
 #include "platform/window/sdl.h"
@@ -44,37 +45,6 @@ bool sdlPresentPage(SDL_Renderer* renderer, SDL_Texture* texture, const uint8_t*
 }
 
 namespace {
-
-// The bounding rectangle of the pixels that differ; false when none does.
-bool changedRect(const uint8_t* page, const uint8_t* before, int* x0, int* y0, int* x1, int* y1) {
-    int top = -1, bottom = -1;
-    for (int y = 0; y < ScreenH; ++y) {
-        if (std::memcmp(page + y * ScreenW, before + y * ScreenW, ScreenW) == 0) continue;
-        if (top < 0) top = y;
-        bottom = y;
-    }
-    if (top < 0) return false;
-    int left = ScreenW, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const uint8_t* a = page + y * ScreenW;
-        const uint8_t* b = before + y * ScreenW;
-        for (int x = 0; x < left; ++x)
-            if (a[x] != b[x]) {
-                left = x;
-                break;
-            }
-        for (int x = ScreenW - 1; x > right; --x)
-            if (a[x] != b[x]) {
-                right = x;
-                break;
-            }
-    }
-    *x0 = left;
-    *y0 = top;
-    *x1 = right;
-    *y1 = bottom;
-    return true;
-}
 
 // The screen pixel shown at position i of n window pixels across `size` screen pixels: the one
 // whose span holds the window pixel's centre, as the renderer's nearest scaling picks it.
@@ -139,7 +109,7 @@ bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* b
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!plainRgb(s)) return false;
     int x0 = 0, y0 = 0, x1 = ScreenW - 1, y1 = ScreenH - 1;
-    if (before && !changedRect(page, before, &x0, &y0, &x1, &y1)) return true;
+    if (before && !liveChangedRect(page, before, &x0, &y0, &x1, &y1)) return true;
     return scaleIntoSurface(window, s, *viewport, x0, y0, x1, y1, !before,
                             [page, argb](int offset) { return argb[page[offset]]; });
 }
