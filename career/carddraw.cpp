@@ -13,6 +13,7 @@
 #include "rules/cards.h"
 #include "rules/drawhand.h"
 #include "rules/evaluate.h"
+#include "media/language.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void showDealScreen(int opponent, int roundsLeft, bool firstOfRound) {
     evaluateHand(Opponent);
     copyPage(4, 5);
     if (firstOfRound) {
-        copyText(TextBuffer, TextLen, "NOCH ");
-        appendNumber(TextBuffer, TextLen, roundsLeft);
-        appendText(TextBuffer, TextLen, " RUNDEN !");
+        fillText(TextBuffer, TextLen, TextRoundsLeft, nullptr, roundsLeft);
         drawText(5, TextBuffer, 220, 170, 255, -1);
     }
     drawPlayers(opponent);
@@ -100,12 +99,11 @@ void drawPickScreen(int gone) {
 void pickCard() {
     drawPickScreen(-1);
     const int held = cardsHeld(Player);
-    if (held == 3) drawText(5, "KOSTET 20 .-", 10, 90, 255, -1);
-    if (held == 4) drawText(5, "KOSTET 120 .-", 10, 90, 255, -1);
+    if (held == 3) drawText(5, gameText(TextCosts20), 10, 90, 255, -1);
+    if (held == 4) drawText(5, gameText(TextCosts120), 10, 90, 255, -1);
     mouseHide();
     showPage(5);
-    copyText(TextBuffer, TextLen, "ZIEHE EINE KARTE .... ");
-    appendText(TextBuffer, TextLen, characterName[0]);
+    fillText(TextBuffer, TextLen, TextDrawACard, characterName[0], 0);
     typeTextShadow(TextBuffer, 10, 310, 110, 255, -1);
     mouseShow();
     int k;
@@ -190,11 +188,10 @@ bool playRound(int opponent, int roundsLeft) {
     showResultScreen(opponent);
     const int winner = gaveUp ? Opponent : cardDrawWinner();
     if (winner == NoSeat || game.pot <= 0) {
-        typeTextShadow("SEI EIN KAMIKAZE - DU FEIGLING", 10, 280, 95, 10, -1);
+        typeTextShadow(gameText(TextKamikaze), 10, 280, 95, 10, -1);
     } else {
         const int character = winner == Player ? 0 : opponent;
-        copyText(TextBuffer, TextLen, "DER GEWINNER IST ");
-        appendText(TextBuffer, TextLen, characterName[character]);
+        fillText(TextBuffer, TextLen, TextWinner, characterName[character], 0);
         typeTextShadow(TextBuffer, 10, 280, 95, 10, -1);
         game.characterMoney[character] = addMoney(game.characterMoney[character], game.pot);
     }
@@ -219,9 +216,7 @@ bool offerAccepted(int opponent, int rounds) {
     loadRawPicture(5, "POK99.PIC");
     pastePortrait(game.portraitX[opponent], game.portraitY[opponent], 5, 17, 11);
     drawText(5, characterName[opponent], 10, 80, 255, -1);
-    copyText(TextBuffer, TextLen, "");
-    appendNumber(TextBuffer, TextLen, rounds);
-    appendText(TextBuffer, TextLen, " RUNDEN !");
+    fillText(TextBuffer, TextLen, TextRoundsOffered, nullptr, rounds);
     drawText(5, TextBuffer, 10, 120, 255, -1);
     showPage(5);
     for (;;) {

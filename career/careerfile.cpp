@@ -8,6 +8,7 @@
 #include "media/pages.h"
 #include "media/text.h"
 #include "platform/platform.h"
+#include "media/language.h"
 
 // The file is thirteen blocks one after the other, no header and no padding:
 //
@@ -219,11 +220,10 @@ bool saveCareer(const char* fileName) {
 
 void showSaveFailed() {
     // A black strip across the middle of whatever the screen shows, the line in white on it.
-    static const char Line[] = "SPEICHERN FEHLGESCHLAGEN";
     mouseHide();
     uint8_t* screen = pageData(0);
     for (int y = 93; y < 115; ++y) std::memset(screen + y * ScreenW + 70, 0, 180);
-    drawText(0, Line, -1, 100, 255, -1);
+    drawText(0, gameText(TextSaveFailed), -1, 100, 255, -1);
     mouseShow();
     waitClick();
     mouseHide();

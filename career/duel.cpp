@@ -9,6 +9,7 @@
 #include "media/picture.h"
 #include "media/text.h"
 #include "platform/platform.h"
+#include "media/language.h"
 
 const DieFrame DieAnimation[DieFrameCount] = {
     {0, 39, 26, 24},  {44, 39, 46, 62},  {88, 39, 66, 71},   {132, 39, 76, 79},
@@ -56,13 +57,9 @@ void drawRoundPicture(int opponent, int roundsLeft, int stake) {
     pastePortrait(game.portraitX[opponent], game.portraitY[opponent], 1, 1, 2);
     pastePortrait(game.portraitX[0], game.portraitY[0], 1, 1, 147);
     char line[TextLen];
-    copyText(line, TextLen, "");
-    appendNumber(line, TextLen, roundsLeft);
-    appendText(line, TextLen, " RUNDEN !");
+    fillText(line, TextLen, TextDuelRounds, nullptr, roundsLeft);
     shadowText(line, 260, 30, 36);
-    copyText(line, TextLen, "");
-    appendNumber(line, TextLen, stake);
-    appendText(line, TextLen, " EINSATZ");
+    fillText(line, TextLen, TextDuelStake, nullptr, stake);
     shadowText(line, 260, 40, 32);
     shadowText(characterName[opponent], 10, 70, 255);
     shadowNumber(game.characterMoney[opponent], 10, 80);
@@ -94,19 +91,19 @@ int duelOffer() {
     mouseHide();
     showPage(5);
     if (randomBelow(70) < 40) {
-        answer("KEINE REAKTION !!!");
+        answer(gameText(TextNoReaction));
         return 0;
     }
     const int c = randomBelow(12) + 1;
     if (game.characterMoney[c] < OpponentFloor) {
-        answer("KEINE REAKTION !!!");
+        answer(gameText(TextNoReaction));
         return 0;
     }
     if (game.seatMoney[0] < PlayerFloor) {
-        answer("MIT PLEITEGEIERN SPIELT NIEMAND !!!");
+        answer(gameText(TextNobodyPlaysBroke));
         return 0;
     }
-    answer("JAA DOCH ! KLAR DOCH ! ICH KOMME !!!");
+    answer(gameText(TextComing));
     return c;
 }
 
@@ -182,11 +179,10 @@ void diceDuel() {
         const int myNumber = rowNumber(mine);
         const int theirNumber = rowNumber(theirs);
         if (myNumber == theirNumber) {
-            copyText(TextBuffer, TextLen, "BEIDE VERLIEREN !!");
+            fillText(TextBuffer, TextLen, TextBothLose, nullptr, 0);
         } else {
             const int winner = myNumber < theirNumber ? 0 : opponent;
-            copyText(TextBuffer, TextLen, "DER GEWINNER IST ... ");
-            appendText(TextBuffer, TextLen, characterName[winner]);
+            fillText(TextBuffer, TextLen, TextDuelWinner, characterName[winner], 0);
             game.characterMoney[winner] = addMoney(game.characterMoney[winner], game.pot);
         }
         game.pot = 0;  // paid out, or lost to both

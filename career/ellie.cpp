@@ -11,20 +11,9 @@
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/evaluate.h"
+#include "media/language.h"
 
 namespace {
-
-// What Ellie talks about to keep the watcher busy.
-const char* const Topics[8] = {
-    "UEBERS WETTER ...",
-    "UEBERS KINDERKRIEGEN ...",
-    "UEBER IHR SEXLEBEN ...",
-    "UEBER DIE TRINKS ...",
-    "UEBER ROTE SCHUHE ANSICH ...",
-    "UEBER PLEITEN ALS SOLCHE ...",
-    "UEBER BRAVADORISMUS IM GANZEN ...",
-    "UEBER IHR NEUES BUCH ...",
-};
 
 bool cheatingBarredHere() { return game.currentBar == 2 || game.currentBar == 4 || game.currentBar == 5; }
 
@@ -47,19 +36,17 @@ int watch(int r1) {
         watcher = game.inPlay[2] == 1 ? 2 : 1;
     pastePortrait(game.seatPortraitX[watcher], game.seatPortraitY[watcher], 0, 50, 20);
     char line[TextLen];
-    copyText(line, TextLen, game.seatName[watcher]);
-    appendText(line, TextLen, " BEOBACHTET EUCH");
+    fillText(line, TextLen, TextWatching, game.seatName[watcher], 0);
     typeTextShadow(line, 90, 310, 40, 255, -1);
     int r2 = randomBelow(500);
     if (r2 <= 250) {
         waitClick();
         return 1;
     }
-    copyText(line, TextLen, "ELLIE SPRICHT MIT ");
-    appendText(line, TextLen, game.seatName[watcher]);
+    fillText(line, TextLen, TextEllieTalks, game.seatName[watcher], 0);
     typeTextShadow(line, 90, 310, 50, 10, -1);
-    typeTextShadow(Topics[randomBelow(8)], 90, 310, 60, 10, -1);
-    typeTextShadow("DAS LENKT AB !!!", 90, 310, 70, 35, -1);
+    typeTextShadow(gameText(TextTopicWeather + randomBelow(8)), 90, 310, 60, 10, -1);
+    typeTextShadow(gameText(TextDistracts), 90, 310, 70, 35, -1);
     return 0;
 }
 
@@ -102,9 +89,8 @@ int cheatWithEllie() {
         ++game.caughtCount;
         mouseHide();
         showPage(5);
-        typeTextShadow("VERDAMMT ERWISCHT ...", 10, 310, 60, 255, -1);
-        typeTextShadow(game.caughtCount < 3 ? "DU MUSST PASSEN DAS BIEGTS WIEDER HIN"
-                                            : "WIR SIND ENTGUELTIG AUS DEM SPIEL !!!",
+        typeTextShadow(gameText(TextCaught), 10, 310, 60, 255, -1);
+        typeTextShadow(gameText(game.caughtCount < 3 ? TextMustPass : TextOutForGood),
                        10, 310, 70, 40, -1);
         waitClick();
         changed = 1;
@@ -124,13 +110,11 @@ void showCaughtCount() {
     mouseHide();
     boxWipeInPage(5);
     char line[TextLen];
-    copyText(line, TextLen, "MAN HAT UNS ");
-    appendNumber(line, TextLen, game.caughtCount);
-    appendText(line, TextLen, " MAL ERWISCHT !!!");
+    fillText(line, TextLen, TextCaughtCount, nullptr, game.caughtCount);
     typeTextShadow(line, 10, 310, 172, 255, -1);
     if (cheatingBarredHere()) {
-        typeTextShadow("KEINE CHANCE HIER WAS ZU DREHEN !", 10, 310, 181, 255, -1);
-        typeTextShadow("LASS UNS HIER POKERN DAS VERBESSERT UNSEREN RUF!", 10, 310, 190, 255, -1);
+        typeTextShadow(gameText(TextNoChanceHere), 10, 310, 181, 255, -1);
+        typeTextShadow(gameText(TextPlayFairHere), 10, 310, 190, 255, -1);
     }
     waitClick();
     boxWipeInColour(0, 5);

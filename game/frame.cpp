@@ -20,6 +20,7 @@
 #include "media/text.h"
 #include "platform/platform.h"
 #include "rules/simulate.h"
+#include "media/language.h"
 
 namespace {
 
@@ -467,10 +468,10 @@ int runGame() {
 
 void exitGame() {
     setVideoMode(3);
-    consolePrintAt(1, 5, "DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
+    consolePrintAt(1, 5, gameText(TextFarewell));
     if (emsReady() && emsRelease() != 0) {
-        consolePrintAt(1, 8, "FEHLER BEIM FREIGEBEN DES EMS-SPEICHERS ....");
-        consolePrintAt(1, 9, "F\x9AHREN SIE AM BESTEN EINEN < RESET > DURCH !");
+        consolePrintAt(1, 8, gameText(TextReleaseFailed));
+        consolePrintAt(1, 9, gameText(TextDoAReset));
         clockSleep(2000);
     }
     platformExit(0);

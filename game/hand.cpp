@@ -12,6 +12,7 @@
 #include "rules/decide.h"
 #include "rules/evaluate.h"
 #include "rules/exchange.h"
+#include "media/language.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ int openingRound() {
     for (;;) {
         if (game.checked[0] == 1 && game.checked[1] == 1 && game.checked[2] == 1) {
             // Everybody handed the opening on: the antes stay in the pot.
-            typeTextShadow("ALLE SPIELER SCHIEBEN !", 10, 300, 83, 255, -1);
+            typeTextShadow(gameText(TextAllPush), 10, 300, 83, 255, -1);
             waitClick();
             return 0;
         }
@@ -119,7 +120,7 @@ int openingRound() {
             game.opener = static_cast<uint8_t>(nextSeat(game.opener));
         }
         if (!found) {
-            drawText(0, "FEHLER VORHAND", -1, 92, 255, -1);
+            drawText(0, gameText(TextNoOpener), -1, 92, 255, -1);
             waitClick();
             return 0;
         }
@@ -243,7 +244,7 @@ bool playRounds() {
     for (int s = 0; s < SeatCount; ++s) game.called[s] = 0;
     labelSeatsForRound();
     if (onlyOneLeft()) return true;
-    announceRound("RUNDE 2 !");
+    announceRound(gameText(TextRoundTwo));
     if (!raiseLoop(computerRaiseTurn)) return true;
 
     if (!exchangeRound()) return true;
@@ -254,7 +255,7 @@ bool playRounds() {
     game.currentBet = 0;
     for (int s = 0; s < SeatCount; ++s) game.called[s] = 0;
     if (onlyOneLeft()) return true;
-    announceRound("ENDRUNDE !");
+    announceRound(gameText(TextFinalRound));
     raiseLoop(computerFinalTurn);
     return true;
 }
@@ -285,7 +286,7 @@ void playHand() {
         }
     }
     if (game.inPlay[1] == 0 && game.inPlay[2] == 0) {
-        typeTextShadow("NIEMAND MACHT HIER MIT !", 10, 310, 100, 12, -1);
+        typeTextShadow(gameText(TextNobodyPlays), 10, 310, 100, 12, -1);
         pause(500);
         return;
     }

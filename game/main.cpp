@@ -32,7 +32,7 @@ const char* programName(const char* argv0) {
 void printUsage(const char* program) {
     std::printf(
         "Usage: %s [options]\n"
-        "Five-card-draw poker in six bars, a career against twelve characters (German texts).\n"
+        "Five-card-draw poker in six bars, a career against twelve characters (German or English).\n"
         "\n"
         "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
         "  --window           start in a window\n"
@@ -43,6 +43,8 @@ void printUsage(const char* program) {
         "                     window's settings (default: your own folder for the game;\n"
         "                     . is the current folder)\n"
         "  --data DIR         folder of the pictures, cards and font\n"
+        "  --language de|en   German (the default) or English texts and pictures; the window\n"
+        "                     remembers the choice (F2 there switches it for the next start)\n"
         "  --record FILE      record the session into FILE (window runs: last-session.txt)\n"
         "  --trace FILE       write a hash of the screen at every input taken into FILE\n"
         "  --replay FILE      watch a recorded session in the window at its pace (Space: the\n"
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
         const bool wantsValue = std::strcmp(a, "--headless") == 0 || std::strcmp(a, "--scale") == 0 ||
                                 std::strcmp(a, "--data") == 0 || std::strcmp(a, "--save-dir") == 0 ||
                                 std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0 ||
-                                std::strcmp(a, "--replay") == 0;
+                                std::strcmp(a, "--replay") == 0 || std::strcmp(a, "--language") == 0;
         if (wantsValue && i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s wants a value (--help lists the options)\n", program, a);
             return 2;
@@ -108,6 +110,12 @@ int main(int argc, char** argv) {
             tracePath = argv[++i];
         } else if (std::strcmp(a, "--replay") == 0) {
             replayPath = argv[++i];
+        } else if (std::strcmp(a, "--language") == 0) {
+            options.language = languageOfWord(argv[++i]);
+            if (options.language < 0) {
+                std::fprintf(stderr, "%s: --language wants de (German) or en (English)\n", program);
+                return 2;
+            }
         } else if (std::strcmp(a, "--save-dir") == 0) {
             options.saveDir = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {

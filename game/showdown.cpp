@@ -9,6 +9,7 @@
 #include "media/text.h"
 #include "rules/cards.h"
 #include "rules/drawhand.h"
+#include "media/language.h"
 
 namespace {
 
@@ -74,14 +75,13 @@ int composeResult(int tieBreak) {
 // The result line into TextBuffer, and the pot to the winner.
 void settle(int w) {
     if (w >= 0 && w < SeatCount) {
-        copyText(TextBuffer, TextLen, "DER GEWINNER IST ");
-        appendText(TextBuffer, TextLen, game.seatName[w]);
+        fillText(TextBuffer, TextLen, TextWinner, game.seatName[w], 0);
         game.seatMoney[w] = addMoney(game.seatMoney[w], game.pot);
         game.pot = 0;
         int c = game.seatCharacter[w];
         if (c < CharacterCount) ++game.handsWon[c];
     } else {
-        copyText(TextBuffer, TextLen, "KEIN GEWINNER POTT BLEIBT !!! ");
+        fillText(TextBuffer, TextLen, TextNoWinner, nullptr, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "media/ems.h"
 #include "media/pages.h"
 #include "platform/platform.h"
+#include "media/language.h"
 
 const EmsManager EmsAlwaysReady = {true, 0x40, 32, 32, true, true, 0, 0};
 EmsManager emsManager = EmsAlwaysReady;
@@ -33,36 +34,41 @@ void reportAndWait(int row, const char* text) {
     consoleWaitKey();
 }
 
+// A count of pages the manager gave: right-aligned in five places behind the message.
+void reportPages(int text, int pages) {
+    char count[16];
+    std::snprintf(count, sizeof count, "%5d", pages);
+    char line[64];
+    fillText(line, sizeof line, text, count, 0);
+    reportAndWait(4, line);
+}
+
 }  // namespace
 
 int emsInit() {
-    char line[64];
     storeReady = false;  // ready only after every check of this start-up has passed
     if (!emsManager.present) {
-        consolePrintAt(1, 2, "EMS-TREIBER NICHT GEFUNDEN");
+        consolePrintAt(1, 2, gameText(TextEmsNoDriver));
         return 0;
     }
     if (emsManager.version == 0) {
-        reportAndWait(3, "EMS-VERSION FEHLER AUFGETRETEN");
+        reportAndWait(3, gameText(TextEmsVersion));
         return 0;
     }
     if (emsManager.totalPages < CardStorePages) {
-        std::snprintf(line, sizeof line, "EMS-SEITEN zuwenig oder FEHLER %5d", emsManager.totalPages);
-        reportAndWait(4, line);
+        reportPages(TextEmsTooFewPages, emsManager.totalPages);
         return 0;
     }
     if (emsManager.freePages < CardStorePages) {
-        std::snprintf(line, sizeof line, "EMS-SEITEN zuwenig FREI oder FEHLER %5d",
-                      emsManager.freePages);
-        reportAndWait(4, line);
+        reportPages(TextEmsTooFewFree, emsManager.freePages);
         return 0;
     }
     if (!emsManager.frameOk) {
-        reportAndWait(5, "EMS-PAGEFRAME FEHLER");
+        reportAndWait(5, gameText(TextEmsPageFrame));
         return 0;
     }
     if (!emsManager.allocateOk) {
-        reportAndWait(5, "EMS-ALLOC-FEHLER");
+        reportAndWait(5, gameText(TextEmsAlloc));
         return 0;
     }
     storeReady = true;
@@ -73,7 +79,7 @@ void emsMap(int logical, int physical) {
     // A page outside the store or the frame is refused like any failed mapping.
     if (emsManager.mapStatus != 0 || logical < 0 || logical >= CardStorePages || physical < 0 ||
         physical >= PhysicalPages) {
-        consolePrintAt(1, 1, "EMS-MAP-FEHLER");
+        consolePrintAt(1, 1, gameText(TextEmsMap));
         consoleWaitKey();
         platformExit(1);
     }

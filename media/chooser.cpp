@@ -10,6 +10,7 @@
 #include "media/picture.h"
 #include "media/text.h"
 #include "platform/platform.h"
+#include "media/language.h"
 
 char FileList[FileSlots][21];
 int fileCount;
@@ -44,7 +45,7 @@ void drawView(int sel, int top) {
 bool askNewName() {
     TextBuffer[0] = 0;
     mouseHide();
-    drawText(0, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", -1, 153, 4, -1);
+    drawText(0, gameText(TextEnterName), -1, 153, 4, -1);
     inputText(220, 166, 8);
     return TextBuffer[0] != 0;
 }
@@ -65,19 +66,15 @@ int chooseFile(int mode, const char* pattern) {
     int top = 0;
     loadRawPicture(Background, "FILKIT1.PIC");
     if (mode == 0) {
-        drawText(Background, "LADEN", 265, 23, 0, -1);
+        drawText(Background, gameText(TextLoad), 265, 23, 0, -1);
     } else {
-        drawText(Background, "SPEICHERN", 253, 23, 0, -1);
-        drawText(Background, "NEU", 81, 128, 31, -1);
+        drawText(Background, gameText(TextSave), 253, 23, 0, -1);
+        drawText(Background, gameText(TextNew), 81, 128, 31, -1);
     }
 
     listFiles(pattern);
     char countLine[TextLen];
-    countLine[0] = 0;
-    appendNumber(countLine, TextLen, fileCount);
-    appendText(countLine, TextLen, "   ");
-    appendText(countLine, TextLen, pattern);
-    appendText(countLine, TextLen, " Files gefunden");
+    fillText(countLine, TextLen, TextFilesFound, pattern, fileCount);
     drawText(Background, countLine, -1, 185, 0, -1);
     copyText(TextBuffer, TextLen, EmptyName);
 

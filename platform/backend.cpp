@@ -50,6 +50,8 @@ bool platformStart(const PlatformOptions& options) {
     // main may already have set it, from this very string.
     if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
     if (options.saveDir && !useSaveFolder(options.saveDir)) return false;
+    // The command line's language; the window may take its remembered one, a script its own.
+    platformSetLanguage(options.language >= 0 ? options.language : LanguageGerman);
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
         if (!windowBackend) {
             std::fprintf(stderr, "poker: this program was built without its window\n");

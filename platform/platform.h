@@ -26,6 +26,9 @@ struct PlatformOptions {
     // Which presentation options the command line set (OptionFullscreen ...): they win over the
     // remembered settings for this run.
     int givenOptions = 0;
+    // The language of the run (LanguageGerman, LanguageEnglish) from --language; -1 when the
+    // command line does not say: the window's remembered choice, else German.
+    int language = -1;
 };
 enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };
 
@@ -48,6 +51,20 @@ TextPainter platformTextPainter();
 // It takes the game through its normal exit (the farewell) and then calls platformExit; if no
 // handler is set the platform calls platformExit(0) itself.
 void platformOnEnd(void (*handler)());
+
+// ---------------------------------------------------------------------------------------------
+// Language: the game's texts, the lettering of its pictures and its card letters
+
+enum Language : int { LanguageGerman = 0, LanguageEnglish = 1 };
+// Set before the game starts (main's --language, the window's remembered choice, a script's or
+// recording's "language" line) and kept for the whole run: the career file and the saves are the
+// same bytes in both languages, only what is shown differs. Anything but English is German.
+void platformSetLanguage(int language);
+int platformLanguage();
+// "de" or "en": the word the command line, the settings and the scripts use.
+const char* languageWord(int language);
+// The language of a word ("de", "en", case-blind), or -1 for any other.
+int languageOfWord(const char* word);
 
 // ---------------------------------------------------------------------------------------------
 // Clock
@@ -140,7 +157,9 @@ bool inputSkipRequested();
 // folder unless the window backend or a test chose another).
 
 // Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font) that are not
-// in the current folder are looked for in the data folder as well (dataFallback true).
+// in the current folder are looked for in the data folder as well (dataFallback true). In English
+// a data file is looked for as en/NAME first in each of these folders, then as NAME: the English
+// lettering lies beside the German pictures, only for the files whose pixels differ.
 long fileLength(const char* name, bool dataFallback);
 // Reads up to count bytes from offset; returns the number read, or -1 if it cannot be opened.
 long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count);

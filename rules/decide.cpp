@@ -3,23 +3,23 @@
 
 #include "game/record.h"
 #include "platform/platform.h"
+#include "media/language.h"
 
 namespace {
 
 enum Answer { Pass = 0, Bet = 1, Call = 2 };
 
 // The speaker line and the statement for the caller to show.
-void say(int seat, const char* words) {
+void say(int seat, int words) {
     char name[NameLen];
     copyText(name, NameLen, game.seatName[seat]);
-    copyText(TextBuffer, TextLen, name);
-    appendText(TextBuffer, TextLen, " SAGT ....");
-    copyText(SpeechBuffer, TextLen, words);
+    fillText(TextBuffer, TextLen, TextSays, name, 0);
+    fillText(SpeechBuffer, TextLen, words, nullptr, 0);
 }
 
-void sayAmount(int seat, const char* words, int32_t amount) {
+void sayAmount(int seat, int words, int32_t amount) {
     say(seat, words);
-    appendNumber(SpeechBuffer, TextLen, amount);
+    fillText(SpeechBuffer, TextLen, words, nullptr, amount);
 }
 
 // The seat's wealth in stake units, at most 15.
@@ -34,12 +34,12 @@ int32_t room() { return static_cast<int32_t>(game.betLimit) - game.currentBet; }
 
 int raiseBy(int seat, int32_t amount) {
     game.currentBet = static_cast<int16_t>(game.currentBet + amount);
-    sayAmount(seat, "ICH ERHOEHE UM ", amount);
+    sayAmount(seat, TextRaise, amount);
     return Bet;
 }
 
 // The one-unit raise of a seat without a pair or short of money; no room for it makes a call.
-int raiseOneUnit(int seat, const char* callText) {
+int raiseOneUnit(int seat, int callText) {
     if (room() < game.stakeUnit) {
         say(seat, callText);
         return Call;
@@ -50,16 +50,16 @@ int raiseOneUnit(int seat, const char* callText) {
 // A seat without a pair in a raise round: it calls on a high p, passes on a low q or with almost
 // no money, and otherwise raises one unit (finding no room, it calls with "ICH GEHE MIT " in both
 // rounds).
-int pairlessRaise(int seat, bool callsOnP, bool passesOnQ, const char* callText) {
+int pairlessRaise(int seat, bool callsOnP, bool passesOnQ, int callText) {
     if (callsOnP) {
         say(seat, callText);
         return Call;
     }
     if (passesOnQ || game.seatMoney[seat] < 10) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
-    return raiseOneUnit(seat, "ICH GEHE MIT ");
+    return raiseOneUnit(seat, TextCall);
 }
 
 }  // namespace
@@ -75,35 +75,35 @@ int decideOpening(int seat) {
     const int m = randomBelow(3) + 1;
 
     if (U > M) {
-        say(seat, "ICH BIN PLEITE !!!");
+        say(seat, TextBroke);
         return Pass;
     }
     if (S == 0) {
         // Without a pair: push, bluff a small bet, or give up.
         if (q < 50 || (game.currentBar == 1 && q < 150)) {
-            say(seat, "ICH SCHIEBE !!!");
+            say(seat, TextPush);
             return Call;
         }
         if (M > 200) {
             game.currentBet = static_cast<int16_t>(U * m + (p > 200 ? 10 : 0));
-            sayAmount(seat, "ICH BIETE ", game.currentBet);
+            sayAmount(seat, TextBid, game.currentBet);
             return Bet;
         }
         if (q >= 250 && 2 * U <= M) {
             game.currentBet = static_cast<int16_t>(U);
-            sayAmount(seat, "ICH BIETE ", U);
+            sayAmount(seat, TextBid, U);
             return Bet;
         }
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
     if (10 * U > M) {
         game.currentBet = static_cast<int16_t>(U);
-        sayAmount(seat, "ICH BIETE ", U);
+        sayAmount(seat, TextBid, U);
         return Bet;
     }
     if (S < 5016 && q > 450) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
     if (S < 10000) {
@@ -115,7 +115,7 @@ int decideOpening(int seat) {
         if (c > 5) c -= k;
     }
     game.currentBet = static_cast<int16_t>(U * c);
-    sayAmount(seat, "ICH BIETE ", game.currentBet);
+    sayAmount(seat, TextBid, game.currentBet);
     return Bet;
 }
 
@@ -126,18 +126,18 @@ int decideJoining(int seat) {
     const int q = randomBelow(500);
 
     if (game.currentBet > M) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
     if (p > 245) {
-        say(seat, "ICH BIN DABEI !!!");
+        say(seat, TextJoin);
         return Bet;
     }
     if (S == 0 && q > 350) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
-    say(seat, "ICH BIN DABEI !!!");
+    say(seat, TextJoin);
     return Bet;
 }
 
@@ -150,21 +150,21 @@ int decideRaise(int seat) {
     int q = randomBelow(500);
 
     if (U > M) {
-        say(seat, "ICH BIN PLEITE !!!");
+        say(seat, TextBroke);
         return Pass;
     }
-    if (S == 0) return pairlessRaise(seat, p > 100, q < 150, "ICH GEHE MIT ");
+    if (S == 0) return pairlessRaise(seat, p > 100, q < 150, TextCall);
     if (10 * U > M) {
         // A poor seat raises one unit at a time.
-        return raiseOneUnit(seat, "ICH GEHE MIT ");
+        return raiseOneUnit(seat, TextCall);
     }
     if (p < 100) {
-        say(seat, "ICH GEHE MIT ");
+        say(seat, TextCall);
         return Call;
     }
     if (game.currentBar == 1 && seat == 2) q = randomBelow(700);
     if (S < 5049 && q > 420) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
     int32_t units;
@@ -178,7 +178,7 @@ int decideRaise(int seat) {
     }
     const int32_t amount = U * units;
     if (room() < amount) {
-        say(seat, "ICH GEHE MIT ");
+        say(seat, TextCall);
         return Call;
     }
     return raiseBy(seat, amount);
@@ -194,25 +194,25 @@ int decideFinalRaise(int seat) {
     if (game.currentBar == 2 && seat == 2) q = randomBelow(750);
 
     if (U > M) {
-        say(seat, "ICH BIN PLEITE !!!");
+        say(seat, TextBroke);
         return Pass;
     }
-    if (S == 0) return pairlessRaise(seat, p > 50, q < 200, "ICH WILL SEHEN");
+    if (S == 0) return pairlessRaise(seat, p > 50, q < 200, TextWantToSee);
     if (10 * U > M) {
-        return raiseOneUnit(seat, "ICH WILL SEHEN");
+        return raiseOneUnit(seat, TextWantToSee);
     }
     if (p < 120) {
-        say(seat, "ICH WILL SEHEN");
+        say(seat, TextWantToSee);
         return Call;
     }
     if (S < 5081 && q > 340) {
-        say(seat, "ICH PASSE !!!");
+        say(seat, TextPass);
         return Pass;
     }
     int32_t units;
     if (S < 10000) {
         if (q > 420) {
-            say(seat, "ICH PASSE !!!");
+            say(seat, TextPass);
             return Pass;
         }
         units = p > 220 ? c / 2 : c / 4;
@@ -221,7 +221,7 @@ int decideFinalRaise(int seat) {
     } else {
         // Straight or better: raises only while the round has room for all its units.
         if (room() < U * c) {
-            say(seat, "ICH WILL SEHEN");
+            say(seat, TextWantToSee);
             return Call;
         }
         if (S <= 25000) {
@@ -233,7 +233,7 @@ int decideFinalRaise(int seat) {
     }
     const int32_t amount = U * units;
     if (room() < amount) {
-        say(seat, "ICH WILL SEHEN");
+        say(seat, TextWantToSee);
         return Call;
     }
     return raiseBy(seat, amount);

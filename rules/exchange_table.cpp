@@ -6,6 +6,7 @@
 #include "media/input.h"
 #include "media/text.h"
 #include "rules/cards.h"
+#include "media/language.h"
 
 void exchangeComputerCards(int seat) {
     if (seat < 0 || seat >= SeatCount) return;
@@ -19,10 +20,7 @@ void exchangeComputerCards(int seat) {
     for (int i = 0; i < 5; ++i)
         if (game.keepFlags[seat][i] == 0) game.hand[seat][i] = EmptySlot;
     drawTable();
-    copyText(TextBuffer, TextLen, game.seatName[seat]);
-    appendText(TextBuffer, TextLen, " TAUSCHT ");
-    appendNumber(TextBuffer, TextLen, n);
-    appendText(TextBuffer, TextLen, " KARTEN  ");
+    fillText(TextBuffer, TextLen, TextDraws, game.seatName[seat], n);
     typeTextShadow(TextBuffer, 10, 300, 83, 255, -1);
     if (game.inPlay[0] == 1)
         waitClick();

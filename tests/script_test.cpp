@@ -84,6 +84,10 @@ TEST_F(Script, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"seed 1\nshot\n", "s.txt:2: expected 'shot FILE.png'"},
         {"seed 1\njump 3 4\n", "s.txt:2: unknown event 'jump'"},
         {"seed 1\nclick 1 1\nseed 2\n", "s.txt:3: 'seed' only as the first line"},
+        {"seed 1\nlanguage fr\n", "s.txt:2: expected 'language de' or 'language en'"},
+        {"seed 1\nlanguage\n", "s.txt:2: expected 'language de' or 'language en'"},
+        {"seed 1\nclick 1 1\nlanguage en\n", "s.txt:3: 'language' comes right after the seed"},
+        {"seed 1\nlanguage en\nlanguage de\n", "s.txt:3: 'language' comes once"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -117,6 +117,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     uint32_t seed = 0;
     int lineNo = 0;
     bool timed = false;  // a recording: its events carry the time before them
+    int language = -1;   // the script's language line; none: the run's language stays
     const char* p = text ? text : "";
     while (*p) {
         const char* end = std::strchr(p, '\n');
@@ -205,15 +206,25 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
                 return fail(error, name, lineNo, "file: the contents are not base64 of at most 64 KiB ('-' for none)");
             files.push_back(f);
             continue;
+        } else if (op == "language") {
+            if (t.size() != 2 || languageOfWord(t[1].c_str()) < 0)
+                return fail(error, name, lineNo, "expected 'language de' or 'language en'");
+            if (!events.empty()) return fail(error, name, lineNo, "'language' comes right after the seed, before any event");
+            if (language >= 0) return fail(error, name, lineNo, "'language' comes once");
+            language = languageOfWord(t[1].c_str());
+            continue;
         } else if (op == "seed") {
             return fail(error, name, lineNo, "'seed' only as the first line");
         } else {
-            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot, file)");
+            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot, file, language)");
         }
         events.push_back(e);
     }
     if (!seeded) return fail(error, name, lineNo > 0 ? lineNo : 1, "the script must begin with 'seed N'");
 
+    // A recording replays in the language it was played in; one without the line is German
+    // unless the command line says otherwise.
+    if (language >= 0) platformSetLanguage(language);
     headlessClearQueue();
     for (const HeadlessEvent& e : events) headlessPush(e);
     scriptFiles = files;

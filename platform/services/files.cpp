@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 namespace {
 std::string dataFolder;
 std::string saveFolder = ".";
+int language = LanguageGerman;
 // A folder search looks at this many matching names at most.
 constexpr size_t MaxListed = 4096;
 
@@ -31,13 +33,32 @@ std::string inSaveFolder(const char* name) {
     return saveFolder + "/" + name;
 }
 
+// The places a data file is looked for, in order: the current folder, then the data folder; in
+// English each of them first in its en/ folder, where only the pictures with English lettering lie.
+int dataCandidates(const char* name, std::string out[4]) {
+    int n = 0;
+    const bool english = language == LanguageEnglish;
+    if (english) out[n++] = std::string("en/") + name;
+    out[n++] = name;
+    if (!dataFolder.empty()) {
+        if (english) out[n++] = dataFolder + "/en/" + name;
+        out[n++] = dataFolder + "/" + name;
+    }
+    return n;
+}
+
 // Data files: the current folder first, then the data folder. Career files: the save folder only.
 FILE* openRead(const char* name, bool dataFallback) {
     if (!dataFallback) return std::fopen(inSaveFolder(name).c_str(), "rb");
-    FILE* f = std::fopen(name, "rb");
-    if (f || !dataFallback || dataFolder.empty()) return f;
-    std::string alt = dataFolder + "/" + name;
-    return std::fopen(alt.c_str(), "rb");
+    std::string places[4];
+    const int n = dataCandidates(name, places);
+    for (int i = 0; i < n; ++i) {
+        struct stat st;
+        // A folder of that name is no data file: the next place may hold it.
+        if (stat(places[i].c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (FILE* f = std::fopen(places[i].c_str(), "rb")) return f;
+    }
+    return nullptr;
 }
 
 // DOS-style match: '*' any run, '?' one character, letters compared without case.
@@ -52,6 +73,16 @@ bool matches(const char* pat, const char* s) {
 }  // namespace
 
 void setDataFolder(const char* folder) { dataFolder = folder ? folder : ""; }
+
+void platformSetLanguage(int l) { language = l == LanguageEnglish ? LanguageEnglish : LanguageGerman; }
+int platformLanguage() { return language; }
+const char* languageWord(int l) { return l == LanguageEnglish ? "en" : "de"; }
+int languageOfWord(const char* word) {
+    if (!word) return -1;
+    if (strcasecmp(word, "de") == 0) return LanguageGerman;
+    if (strcasecmp(word, "en") == 0) return LanguageEnglish;
+    return -1;
+}
 const char* getDataFolder() { return dataFolder.c_str(); }
 
 void setSaveFolder(const char* folder) {
@@ -171,16 +202,20 @@ int fileRemoveStaleSaveTemporaries() {
 bool fileCheckData(const char* name, long minBytes) {
     char cwd[4096];
     const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    std::string places[4];
+    const int n = dataCandidates(name, places);
     std::string path = name;
     struct stat st;
-    bool found = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (!found && !dataFolder.empty()) {
-        path = dataFolder + "/" + name;
-        found = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    bool found = false;
+    for (int i = 0; i < n && !found; ++i) {
+        if (stat(places[i].c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        path = places[i];
+        found = true;
     }
     if (!found) {
-        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %s%s%s)\n", name, here.c_str(),
-                     dataFolder.empty() ? "" : " and in ", dataFolder.c_str());
+        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %s%s%s%s)\n", name, here.c_str(),
+                     dataFolder.empty() ? "" : " and in ", dataFolder.c_str(),
+                     language == LanguageEnglish ? ", each first in its en folder" : "");
         return false;
     }
     FILE* f = std::fopen(path.c_str(), "rb");

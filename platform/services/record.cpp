@@ -208,7 +208,10 @@ void recordSeed(uint32_t seed) {
     const time_t now = time(nullptr);
     struct tm utc;
     if (osUniversalTime(now, &utc)) std::strftime(when, sizeof when, " of %Y-%m-%d %H:%M:%S UTC", &utc);
-    header = "seed " + std::to_string(seed) + "\n# poker session" + when +
+    // The language the run was played in; a recording without the line is German.
+    const std::string language =
+        platformLanguage() == LanguageGerman ? std::string() : "language " + std::string(languageWord(platformLanguage())) + "\n";
+    header = "seed " + std::to_string(seed) + "\n" + language + "# poker session" + when +
              "; replay: poker --headless THIS-FILE (in an empty folder) or poker --replay THIS-FILE\n" + header;
     rewrite();
 }

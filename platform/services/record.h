@@ -3,6 +3,7 @@
 // A recording replays with `poker --headless FILE` (bit for bit: the same screens at every wait
 // and the same files) or `poker --replay FILE` (in the window, at the recorded pace). It holds:
 //   seed N                the seed handed to randomSeed
+//   language en           the language the run was played in (none: German)
 //   file NAME BASE64      a career file or save that was there before the run and that the run
 //                         read (or listed in the file chooser); the headless runner writes it
 //                         into its folder before the game starts

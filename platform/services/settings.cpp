@@ -52,6 +52,8 @@ bool applySetting(Presentation& p, const std::string& key, const std::string& va
         if ((v = readNumber(value, ScreenW, MaxSide)) >= 0) p.width = v;
     } else if (key == "height") {
         if ((v = readNumber(value, ScreenH, MaxSide)) >= 0) p.height = v;
+    } else if (key == "language") {
+        if ((v = languageOfWord(value.c_str())) >= 0) p.language = v;
     }
     return v >= 0;
 }
@@ -90,6 +92,8 @@ int formatSettings(const Presentation& p, char* out, int size) {
         add("width", p.width, false);
         add("height", p.height, false);
     }
+    if (p.language >= 0 && n >= 0 && n < size)
+        n += std::snprintf(out + n, static_cast<size_t>(size - n), "language = %s\n", languageWord(p.language));
     if (n >= size) n = size - 1;
     return n < 0 ? 0 : n;
 }

@@ -9,6 +9,7 @@ struct Presentation {
     int scale = -1;       // 0 the largest that fits, 1..16 that multiple
     int width = 0;        // the window's size when it was last a window
     int height = 0;
+    int language = -1;    // the language of the next start: LanguageGerman, LanguageEnglish
 };
 
 // The file's name inside the save folder.

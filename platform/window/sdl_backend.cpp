@@ -246,6 +246,14 @@ void keyDown(const SDL_KeyboardEvent& e) {
         if (!e.repeat) showHelp();
         return;
     }
+    if (k == SDLK_F2) {
+        // The language of the next start; the help card shows the choice.
+        if (!e.repeat) {
+            sdlSettingsSwitchLanguage();
+            showHelp();
+        }
+        return;
+    }
     if (k == SDLK_F12) {
         if (!e.repeat) screenshot();
         return;

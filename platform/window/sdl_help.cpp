@@ -51,10 +51,12 @@ std::vector<std::string> pathLines(const std::string& path) {
 std::string guideFile() {
     const std::string data = getDataFolder();
     if (data.empty()) return "";
-    for (const char* rel : {"/../doc/barpoker/guide.de.html", "/../guide/guide.de.html"}) {
-        const std::string path = data + rel;
-        if (osIsPlainFile(path.c_str())) return shownFolder(path.c_str());
-    }
+    // The guide in the run's language, else the German one.
+    for (const char* language : {languageWord(platformLanguage()), "de"})
+        for (const char* folder : {"/../doc/barpoker/guide.", "/../guide/guide."}) {
+            const std::string path = data + folder + language + ".html";
+            if (osIsPlainFile(path.c_str())) return shownFolder(path.c_str());
+        }
     return "";
 }
 
@@ -70,18 +72,51 @@ void centred(uint8_t* ink, const char* text, int y, Ink colour) {
     letter(ink, text, x < 0 ? 0 : x, y, colour);
 }
 
-// The card's lettering (code page 437: 0x84 a umlaut, 0x81 u umlaut, 0xE1 sharp s).
-void drawCardText(uint8_t* ink) {
+// The card's lines in German and English side by side (code page 437: 0x84 a umlaut, 0x81 u
+// umlaut, 0xE1 sharp s); the card speaks the language of the run.
+struct CardLine {
+    const char* german;
+    const char* english;
+};
+enum CardText {
+    CardTitle, CardLeftKey, CardLeft, CardRightKey, CardRight, CardFullKey, CardFull, CardSkipKey, CardSkip,
+    CardHelp, CardLanguageGerman, CardLanguageEnglish, CardShot, CardKept1, CardKept2, CardGuide, CardClose, CardTexts
+};
+const CardLine CardLines[CardTexts] = {
+    {"HILFE", "HELP"},
+    {"Linke Taste", "Left button"},
+    {"w\x84hlen, setzen, weiter", "choose, bet, go on"},
+    {"Rechte Taste", "Right button"},
+    {"zur\x81""ck, wo ein Bild es sagt", "back, where a picture says so"},
+    {"F11, Alt+Enter", "F11, Alt+Enter"},
+    {"Vollbild oder Fenster", "fullscreen or window"},
+    {"Esc, Klick", "Esc, click"},
+    {"den Vorspann \x81""berspringen", "skip the opening"},
+    {"diese Hilfe", "this help"},
+    {"Sprache beim Start: Deutsch", "language at start: Deutsch"},
+    {"Sprache beim Start: English", "language at start: English"},
+    {"Bildschirmfoto poker-NNNN.png in", "screenshot poker-NNNN.png in"},
+    {"Karriere POKER.BRV, Spielst\x84nde *.PGA und", "Career POKER.BRV, saves *.PGA and"},
+    {"das Fenster (settings.cfg) liegen in", "the window (settings.cfg) are kept in"},
+    {"Anleitung", "Guide"},
+    {"Eine Taste oder ein Klick schlie\xE1t die Hilfe", "A key or a click closes the help"},
+};
+const char* cardText(int line) {
+    return platformLanguage() == LanguageEnglish ? CardLines[line].english : CardLines[line].german;
+}
+
+void drawCardText(uint8_t* ink, int nextLanguage) {
     int y = Top;
-    centred(ink, "HILFE", y, InkKey);
+    centred(ink, cardText(CardTitle), y, InkKey);
     y += LineH + 6;
     const char* const keys[][2] = {
-        {"Linke Taste", "w\x84hlen, setzen, weiter"},
-        {"Rechte Taste", "zur\x81""ck, wo ein Bild es sagt"},
-        {"F11, Alt+Enter", "Vollbild oder Fenster"},
-        {"Esc, Klick", "den Vorspann \x81""berspringen"},
-        {"F1", "diese Hilfe"},
-        {"F12", "Bildschirmfoto poker-NNNN.png in"},
+        {cardText(CardLeftKey), cardText(CardLeft)},
+        {cardText(CardRightKey), cardText(CardRight)},
+        {cardText(CardFullKey), cardText(CardFull)},
+        {cardText(CardSkipKey), cardText(CardSkip)},
+        {"F1", cardText(CardHelp)},
+        {"F2", cardText(nextLanguage == LanguageEnglish ? CardLanguageEnglish : CardLanguageGerman)},
+        {"F12", cardText(CardShot)},
     };
     for (const auto& k : keys) {
         letter(ink, k[0], KeyX, y, InkKey);
@@ -93,9 +128,9 @@ void drawCardText(uint8_t* ink) {
         y += LineH;
     }
     y += 4;
-    letter(ink, "Karriere POKER.BRV, Spielst\x84nde *.PGA und", KeyX, y, InkText);
+    letter(ink, cardText(CardKept1), KeyX, y, InkText);
     y += LineH;
-    letter(ink, "das Fenster (settings.cfg) liegen in", KeyX, y, InkText);
+    letter(ink, cardText(CardKept2), KeyX, y, InkText);
     y += LineH;
     for (const std::string& line : pathLines(shownFolder(getSaveFolder()))) {
         letter(ink, line.c_str(), PathX, y, InkText);
@@ -104,7 +139,7 @@ void drawCardText(uint8_t* ink) {
     const std::string guide = guideFile();
     if (!guide.empty()) {
         y += 4;
-        letter(ink, "Anleitung", KeyX, y, InkKey);
+        letter(ink, cardText(CardGuide), KeyX, y, InkKey);
         const int guideX = KeyX + 6 * 10;
         if (static_cast<int>(guide.size()) * 6 <= ScreenW - 8 - guideX) {
             letter(ink, guide.c_str(), guideX, y, InkText);
@@ -115,7 +150,7 @@ void drawCardText(uint8_t* ink) {
             }
         }
     }
-    centred(ink, "Eine Taste oder ein Klick schlie\xE1t die Hilfe", ScreenH - 8 - LineH, InkKey);
+    centred(ink, cardText(CardClose), ScreenH - 8 - LineH, InkKey);
 }
 
 void show(const SdlHelpView& v, const uint32_t* card) {
@@ -144,7 +179,7 @@ bool isModifier(SDL_Keycode k) {
 void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out) {
     static uint8_t ink[ScreenW * ScreenH];
     std::memset(ink, InkNone, sizeof ink);
-    drawCardText(ink);
+    drawCardText(ink, sdlSettingsNextLanguage());
     for (int y = 0; y < ScreenH; ++y) {
         for (int x = 0; x < ScreenW; ++x) {
             const int i = y * ScreenW + x;
@@ -177,6 +212,11 @@ void sdlHelpRun(const SdlHelpView& v) {
                 v.relayout();
             show(v, card);
         } else if (e.type == SDL_RENDER_TARGETS_RESET) {
+            show(v, card);
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F2) {
+            // The language of the next start; the card stays and shows the new choice.
+            if (!e.key.repeat) sdlSettingsSwitchLanguage();
+            sdlHelpCompose(v.screen, v.colours, card);
             show(v, card);
         } else if ((e.type == SDL_KEYDOWN && !e.key.repeat && !isModifier(e.key.keysym.sym)) ||
                    e.type == SDL_MOUSEBUTTONDOWN) {

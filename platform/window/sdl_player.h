@@ -19,6 +19,9 @@ void sdlSettingsWindowOpened(SDL_Window* window, const PlatformOptions& options)
 void sdlSettingsNoteWindow(SDL_Window* window);
 // Before the window closes: writes the settings file when something changed.
 void sdlSettingsSave(SDL_Window* window);
+// F2: the language of the next start, and switching it (remembered in the settings at once).
+int sdlSettingsNextLanguage();
+void sdlSettingsSwitchLanguage();
 
 // What the help card is drawn over and into.
 struct SdlHelpView {

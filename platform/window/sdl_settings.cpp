@@ -19,7 +19,7 @@ bool windowSeen = false;
 
 bool samePresentation(const Presentation& a, const Presentation& b) {
     return a.fullscreen == b.fullscreen && a.aspect == b.aspect && a.scale == b.scale && a.width == b.width &&
-           a.height == b.height;
+           a.height == b.height && a.language == b.language;
 }
 
 }  // namespace
@@ -39,10 +39,17 @@ void sdlSettingsStart(PlatformOptions* o) {
     if (!(o->givenOptions & OptionFullscreen) && remembered.fullscreen >= 0) o->fullscreen = remembered.fullscreen != 0;
     if (!(o->givenOptions & OptionAspect) && remembered.aspect >= 0) o->aspect = remembered.aspect != 0;
     if (!(o->givenOptions & OptionScale) && remembered.scale >= 0) o->scale = remembered.scale;
+    const bool languageGiven = o->language >= 0;
+    if (!languageGiven && remembered.language >= 0) {
+        o->language = remembered.language;
+        platformSetLanguage(o->language);
+    }
     current = remembered;
     current.fullscreen = o->fullscreen ? 1 : 0;
     current.aspect = o->aspect ? 1 : 0;
     current.scale = o->scale;
+    // The command line's language is remembered as the others are; F2 chooses the next start's.
+    current.language = languageGiven ? o->language : remembered.language;
     windowSeen = false;
 }
 
@@ -77,6 +84,17 @@ void sdlSettingsNoteWindow(SDL_Window* window) {
         current.width = w;
         current.height = h;
     }
+}
+
+int sdlSettingsNextLanguage() { return current.language >= 0 ? current.language : LanguageGerman; }
+
+void sdlSettingsSwitchLanguage() {
+    current.language = sdlSettingsNextLanguage() == LanguageEnglish ? LanguageGerman : LanguageEnglish;
+    // At once: the choice must outlive a run that ends without its window's goodbye.
+    if (writeSettings(current))
+        remembered.language = current.language;
+    else
+        std::fprintf(stderr, "poker: the language could not be remembered in %s/%s\n", getSaveFolder(), SettingsFile);
 }
 
 void sdlSettingsSave(SDL_Window* window) {
