@@ -65,10 +65,10 @@ int chooseFile(int mode, const char* pattern) {
     int sel = 0;
     int top = 0;
     loadRawPicture(Background, "FILKIT1.PIC");
-    if (mode == 0) {
-        drawText(Background, gameText(TextLoad), 265, 23, 0, -1);
-    } else {
-        drawText(Background, gameText(TextSave), 253, 23, 0, -1);
+    // The title stands centred in its box about x 280 ("LADEN" from 265, "SPEICHERN" from 253).
+    const char* title = gameText(mode == 0 ? TextLoad : TextSave);
+    drawText(Background, title, 280 - 3 * static_cast<int>(std::strlen(title)), 23, 0, -1);
+    if (mode != 0) {
         drawText(Background, gameText(TextNew), 81, 128, 31, -1);
     }
 

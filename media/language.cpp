@@ -63,8 +63,8 @@ const GameText GameTexts[TextCount] = {
     {"# EINSATZ", "# STAKE", 60, 2},
     {"BEIDE VERLIEREN !!", "BOTH LOSE !!", 300, 0},
     {"DER GEWINNER IST ... @", "THE WINNER IS ... @", 300, 0},
-    // The file chooser: the titles in their box (LADEN from x 265, SPEICHERN from x 253), NEU on its button
-    {"LADEN", "LOAD", 30, 0},
+    // The file chooser: the titles centred in their box about x 280, NEU on its button
+    {"LADEN", "LOAD", 54, 0},
     {"SPEICHERN", "SAVE", 54, 0},
     {"NEU", "NEW", 34, 0},
     {"#   @ Files gefunden", "#   @ files found", 320, 2},
