@@ -20,7 +20,7 @@ const GameText GameTexts[TextCount] = {
     {"@ SAGT ....", "@ SAYS ....", 103, 0},
     {"ICH BIN PLEITE !!!", "I'M BROKE !!!", 121, 0},
     {"ICH SCHIEBE !!!", "I PUSH !!!", 121, 0},
-    {"ICH BIETE #", "I BID #", 121, 4},
+    {"ICH BIETE #", "I BET #", 121, 4},
     {"ICH PASSE !!!", "I PASS !!!", 121, 0},
     {"ICH BIN DABEI !!!", "COUNT ME IN !!!", 121, 0},
     {"ICH GEHE MIT ", "I CALL ", 121, 0},

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "media/language.h"
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
@@ -398,6 +400,43 @@ const Print AllPrints[] = {
     {"POK70A.RPK", Between, 10, 86, 310, "DER GEWINNER IST ... MMMMMMMM", 255, ShadowDown, OnField},
 };
 
+// Does text read as the German of a table entry? Each '@' stands for a name (any run), each '#'
+// for a number; what they stood for goes into *filled in their order.
+bool readsAs(const char* tmpl, const char* text, std::vector<std::string>* filled) {
+    if (!*tmpl) return !*text;
+    if (*tmpl == '@' || *tmpl == '#') {
+        for (const char* end = text + (*tmpl == '#'); ; ++end) {
+            const std::string part(text, static_cast<size_t>(end - text));
+            if (*tmpl == '#' && (part.empty() || part.find_first_not_of("-0123456789") != std::string::npos)) break;
+            filled->push_back(part);
+            if (readsAs(tmpl + 1, end, filled)) return true;
+            filled->pop_back();
+            if (!*end) break;
+        }
+        return false;
+    }
+    return *tmpl == *text && readsAs(tmpl + 1, text + 1, filled);
+}
+
+// A print as the English game prints it: its German text becomes the table's English, with the
+// same names and numbers; names, numbers and marks stay.
+Print inTestLanguage(Print p) {
+    if (!artTestEnglish()) return p;
+    static std::deque<std::string> kept;  // the texts' storage: a deque never moves what it holds
+    for (int id = 0; id < TextCount; ++id) {
+        std::vector<std::string> filled;
+        if (!readsAs(GameTexts[id].german, p.text, &filled)) continue;
+        std::string english;
+        size_t next = 0;
+        for (const char* c = GameTexts[id].english; *c; ++c)
+            english += (*c == '@' || *c == '#') && next < filled.size() ? filled[next++] : std::string(1, *c);
+        kept.push_back(english);
+        p.text = kept.back().c_str();
+        break;
+    }
+    return p;
+}
+
 // The ranking's lines in every colour they can take: place p in colour 16 - p (place 1 in
 // 255), and the player's line, at any place, in 255, 36 and 38.
 std::vector<Print> everyPrint() {
@@ -410,6 +449,7 @@ std::vector<Print> everyPrint() {
             all.push_back({"POK94.RPK", RightOfX, 310, y, 0, "65535", colour == 36 ? 38 : colour, ShadowRight, OnField});
         }
     }
+    for (Print& p : all) p = inTestLanguage(p);
     return all;
 }
 
@@ -552,7 +592,8 @@ TEST_F(ArtScreens, TypedLinesLieWhollyOnTheirStrip) {
             {"POK6.RPK", Between, 10, 125, 310, "KEIN GEWINNER POTT BLEIBT !!! ", 10, ShadowDown, OnField},
             {"POK6.RPK", Between, 10, 125, 280, "DER GEWINNER IST MMMMMMMM", 10, ShadowDown, OnField},
         };
-        for (const Print& p : lines) {
+        for (Print p : lines) {
+            p = inTestLanguage(p);
             SCOPED_TRACE(std::string(p.picture) + " \"" + p.text + "\"");
             ASSERT_TRUE(load(p.picture));
             const std::vector<Box> cells = printCells(p);

@@ -11,9 +11,9 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/png.h"
+#include "platform/services/png.h"
 #include "program_run.h"
 #include "session_script.h"
 

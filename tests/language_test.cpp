@@ -8,9 +8,9 @@
 
 #include "game/record.h"
 #include "media/language.h"
-#include "platform/paths.h"
+#include "platform/services/paths.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
+#include "platform/services/settings.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(Language, NamesAndNumbersAreFilledInAsTheGameBuiltItsLines) {
         {LanguageGerman, TextSays, "KATE", 0, "KATE SAGT ...."},
         {LanguageEnglish, TextSays, "KATE", 0, "KATE SAYS ...."},
         {LanguageGerman, TextRaise, nullptr, 2800, "ICH ERHOEHE UM 2800"},
-        {LanguageEnglish, TextBid, nullptr, -15, "I BID -15"},
+        {LanguageEnglish, TextBid, nullptr, -15, "I BET -15"},
         {LanguageGerman, TextRoundsLeft, nullptr, 5, "NOCH 5 RUNDEN !"},
         {LanguageEnglish, TextRoundsLeft, nullptr, 5, "5 ROUNDS TO GO !"},
         {LanguageGerman, TextFilesFound, "*.PGA", 19, "19   *.PGA Files gefunden"},

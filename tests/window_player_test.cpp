@@ -211,3 +211,51 @@ TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
     EXPECT_LE(bottom - top, 3 * 11);  // the heading and at most two lines of the path
     EXPECT_LT(bottom, ScreenH - 8 - 11);  // above the closing line
 }
+
+// F2 chooses the language of the next start: remembered at once, shown on the card (which stays
+// open and speaks the run's language), never a key of the game's; the next start takes it, and
+// the command line wins over it for its run.
+TEST_F(WindowPlayer, F2ChoosesTheNextStartsLanguageAndTheCardShowsIt) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    PlatformOptions o;
+    o.saveDir = "mine";
+    ASSERT_TRUE(start(o));
+    EXPECT_EQ(platformLanguage(), LanguageGerman);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    static uint8_t page[ScreenW * ScreenH];
+    static uint32_t german[ScreenW * ScreenH], germanNextEnglish[ScreenW * ScreenH], english[ScreenW * ScreenH];
+    sdlHelpCompose(page, colours, german);
+    // F2 outside the card opens it; F2 on the card switches back and forth; a key closes it.
+    pushKey(SDLK_F2);
+    pushKey(SDLK_F2);
+    pushKey(SDLK_F2);
+    pushKey(SDLK_x, "x");
+    pushKey(SDLK_y, "y");
+    ASSERT_TRUE(keyWaiting());
+    EXPECT_EQ(keyRead(), 'y');
+    EXPECT_FALSE(keyWaiting());
+    EXPECT_EQ(readSettings().language, LanguageEnglish);  // three switches: English
+    EXPECT_EQ(platformLanguage(), LanguageGerman);        // this run stays German
+    sdlHelpCompose(page, colours, germanNextEnglish);
+    EXPECT_NE(std::memcmp(german, germanNextEnglish, sizeof german), 0);  // the F2 line says so
+    close();
+    SDL_Quit();
+    // The next start is English, and its card too.
+    ASSERT_TRUE(start(o));
+    EXPECT_EQ(platformLanguage(), LanguageEnglish);
+    sdlHelpCompose(page, colours, english);
+    int differ = 0;
+    for (int i = 0; i < ScreenW * ScreenH; ++i) differ += english[i] != germanNextEnglish[i];
+    EXPECT_GT(differ, 1000);  // every line of it
+    close();
+    SDL_Quit();
+    // The command line wins for its run, and is what the next start remembers.
+    o.language = LanguageGerman;
+    ASSERT_TRUE(start(o));
+    EXPECT_EQ(platformLanguage(), LanguageGerman);
+    close();
+    EXPECT_EQ(readSettings().language, LanguageGerman);
+    platformSetLanguage(LanguageGerman);
+}

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -79,8 +78,8 @@ int platformLanguage() { return language; }
 const char* languageWord(int l) { return l == LanguageEnglish ? "en" : "de"; }
 int languageOfWord(const char* word) {
     if (!word) return -1;
-    if (strcasecmp(word, "de") == 0) return LanguageGerman;
-    if (strcasecmp(word, "en") == 0) return LanguageEnglish;
+    if (matches("de", word)) return LanguageGerman;  // letters without case, no wildcard
+    if (matches("en", word)) return LanguageEnglish;
     return -1;
 }
 const char* getDataFolder() { return dataFolder.c_str(); }

@@ -19,6 +19,7 @@ constexpr uint32_t TextColour = 0xFFFFFFFFu;
 constexpr uint32_t KeyColour = 0xFFF0C850u;   // the gold of the bar signs
 constexpr uint32_t FrameColour = 0xFFB08A30u;
 constexpr int KeyX = 14, TextX = 104, PathX = 20, Top = 12, LineH = 11;
+constexpr int KeyLineH = 10;  // the rows of keys stand closer: the card holds a row more
 constexpr int MaxPathChars = (ScreenW - PathX - 8) / 6;
 
 // A folder as the player would type it: absolute, the home folder as "~".
@@ -108,7 +109,7 @@ const char* cardText(int line) {
 void drawCardText(uint8_t* ink, int nextLanguage) {
     int y = Top;
     centred(ink, cardText(CardTitle), y, InkKey);
-    y += LineH + 6;
+    y += LineH + 2;
     const char* const keys[][2] = {
         {cardText(CardLeftKey), cardText(CardLeft)},
         {cardText(CardRightKey), cardText(CardRight)},
@@ -121,7 +122,7 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
     for (const auto& k : keys) {
         letter(ink, k[0], KeyX, y, InkKey);
         letter(ink, k[1], TextX, y, InkText);
-        y += LineH;
+        y += KeyLineH;
     }
     for (const std::string& line : pathLines(shownFolder("."))) {
         letter(ink, line.c_str(), PathX, y, InkText);
