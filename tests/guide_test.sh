@@ -28,4 +28,10 @@ for language in de en; do
     done
   fi
 done
+# the English pictures are the English game's where the program speaks English
+if "$build/poker" --help 2>&1 | grep -q -- --language; then
+  for p in lobby deal menu; do
+    ! cmp -s "$work/shots/de/$p.png" "$work/shots/en/$p.png" || fail "the English $p.png shows the German game"
+  done
+fi
 echo "guide: pictures taken and shown"
