@@ -28,7 +28,8 @@ protected:
     void SetUp() override { headlessReset(); }
 };
 
-std::string tempPath(const char* name) { return testing::TempDir() + name; }
+// A file of the test's own folder (each test runs in a fresh one, tests/test_folders.cpp).
+std::string tempPath(const char* name) { return name; }
 
 std::string readAll(const std::string& path) {
     std::string s;

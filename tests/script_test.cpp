@@ -19,8 +19,9 @@ protected:
     void SetUp() override { headlessReset(); }
 };
 
+// Writes a file into the test's own folder (each test runs in a fresh one, tests/test_folders.cpp).
 std::string writeTemp(const char* name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = name;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
         std::fwrite(text.data(), 1, text.size(), f);
