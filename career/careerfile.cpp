@@ -211,11 +211,21 @@ bool decodeCareer(const uint8_t* data, long len) {
     return true;
 }
 
+bool careerImageSound(const uint8_t* data, long len) {
+    if (!data || len != CareerFileSize) return false;
+    for (int k = 0; k < BlockCount; ++k)
+        if (!blockSound(k, data + Blocks[k].offset)) return false;
+    return true;
+}
+
 bool saveCareer(const char* fileName) {
     if (!safeFileName(fileName)) return false;
     uint8_t image[CareerFileSize];
     encodeCareer(image);
-    return fileWriteAtomic(fileName, image, CareerFileSize);  // a failed save leaves the old file
+    // A failed save leaves the old file.
+    if (!fileWriteAtomic(fileName, image, CareerFileSize)) return false;
+    careerMoved(false);
+    return true;
 }
 
 void showSaveFailed() {
@@ -234,5 +244,5 @@ void loadCareer(const char* fileName) {
     uint8_t image[CareerFileSize];
     long got = fileReadAt(fileName, false, 0, image, CareerFileSize);
     if (got < 0) return;
-    decodeCareer(image, got);
+    if (decodeCareer(image, got)) careerMoved(false);
 }

@@ -9,6 +9,8 @@ void encodeCareer(uint8_t* out);
 // Checks and applies a career image of len bytes (len may be short); returns false and changes
 // nothing when the image is refused.
 bool decodeCareer(const uint8_t* data, long len);
+// Whether len bytes are a whole career file that the loader takes: 660 bytes, every block sound.
+bool careerImageSound(const uint8_t* data, long len);
 
 // Writes the career under this name; false when it could not be written (the reason is on
 // stderr, any old file is left as it was).

@@ -170,6 +170,7 @@ int lobbyClicks() {
         if (spot == LobbyDuel) {
             keepTableMoney();
             diceDuel();
+            careerMoved(true);
             return StepSeatTable;
         }
         if (game.currentBar == 4 && clickedSpot(&LobbyHiddenSwitch, 1) == 0) {
@@ -178,6 +179,7 @@ int lobbyClicks() {
         }
         if (spot == LobbyPlay) {
             playHand();
+            careerMoved(true);
             if (handReachedEnd() == 1 && game.seatMoney[0] <= 10) return StepBailOut;
             return StepLobbyPass;
         }
@@ -363,6 +365,7 @@ int lobbyPass() {
         if (randomBelow(200) > 100) {
             keepTableMoney();
             cardDrawGame();
+            careerMoved(true);
             return StepSeatTable;
         }
     }

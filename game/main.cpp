@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "career/careerfile.h"
 #include "game/frame.h"
 #include "media/text.h"
 #include "platform/services/paths.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     if (options.backend == BackendSdl) sdlBackendInstall();
 #endif
     platformSetTextPainter(drawTextInto);
+    platformSetCareerCheck(careerImageSound);
     platformOnEnd(exitGame);
 #ifndef __EMSCRIPTEN__
     // A replay in the window plays in a folder of its own, unless one was chosen.

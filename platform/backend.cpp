@@ -15,7 +15,9 @@ const PlatformBackend* active = &HeadlessBackend;
 const PlatformBackend* windowBackend = nullptr;
 
 void (*endHandler)() = nullptr;
-void (*fileWrittenHook)() = nullptr;
+void (*fileWrittenHook)(const char* name) = nullptr;
+void (*fileListingHook)() = nullptr;
+void (*careerMovedHook)(bool moved) = nullptr;
 bool ending = false;  // the end handler is running: a second request ends at once
 
 // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
@@ -34,6 +36,13 @@ TextPainter textPainter = nullptr;
 
 void platformSetTextPainter(TextPainter painter) { textPainter = painter; }
 TextPainter platformTextPainter() { return textPainter; }
+
+namespace {
+CareerCheck careerCheck = nullptr;
+}  // namespace
+
+void platformSetCareerCheck(CareerCheck check) { careerCheck = check; }
+CareerCheck platformCareerCheck() { return careerCheck; }
 
 void platformRegisterWindow(const PlatformBackend* backend) { windowBackend = backend; }
 
@@ -74,10 +83,22 @@ void platformExit(int status) {
 }
 
 void platformOnEnd(void (*handler)()) { endHandler = handler; }
-void platformOnFileWritten(void (*hook)()) { fileWrittenHook = hook; }
+void platformOnFileWritten(void (*hook)(const char* name)) { fileWrittenHook = hook; }
 
-void platformFileWritten() {
-    if (fileWrittenHook) fileWrittenHook();
+void platformFileWritten(const char* name) {
+    if (fileWrittenHook) fileWrittenHook(name);
+}
+
+void platformOnFileListing(void (*hook)()) { fileListingHook = hook; }
+
+void platformFileListing() {
+    if (fileListingHook) fileListingHook();
+}
+
+void platformOnCareerMoved(void (*hook)(bool moved)) { careerMovedHook = hook; }
+
+void careerMoved(bool moved) {
+    if (careerMovedHook) careerMovedHook(moved);
 }
 
 void platformEndRequested(int statusWithoutHandler) {

@@ -53,6 +53,13 @@ bool platformEndHandlerSet();
 void platformEndReset();
 
 // fileWriteAtomic calls this after a file has been written and renamed into place; the browser
-// backend keeps the hook that carries the file into the page's lasting storage.
-void platformOnFileWritten(void (*hook)());
-void platformFileWritten();
+// backend keeps the hook that carries the file (by its name in the save folder) into the page's
+// lasting storage.
+void platformOnFileWritten(void (*hook)(const char* name));
+void platformFileWritten(const char* name);
+// fileList calls this before it searches the save folder; the browser backend's hook brings in
+// what the page's lasting storage holds (saves made in another tab or imported).
+void platformOnFileListing(void (*hook)());
+void platformFileListing();
+// careerMoved hands its news to this hook (the browser backend's); none is set elsewhere.
+void platformOnCareerMoved(void (*hook)(bool moved));

@@ -44,6 +44,12 @@ using TextPainter = void (*)(uint8_t* pixels, const char* text, int x, int y, in
 void platformSetTextPainter(TextPainter painter);
 TextPainter platformTextPainter();
 
+// Registered by main(): whether bytes read as a career file or saved game, by the loader's own
+// checks, so that the browser's import takes only those.
+using CareerCheck = bool (*)(const uint8_t* data, long len);
+void platformSetCareerCheck(CareerCheck check);
+CareerCheck platformCareerCheck();
+
 // Called by main() on every way out: closes the window, ends the process with this status.
 [[noreturn]] void platformExit(int status);
 
@@ -171,6 +177,10 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
 // ordinary files only; names of at most 20 characters, in name order (the same on every file
 // system, so that a replayed session sees the list it was recorded with). Returns the number stored.
 int fileList(const char* pattern, char (*names)[21], int maxNames);
+// Called by the game when the career moves (a hand, a dice duel, a card-draw game: true) and when
+// it is saved or loaded (false): while there is something to lose, the browser asks before its
+// page is closed or reloaded. The window and headless take no notice.
+void careerMoved(bool moved);
 // Called once at start-up: removes from the save folder the temporary files that saves killed
 // before their rename left behind (POKER.BRV.tmpPID, NAME.PGA.tmpPID), unless PID is this
 // process or one still running. Nothing else is touched. Returns the number removed.

@@ -33,13 +33,12 @@ set_target_properties(poker PROPERTIES
 # sleep) is the one that works.
 target_link_options(poker PRIVATE
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['webSleep','webSyncSaves']"
+  "-sASYNCIFY_IMPORTS=['webSleep','webFileWritten','webFileListing']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web,node
   "-sEXPORTED_RUNTIME_METHODS=['FS']"
-  -lidbfs.js
   -lnodefs.js
   --js-library ${WEB_JS_LIBRARY}
   --extern-pre-js ${WEB_EXTERN_PRE_JS}

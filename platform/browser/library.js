@@ -1,5 +1,6 @@
 // The page's half of the browser backend: sleeping until an event or a timer, the canvas, the
-// mouse arrow, the saves in IndexedDB, downloads and the text screen shown over the page.
+// mouse arrow, the saves in IndexedDB (through the page's store), the typing field, downloads and
+// the text screen shown over the page.
 mergeInto(LibraryManager.library, {
   $webPage: {
     wake: null,        // ends the current sleep early (an input event came)
@@ -14,6 +15,7 @@ mergeInto(LibraryManager.library, {
     cursorOn: false,
     cursorScale: 0,
     cursorUrl: '',
+    halted: false,     // the game moved to another tab: it never wakes here again
     canvas: function() { return document.getElementById('screen'); },
     // The arrow grows with the picture, one arrow pixel per screen pixel (as far as a cursor may).
     updateCursor: function() {
@@ -46,19 +48,30 @@ mergeInto(LibraryManager.library, {
   },
   $webPage__postset: 'Module["webPage"] = webPage;',
 
-  webSleep__deps: ['$webPage'],
+  // Resumes the game after a sleep. Its own end (the farewell's exit) unwinds through here, and
+  // is no error of the page.
+  $webResume: function(wakeUp) {
+    try {
+      wakeUp();
+    } catch (e) {
+      if (!(e instanceof ExitStatus)) throw e;
+    }
+  },
+
+  webSleep__deps: ['$webPage', '$webResume'],
   webSleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
+      if (webPage.halted) return;
       webPage.sleeps++;  // here, not above: the call comes again when the game resumes
       var timer = 0;
       var done = false;
       var fire = function() {
-        if (done) return;
+        if (done || webPage.halted) return;
         done = true;
         if (timer) clearTimeout(timer);
         webPage.wake = null;
         webPage.idle = false;
-        wakeUp();
+        webResume(wakeUp);
       };
       // Called from inside an event handler of the game: it resumes once that handler is done.
       webPage.wake = function() { Promise.resolve().then(fire); };
@@ -73,15 +86,34 @@ mergeInto(LibraryManager.library, {
     if (webPage.wake) webPage.wake();
   },
 
-  // The save folder written through to IndexedDB; the game goes on when it is there.
-  webSyncSaves: function() {
+  // A file the game wrote (a save, the career file) goes to IndexedDB, that one file alone: the
+  // game goes on when it is there. Node's scripted runs write the real folder and have no store.
+  webFileWritten__deps: ['$webResume'],
+  webFileWritten: function(name) {
+    var file = UTF8ToString(name);
     return Asyncify.handleSleep(function(wakeUp) {
-      FS.syncfs(false, function(err) {
-        if (err) console.warn('poker: the saves could not be stored in the browser:', err);
-        if (Module['onSavesStored']) Module['onSavesStored'](!err);
-        wakeUp();
-      });
+      var store = Module['pageStore'];
+      if (!store) return wakeUp();
+      store.fileWritten(file).then(function() { webResume(wakeUp); });
     });
+  },
+
+  // Before the game searches its folder: what IndexedDB holds and the folder lacks comes in.
+  webFileListing__deps: ['$webResume'],
+  webFileListing: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var store = Module['pageStore'];
+      if (!store) return wakeUp();
+      store.bringIn().then(function() { webResume(wakeUp); });
+    });
+  },
+
+  webCareerMoved: function(moved) {
+    if (Module['onCareerMoved']) Module['onCareerMoved'](!!moved);
+  },
+
+  webTextWanted: function(wanted) {
+    if (Module['onTextWanted']) Module['onTextWanted'](!!wanted);
   },
 
   webPresent__deps: ['$webPage'],
@@ -139,8 +171,13 @@ mergeInto(LibraryManager.library, {
     if (!box) return;
     var t = UTF8ToString(text);
     box.querySelector('pre').textContent = t;
-    box.querySelector('button').hidden = !farewell;
+    var button = box.querySelector('button');
+    button.hidden = !farewell;
+    if (farewell) {
+      button.textContent = 'NOCHMAL SPIELEN';
+      button.onclick = function() { location.reload(); };
+    }
     box.hidden = !t && !farewell;
-    if (farewell) box.querySelector('button').focus();
+    if (farewell) button.focus();
   },
 });

@@ -21,7 +21,10 @@ extern "C" {
 // platform/browser/library.js
 void webSleep(double ms);  // until ms have passed or an input event came (ms < 0: no time limit)
 void webWake();            // an input event came: the sleep ends
-void webSyncSaves();       // waits until the save folder is in IndexedDB
+void webFileWritten(const char* name);  // waits until the file is in IndexedDB
+void webFileListing();                  // brings in the files IndexedDB holds that this tab lacks
+void webCareerMoved(int moved);         // something to lose: the page asks before it is left
+void webTextWanted(int wanted);         // the game waits for typed text (or no longer)
 void webPresent(const uint8_t* rgba, int frame);
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
@@ -43,6 +46,7 @@ struct PageState {
     double touchX = 0, touchY = 0, touchStartMs = 0;
     int shotNumber = 0;
     double lastSleepMs = 0;
+    bool typing = false;  // the game waits for typed text (textWanted)
 };
 
 PageState page;
@@ -177,7 +181,9 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (page.touchId >= 0) continue;  // a second finger does nothing
+            // A second finger does nothing; a tap while the game waits for typed text brings the
+            // on-screen keyboard back (the page does that) and is no click of the next screen.
+            if (page.touchId >= 0 || page.typing) continue;
             page.touchId = t.identifier;
             page.touchX = static_cast<double>(t.clientX);
             page.touchY = static_cast<double>(t.clientY);
@@ -194,7 +200,32 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     return EM_TRUE;  // no mouse events made up from the touch, no scrolling
 }
 
-void savesWritten() { webSyncSaves(); }
+// The page's lasting storage of the save folder: every file written reaches it by itself, and the
+// folder's search first brings in what other tabs or an import put there.
+void savesWritten(const char* name) { webFileWritten(name); }
+void savesListed() { webFileListing(); }
+void careerNews(bool moved) { webCareerMoved(moved ? 1 : 0); }
+
+// While the game waits for typed text, the page holds a text field focused, so that a phone or
+// tablet shows its keyboard; any other wait ends that.
+void textWanted(bool wanted) {
+    if (wanted == page.typing) return;
+    page.typing = wanted;
+    webTextWanted(wanted ? 1 : 0);
+}
+
+void webInputWait(int want, uint32_t timeoutMs) {
+    textWanted((want & WantKey) != 0);
+    liveInputWait(want, timeoutMs);
+}
+
+bool webKeyWaiting() {
+    textWanted(true);
+    return liveKeyWaiting();
+}
+
+// A career file's bytes, put here by the page's import to be checked as the loader checks them.
+uint8_t importImage[2 * 660];
 
 bool webStart(const PlatformOptions&) {
     page = PageState{};
@@ -211,6 +242,8 @@ bool webStart(const PlatformOptions&) {
     emscripten_set_touchend_callback("#screen", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchcancel_callback("#screen", nullptr, EM_FALSE, onTouch);
     platformOnFileWritten(savesWritten);
+    platformOnFileListing(savesListed);
+    platformOnCareerMoved(careerNews);
     return true;
 }
 
@@ -227,11 +260,18 @@ std::string consoleText() {
 void webStop(int) {
     emscripten_html5_remove_all_event_listeners();
     platformOnFileWritten(nullptr);
+    platformOnFileListing(nullptr);
+    platformOnCareerMoved(nullptr);
+    textWanted(false);
+    careerNews(false);  // the player left the game himself: nothing to ask
     webCursorShown(0);
     webShowText(consoleText().c_str(), 1);
 }
 
-void webDisplayClose() { liveDisplayClosed(); }
+void webDisplayClose() {
+    textWanted(false);
+    liveDisplayClosed();
+}
 
 void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
@@ -249,10 +289,55 @@ void webConsoleWaitKey() {
 const PlatformBackend WebBackend = {
     webStart, webStop, liveClockMs, liveClockSleep, liveClockTimeOfDay, liveDisplayOpened, webDisplayClose,
     liveSetPalette, liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace,
-    webCursorShownChanged, liveMouseRead, liveInputWait, liveKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested,
+    webCursorShownChanged, liveMouseRead, webInputWait, webKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested,
     webConsoleWaitKey,
 };
 
 }  // namespace
 
 void webBackendInstall() { platformRegisterWindow(&WebBackend); }
+
+// The page's import: where it puts a file's bytes, and whether they read as a career file.
+extern "C" EMSCRIPTEN_KEEPALIVE uint8_t* webImportBuffer() { return importImage; }
+extern "C" EMSCRIPTEN_KEEPALIVE int webImportIsCareer(int len) {
+    const CareerCheck check = platformCareerCheck();
+    return check && len >= 0 && len <= static_cast<int>(sizeof importImage) && check(importImage, len) ? 1 : 0;
+}
+
+// The page's typing field (the on-screen keyboard of a phone): one character it took, as a code
+// point, or Backspace (8) or Enter (13, or a new line), reaching the game as the keyboard's keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void webTypedKey(int codePoint) {
+    int code = 0;
+    if (codePoint == 8 || codePoint == 13) {
+        code = codePoint;
+    } else if (codePoint == 10) {
+        code = 13;
+    } else if (codePoint >= 0x20 && codePoint < 0x110000) {
+        char utf8[5] = {0};
+        const unsigned u = static_cast<unsigned>(codePoint);
+        if (u < 0x80) {
+            utf8[0] = static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8[0] = static_cast<char>(0xC0 | (u >> 6));
+            utf8[1] = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            utf8[0] = static_cast<char>(0xE0 | (u >> 12));
+            utf8[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8[2] = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8[0] = static_cast<char>(0xF0 | (u >> 18));
+            utf8[1] = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            utf8[2] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8[3] = static_cast<char>(0x80 | (u & 0x3F));
+        }
+        const char* p = utf8;
+        const int c = utf8ToCp437(&p);
+        if (c <= 0 || *p != 0) return;  // not a character of the PC's code page
+        code = c;
+    } else {
+        return;
+    }
+    if (!liveDisplayUp()) return;
+    liveQueueKey(code);
+    webWake();
+}

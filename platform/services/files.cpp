@@ -133,12 +133,13 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
         if (!ok) std::remove(tmp.c_str());
     }
     if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
-    if (ok) platformFileWritten();
+    if (ok) platformFileWritten(name);
     if (ok) recordFileWritten(name);
     return ok;
 }
 
 int fileList(const char* pattern, char (*names)[21], int maxNames) {
+    platformFileListing();
     DIR* dir = opendir(saveFolder.c_str());
     if (!dir) return 0;
     // In name order: the order of the folder itself differs from one file system to the next,

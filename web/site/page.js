@@ -1,47 +1,400 @@
-// The page around the game: the picture's size and place, the saves' export and import, the
-// farewell's way to start again, and the service worker for playing offline.
+// The page around the game: one tab plays at a time, the saves kept in IndexedDB file by file,
+// the picture's size and place with the controls under it, the typing field for on-screen
+// keyboards, the saves' export and import, the status line, and the service worker.
 'use strict';
 
 var Module = {
   // The game's stdout and stderr go to the browser's console.
   print: function(text) { console.log(text); },
   printErr: function(text) { console.warn(text); },
-  setStatus: function(text) { showStatus(text.replace('Downloading data...', 'Lade...')); },
+  setStatus: function(text) { showStatus(text.replace('Downloading data...', 'Lade...'), 0); },
   onAbort: function(what) { showText('Das Spiel wurde abgebrochen: ' + what); },
+  // The game has started its session's recording and kept the last one as the previous.
+  postRun: [function() { keepRecording(); }],
 };
 
-function showStatus(text) {
-  document.getElementById('status').textContent = text || '';
+// ---------------------------------------------------------------------------------------------
+// The status line: wraps within the page, clears after some seconds or at the next action.
+
+const StatusSeconds = 10;
+let statusTimer = 0;
+
+function showStatus(text, seconds = StatusSeconds) {
+  const line = document.getElementById('status');
+  if (!line) return;
+  clearTimeout(statusTimer);
+  line.textContent = text || '';
+  line.hidden = !text;
+  if (text && seconds) statusTimer = setTimeout(() => showStatus(''), seconds * 1000);
+  placeStatus();
 }
 
-function showText(text) {
+// At most a few names, then how many more.
+function someNames(names, few = 3) {
+  if (names.length <= few + 1) return names.join(', ');
+  return names.slice(0, few).join(', ') + ' und ' + (names.length - few) + ' weitere';
+}
+
+// The text screen over the picture, with its button (label and what it does) if one is given.
+function showText(text, label, action) {
   const box = document.getElementById('console');
   box.querySelector('pre').textContent = text;
+  const button = box.querySelector('button');
+  button.hidden = !label;
+  if (label) {
+    button.textContent = label;
+    button.onclick = action;
+  }
   box.hidden = false;
 }
 
-// The largest 4:3 picture that fits above the controls, in whole device pixels.
+// ---------------------------------------------------------------------------------------------
+// The largest 4:3 picture that fits above the controls, in whole device pixels; the controls
+// stand just under it, picture and controls together in the middle of the page.
+
 function layout() {
   const canvas = document.getElementById('screen');
-  const bar = document.getElementById('controls').offsetHeight;
+  const controls = document.getElementById('controls');
+  const bar = controls.offsetHeight;
   const dpr = window.devicePixelRatio || 1;
   const room = {w: window.innerWidth, h: Math.max(window.innerHeight - bar, 1)};
   let w = Math.min(room.w, room.h * 4 / 3);
   w = Math.max(Math.floor(w * dpr), 1) / dpr;
   const h = Math.max(Math.floor(w * 3 / 4 * dpr), 1) / dpr;
+  const top = Math.floor((room.h - h) / 2 * dpr) / dpr;
   canvas.style.width = w + 'px';
   canvas.style.height = h + 'px';
   canvas.style.left = Math.floor((room.w - w) / 2 * dpr) / dpr + 'px';
-  canvas.style.top = Math.floor((room.h - h) / 2 * dpr) / dpr + 'px';
+  canvas.style.top = top + 'px';
+  controls.style.top = top + h + 'px';
+  const box = document.getElementById('console');
+  box.style.top = top + 'px';
+  box.style.height = h + 'px';
+  placeStatus();
   if (Module.webPage) Module.webPage.updateCursor();
 }
 
+// Under the controls where the page has room for it, else over the picture's lower edge.
+function placeStatus() {
+  const line = document.getElementById('status');
+  const controls = document.getElementById('controls');
+  if (!line || !controls) return;
+  const below = controls.offsetTop + controls.offsetHeight;
+  if (window.innerHeight - below >= line.offsetHeight + 8) {
+    line.style.top = below + 4 + 'px';
+    line.style.bottom = '';
+  } else {
+    line.style.top = '';
+    line.style.bottom = window.innerHeight - controls.offsetTop + 4 + 'px';
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
-// Saves: all of them as one ZIP file (stored, not compressed), and .PGA, .BRV or such a ZIP back.
+// The save folder's lasting copy: IndexedDB, in the layout of Emscripten's IDBFS (as earlier
+// versions of the page kept it). It is loaded into the game's folder at the start (web/pre.js);
+// every write puts one named file and nothing else, so a tab never deletes or replaces a file it
+// did not write itself; only the tab that plays writes.
 
 const SaveFolder = '/saves';
-const SaveName = /^[^/\\\x00-\x1f.][^/\\\x00-\x1f]{0,7}\.(PGA|BRV)$/;
-const MaxSave = 65536;  // a save is 660 bytes; anything much larger is no save
+const FileStore = 'FILE_DATA';
+const FileMode = 0o100666;
+const Sessions = ['last-session.txt', 'previous-session.txt'];
+
+let playing = false;  // this tab holds the game
+
+const Store = {
+  db: null,
+  opening: null,
+  pending: new Set(),
+
+  open() {
+    if (!this.opening) {
+      this.opening = new Promise((resolve, reject) => {
+        const req = indexedDB.open(SaveFolder, 21);
+        req.onupgradeneeded = () => {
+          const tx = req.transaction;
+          const files = req.result.objectStoreNames.contains(FileStore) ? tx.objectStore(FileStore)
+                                                                         : req.result.createObjectStore(FileStore);
+          if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp', {unique: false});
+        };
+        req.onsuccess = () => {
+          this.db = req.result;
+          resolve(this.db);
+        };
+        req.onerror = () => reject(req.error);
+      });
+    }
+    return this.opening;
+  },
+
+  // Puts one file; the transaction starts at once when the database is open (a page being
+  // closed has no time to wait). Resolves true when it is stored.
+  put(name, data) {
+    if (!playing) return Promise.resolve(false);
+    const write = (db) => new Promise((resolve) => {
+      const tx = db.transaction(FileStore, 'readwrite');
+      tx.objectStore(FileStore).put({timestamp: new Date(), mode: FileMode, contents: data}, SaveFolder + '/' + name);
+      tx.oncomplete = () => resolve(true);
+      tx.onabort = tx.onerror = () => {
+        console.warn('poker: ' + name + ' could not be stored in the browser:', tx.error);
+        resolve(false);
+      };
+      if (tx.commit) tx.commit();
+    });
+    const done = this.db ? write(this.db) : this.open().then(write, () => false);
+    this.pending.add(done);
+    done.then(() => this.pending.delete(done));
+    return done;
+  },
+
+  // Every file of the save folder that IndexedDB holds: name -> contents.
+  async files() {
+    const db = await this.open();
+    return new Promise((resolve, reject) => {
+      const found = new Map();
+      const tx = db.transaction(FileStore, 'readonly');
+      const req = tx.objectStore(FileStore).openCursor();
+      req.onsuccess = () => {
+        const cursor = req.result;
+        if (!cursor) return resolve(found);
+        const key = String(cursor.key), value = cursor.value;
+        if (key.startsWith(SaveFolder + '/') && value && value.contents && (value.mode & 0o170000) === 0o100000)
+          found.set(key.slice(SaveFolder.length + 1), new Uint8Array(value.contents));
+        cursor.continue();
+      };
+      req.onerror = () => reject(req.error);
+    });
+  },
+
+  // Everything written so far is stored.
+  settled() { return Promise.all([...this.pending]); },
+
+  // The game wrote a file: store it, and the session recording with it. The first save asks
+  // the browser to keep the page's storage.
+  async fileWritten(name) {
+    const ok = await this.put(name, Module.FS.readFile(SaveFolder + '/' + name));
+    if (!ok) showStatus('Der Browser hat ' + name + ' nicht gespeichert.');
+    keepRecording();
+    askToKeepStorage();
+  },
+
+  // Before the game's folder search: the saves and the career file that IndexedDB holds and the
+  // folder lacks (or holds otherwise) come in. The recordings stay this session's own.
+  async bringIn() {
+    let files;
+    try {
+      files = await this.files();
+    } catch (e) {
+      console.warn('poker: the saves kept in the browser could not be read:', e);
+      return;
+    }
+    for (const [name, data] of files) {
+      if (!SaveName.test(name)) continue;
+      const path = SaveFolder + '/' + name;
+      if (Module.FS.analyzePath(path).exists && sameBytes(Module.FS.readFile(path), data)) continue;
+      Module.FS.writeFile(path, data);
+    }
+  },
+};
+Module.pageStore = Store;
+
+function sameBytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// The session's recording (the game writes it as it goes) is stored after every save, when the
+// page is hidden or left, and a moment after the player's input: what was played up to then is
+// kept. A recording is stored whole or not at all, never empty.
+const storedRecording = {};
+
+function keepRecording() {
+  if (!playing || !Module.FS || !Module.calledRun) return;
+  for (const name of Sessions) {
+    const path = SaveFolder + '/' + name;
+    if (!Module.FS.analyzePath(path).exists) continue;
+    const data = Module.FS.readFile(path);
+    if (!data.length) continue;
+    const mark = data.length + ':' + crc32(data);
+    if (storedRecording[name] === mark) continue;
+    storedRecording[name] = mark;
+    Store.put(name, data);
+  }
+}
+
+let recordingTimer = 0;
+function keepRecordingSoon() {
+  clearTimeout(recordingTimer);
+  recordingTimer = setTimeout(keepRecording, 1000);
+}
+
+// The browser may clear a page's storage when space runs short, unless it agreed to keep it.
+let storageAsked = false;
+function askToKeepStorage() {
+  if (storageAsked || !navigator.storage || !navigator.storage.persist) return;
+  storageAsked = true;
+  navigator.storage.persisted()
+    .then((kept) => kept || navigator.storage.persist())
+    .then((kept) => {
+      Module.storageKept = kept;
+      console.info('poker: the browser ' + (kept ? 'keeps' : 'does not promise to keep') + ' the saves');
+    })
+    .catch(() => {});
+}
+
+// Closing or reloading the tab asks first while the career has moved since its last save or load.
+let careerMoved = false;
+Module.onCareerMoved = (moved) => { careerMoved = moved; };
+
+// ---------------------------------------------------------------------------------------------
+// One tab plays at a time (Web Locks). A second tab says so and offers to play there instead:
+// the first one then ends its game, stores what it has, and lets go.
+
+const LockName = 'poker-game';
+const channel = 'BroadcastChannel' in window ? new BroadcastChannel('poker-game') : null;
+const tabId = Math.random().toString(36).slice(2);
+let releaseLock = null;
+
+// Holds the game's lock while this tab plays; a lock taken away without asking ends the game here.
+function requestLock(options, granted) {
+  navigator.locks.request(LockName, options, (lock) => {
+    if (granted && !granted(!!lock)) return null;
+    playing = true;
+    return new Promise((release) => {
+      releaseLock = release;
+      startGame();
+    });
+  }).catch((e) => { if (e && e.name === 'AbortError') giveUp('', true); });
+}
+
+// The page's start: the game if no other tab has it (a reload's old page may hold it a moment).
+async function claimGame() {
+  if (!navigator.locks) {
+    playing = true;
+    startGame();
+    return;
+  }
+  if (sessionStorage.getItem('poker-take')) {
+    sessionStorage.removeItem('poker-take');
+    takeOver();
+    return;
+  }
+  for (let attempt = 0; attempt < 6; attempt++) {
+    const got = await new Promise((resolve) => requestLock({ifAvailable: true}, (lock) => {
+      resolve(lock);
+      return lock;
+    }));
+    if (got) return;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  showText('Das Spiel läuft schon in einem anderen Tab.\n' +
+           'Hier spielen beendet es dort; seine Spielstände bleiben erhalten.', 'HIER SPIELEN', takeOver);
+}
+
+// Asks the tab that plays to stop, then takes the game; one that does not answer loses it anyway.
+function takeOver() {
+  showText('Einen Augenblick...');
+  let done = false;
+  const answer = (e) => { if (e.data && e.data.type === 'released' && e.data.to === tabId) take(); };
+  const take = () => {
+    if (done) return;
+    done = true;
+    if (channel) channel.removeEventListener('message', answer);
+    requestLock({steal: true});
+  };
+  if (channel) {
+    channel.addEventListener('message', answer);
+    channel.postMessage({type: 'take', from: tabId});
+  }
+  setTimeout(take, channel ? 3000 : 0);
+}
+
+// Another tab takes the game: this one ends its game where it is, stores the recording and
+// everything still being written, and lets go. A tab whose lock was taken without asking
+// writes nothing more.
+async function giveUp(to, lost = false) {
+  if (!playing) return;
+  if (lost) playing = false;
+  keepRecording();
+  if (Module.webPage) Module.webPage.halted = true;
+  await Store.settled();
+  playing = false;
+  careerMoved = false;
+  typingWanted(false);
+  showText('Das Spiel läuft jetzt in einem anderen Tab; hier ist es beendet.\n' +
+           'Die Spielstände bleiben erhalten.', 'HIER SPIELEN', () => {
+    sessionStorage.setItem('poker-take', '1');
+    location.reload();
+  });
+  document.getElementById('import').disabled = true;
+  if (channel && to) channel.postMessage({type: 'released', to});
+  if (releaseLock) releaseLock();
+  releaseLock = null;
+}
+
+if (channel) channel.addEventListener('message', (e) => {
+  if (e.data && e.data.type === 'take' && e.data.from !== tabId) giveUp(e.data.from);
+});
+
+function startGame() {
+  document.getElementById('console').hidden = true;
+  document.getElementById('import').disabled = false;
+  const script = document.createElement('script');
+  script.src = 'poker.js';
+  document.body.appendChild(script);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typing without a keyboard: while the game waits for typed text, a text field of the page (out
+// of sight) holds the focus, so that a phone or tablet shows its keyboard. What the field takes
+// reaches the game as keys; a tap on the picture brings the keyboard back.
+
+let typing = false;
+let typed = '';  // the field's text as last seen
+
+function typingWanted(wanted) {
+  const field = document.getElementById('typing');
+  typing = wanted;
+  field.value = typed = '';
+  if (wanted) field.focus({preventScroll: true});
+  else if (document.activeElement === field) field.blur();
+}
+Module.onTextWanted = typingWanted;
+
+function fieldInput(e) {
+  const field = e.currentTarget;
+  if (!typing || !Module._webTypedKey) {
+    field.value = typed = '';
+    return;
+  }
+  const now = field.value;
+  let same = 0;
+  while (same < now.length && same < typed.length && now[same] === typed[same]) same++;
+  for (let i = same; i < typed.length; i++) Module._webTypedKey(8);
+  let enter = false;
+  for (const c of now.slice(same)) {
+    const code = c.codePointAt(0);
+    if (code === 10 || code === 13) enter = true;
+    Module._webTypedKey(code);
+  }
+  typed = now;
+  // After Enter, or once the field holds more than any entry takes, it starts empty again.
+  if ((enter || typed.length > 40) && !e.isComposing) field.value = typed = '';
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saves: all of them as one ZIP file (stored, not compressed), and .PGA, .BRV or a ZIP back.
+
+// A name the game's file chooser shows as it was typed, and that every file system the game runs
+// on carries: one to eight of A-Z, 0-9 and the signs DOS allowed in a name (but '#', which a
+// session recording cannot carry, and '%', which marks an escaped web address), then .PGA; or
+// the career file POKER.BRV.
+const SaveName = /^([A-Z0-9!$&'()\-@^_`{}~]{1,8}\.PGA|POKER\.BRV)$/;
+const SaveSize = 660;
+const MaxImport = 64 << 20;   // a ZIP file of saves is far smaller
+const MaxEntries = 5000;
+const Listed = 19;             // the game's chooser lists this many
 
 const CrcTable = (() => {
   const t = new Uint32Array(256);
@@ -59,16 +412,27 @@ function crc32(bytes) {
   return (c ^ 0xffffffff) >>> 0;
 }
 
-// The fields a ZIP entry's local header and its central directory record share, from offset at.
-function entryFields(view, at, crc, size, nameLength) {
-  view.setUint32(at, crc, true);
-  view.setUint32(at + 4, size, true);
-  view.setUint32(at + 8, size, true);
-  view.setUint16(at + 12, nameLength, true);
+// The time and date fields of a ZIP entry (DOS's, in local time, two seconds exact).
+function dosTime(when) {
+  return {
+    time: (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1),
+    date: ((Math.max(when.getFullYear(), 1980) - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate(),
+  };
 }
 
-function zip(files) {
+// The fields a ZIP entry's local header and its central directory record share, from offset at.
+function entryFields(view, at, stamp, crc, size, nameLength) {
+  view.setUint16(at, stamp.time, true);
+  view.setUint16(at + 2, stamp.date, true);
+  view.setUint32(at + 4, crc, true);
+  view.setUint32(at + 8, size, true);
+  view.setUint32(at + 12, size, true);
+  view.setUint16(at + 16, nameLength, true);
+}
+
+function zip(files, when = new Date()) {
   const parts = [], central = [];
+  const stamp = dosTime(when);
   let offset = 0;
   for (const f of files) {
     const name = new TextEncoder().encode(f.name);
@@ -76,12 +440,12 @@ function zip(files) {
     const local = new DataView(new ArrayBuffer(30));
     local.setUint32(0, 0x04034b50, true);
     local.setUint16(4, 10, true);
-    entryFields(local, 14, crc, f.data.length, name.length);
+    entryFields(local, 10, stamp, crc, f.data.length, name.length);
     const entry = new DataView(new ArrayBuffer(46));
     entry.setUint32(0, 0x02014b50, true);
     entry.setUint16(4, 20, true);
     entry.setUint16(6, 10, true);
-    entryFields(entry, 16, crc, f.data.length, name.length);
+    entryFields(entry, 12, stamp, crc, f.data.length, name.length);
     entry.setUint32(42, offset, true);
     parts.push(local, name, f.data);
     central.push(entry, name);
@@ -97,40 +461,128 @@ function zip(files) {
   return new Blob([...parts, ...central, end], {type: 'application/zip'});
 }
 
-// The stored entries of a ZIP file; null when it holds anything else.
-function unzip(bytes) {
-  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  const files = [];
-  let at = 0;
-  while (at + 30 <= bytes.length && view.getUint32(at, true) === 0x04034b50) {
-    const flags = view.getUint16(at + 6, true), method = view.getUint16(at + 8, true);
-    const size = view.getUint32(at + 18, true);
-    const nameLength = view.getUint16(at + 26, true), extra = view.getUint16(at + 28, true);
-    const start = at + 30 + nameLength + extra;
-    if (method !== 0 || flags & 8 || start + size > bytes.length) return null;
-    const name = new TextDecoder().decode(bytes.subarray(at + 30, at + 30 + nameLength));
-    files.push({name: name.split('/').pop(), data: bytes.slice(start, start + size)});
-    at = start + size;
+// Inflates deflated bytes with the browser's own decoder; null when they are damaged or would
+// grow past limit bytes.
+async function inflate(data, limit) {
+  const stream = new Blob([data]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  const reader = stream.getReader();
+  const chunks = [];
+  let total = 0;
+  try {
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      total += value.length;
+      if (total > limit) {
+        reader.cancel().catch(() => {});
+        return null;
+      }
+      chunks.push(value);
+    }
+  } catch (e) {
+    return null;
   }
-  return files;
+  const out = new Uint8Array(total);
+  let at = 0;
+  for (const c of chunks) {
+    out.set(c, at);
+    at += c.length;
+  }
+  return out;
 }
 
-function storeSaves(done) {
-  Module.FS.syncfs(false, (err) => done(!err));
+// The entries of a ZIP file, read by its central directory (so that data descriptors and any
+// ordinary tool's files read): each {name, data} or {name, why} when it cannot be read; only
+// entries of a save's size are unpacked. Null when the file is no ZIP file.
+async function unzip(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  let end = -1;
+  for (let at = bytes.length - 22; at >= 0 && at >= bytes.length - 22 - 65535; at--)
+    if (view.getUint32(at, true) === 0x06054b50) {
+      end = at;
+      break;
+    }
+  if (end < 0) return null;
+  const count = view.getUint16(end + 10, true), start = view.getUint32(end + 16, true);
+  if (count === 0xffff || start === 0xffffffff || start > end) return null;
+  if (count > MaxEntries) return {tooMany: count};
+  const entries = [];
+  let at = start;
+  for (let i = 0; i < count; i++) {
+    if (at + 46 > end || view.getUint32(at, true) !== 0x02014b50) return null;
+    const flags = view.getUint16(at + 8, true), method = view.getUint16(at + 10, true);
+    const crc = view.getUint32(at + 16, true);
+    const packed = view.getUint32(at + 20, true), size = view.getUint32(at + 24, true);
+    const nameLength = view.getUint16(at + 28, true);
+    const skip = nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
+    const local = view.getUint32(at + 42, true);
+    const name = new TextDecoder().decode(bytes.subarray(at + 46, Math.min(at + 46 + nameLength, end)));
+    at += 46 + skip;
+    if (name.endsWith('/')) continue;  // a folder
+    const entry = {name, size};
+    entries.push(entry);
+    if (flags & 1) entry.why = 'verschlüsselt';
+    else if (method !== 0 && method !== 8) entry.why = 'in der ZIP-Datei anders gepackt';
+    if (entry.why || size !== SaveSize) continue;  // judged by the size alone
+    if (local + 30 > bytes.length || view.getUint32(local, true) !== 0x04034b50) {
+      entry.why = 'in der ZIP-Datei beschädigt';
+      continue;
+    }
+    const from = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+    if (from + packed > bytes.length) {
+      entry.why = 'in der ZIP-Datei beschädigt';
+      continue;
+    }
+    const raw = bytes.subarray(from, from + packed);
+    const data = method === 0 ? raw.slice() : await inflate(raw, size);
+    if (!data || data.length !== size || crc32(data) !== crc) entry.why = 'in der ZIP-Datei beschädigt';
+    else entry.data = data;
+  }
+  return {entries};
 }
 
-function exportSaves() {
-  if (!Module.FS) return;
-  const files = Module.FS.readdir(SaveFolder)
-    .filter((name) => SaveName.test(name))
-    .sort()
-    .map((name) => ({name, data: Module.FS.readFile(SaveFolder + '/' + name)}));
+// Whether 660 bytes read as a career file: the game's own loader checks them.
+function readsAsSave(data) {
+  if (!Module._webImportBuffer || !Module._webImportIsCareer) return false;
+  Module.HEAPU8.set(data, Module._webImportBuffer());
+  return Module._webImportIsCareer(data.length) === 1;
+}
+
+// Why a file cannot be taken as a save under its name, or '' when it can. The name is only ever
+// used as a name inside the save folder.
+function refusal(name, size, data) {
+  const parts = name.split(/[/\\]/);
+  if (name.startsWith('/') || /^[A-Za-z]:/.test(name) || parts.includes('..')) return 'Pfad außerhalb des Ordners';
+  const base = parts[parts.length - 1];
+  const upper = base.replace(/[a-z]/g, (c) => c.toUpperCase());
+  if (!/\.(PGA|BRV)$/.test(upper)) return 'keine .PGA- oder .BRV-Datei';
+  if (!SaveName.test(upper)) return 'Name nicht möglich';
+  if (size === 0) return 'leer';
+  if (size !== SaveSize) return 'nicht 660 Bytes groß';
+  if (data && !readsAsSave(data)) return 'kein Spielstand';
+  return '';
+}
+
+// The name a file is kept under: its own, without folders, letters in upper case.
+function keptName(name) {
+  return name.split(/[/\\]/).pop().replace(/[a-z]/g, (c) => c.toUpperCase());
+}
+
+async function exportSaves() {
+  let files;
+  try {
+    files = [...(await Store.files())].filter(([name]) => SaveName.test(name)).sort(([a], [b]) => a < b ? -1 : a > b)
+      .map(([name, data]) => ({name, data}));
+  } catch (e) {
+    showStatus('Die Spielstände lassen sich nicht lesen.');
+    return;
+  }
   if (!files.length) {
     showStatus('Keine Spielstände vorhanden.');
     return;
   }
   download(zip(files), 'poker-spielstaende.zip');
-  showStatus(files.length + ' Spielstände gesichert.');
+  showStatus(files.length === 1 ? 'Ein Spielstand gesichert.' : files.length + ' Spielstände gesichert.');
 }
 
 function download(blob, name) {
@@ -143,14 +595,19 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// The recordings of this session and the one before it (the game writes them as it goes), as one
-// ZIP file: each replays the session exactly (poker --headless FILE, or --replay FILE).
-const Sessions = ['last-session.txt', 'previous-session.txt'];
-
-function exportSessions() {
-  if (!Module.FS) return;
-  const files = Sessions.filter((name) => Module.FS.analyzePath(SaveFolder + '/' + name).exists)
-    .map((name) => ({name, data: Module.FS.readFile(SaveFolder + '/' + name)}));
+// The recordings of this session and the one before it, as one ZIP file: each replays the
+// session exactly (poker --headless FILE, or --replay FILE).
+async function exportSessions() {
+  keepRecording();
+  await Store.settled();
+  let kept;
+  try {
+    kept = await Store.files();
+  } catch (e) {
+    kept = new Map();
+  }
+  const files = Sessions.filter((name) => kept.has(name) && kept.get(name).length)
+    .map((name) => ({name, data: kept.get(name)}));
   if (!files.length) {
     showStatus('Keine Aufzeichnung vorhanden.');
     return;
@@ -160,34 +617,80 @@ function exportSessions() {
                                 : 'Die Aufzeichnungen dieser und der vorigen Sitzung heruntergeladen.');
 }
 
+// The saves among the chosen files: each one checked as the game would read it, refused by name
+// with the reason otherwise; one question for all that would replace a save kept already.
 async function importSaves(chosen) {
-  if (!Module.FS) return;
-  const taken = [], refused = [];
+  if (!playing || !Module.FS || !Module.calledRun) {
+    showStatus('Spielstände lassen sich nur übernehmen, wo gespielt wird.');
+    return;
+  }
+  showStatus('Lese...', 0);
+  const found = new Map();  // kept name -> bytes (a later file of the same name wins)
+  const refused = new Map();  // reason -> names
+  const refuse = (why, name) => {
+    if (!refused.has(why)) refused.set(why, []);
+    refused.get(why).push(name);
+  };
   for (const file of chosen) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const inner = /\.zip$/i.test(file.name) ? unzip(bytes) : [{name: file.name, data: bytes}];
-    if (!inner) {
-      refused.push(file.name);
+    if (/\.zip$/i.test(file.name)) {
+      const inner = file.size <= MaxImport ? await unzip(new Uint8Array(await file.arrayBuffer())) : null;
+      if (!inner) {
+        refuse('keine ZIP-Datei', file.name);
+      } else if (inner.tooMany) {
+        refuse('mehr als ' + MaxEntries + ' Einträge', file.name);
+      } else {
+        for (const e of inner.entries) {
+          const why = e.why || refusal(e.name, e.size, e.data);
+          if (why) refuse(why, e.name);
+          else found.set(keptName(e.name), e.data);
+        }
+      }
       continue;
     }
-    for (const f of inner) {
-      const name = f.name.toUpperCase();
-      if (!SaveName.test(name) || f.data.length > MaxSave) {
-        refused.push(f.name);
-        continue;
-      }
-      const path = SaveFolder + '/' + name;
-      if (Module.FS.analyzePath(path).exists && !window.confirm(name + ' ersetzen?')) continue;
-      Module.FS.writeFile(path, f.data);
-      taken.push(name);
+    let why = refusal(file.name, file.size, null);
+    let data = null;
+    if (!why) {
+      data = new Uint8Array(await file.arrayBuffer());
+      why = refusal(file.name, data.length, data);
     }
+    if (why) refuse(why, file.name);
+    else found.set(keptName(file.name), data);
   }
-  storeSaves((ok) => {
-    let text = taken.length ? 'Übernommen: ' + taken.join(', ') + '.' : 'Nichts übernommen.';
-    if (refused.length) text += ' Keine Spielstände: ' + refused.join(', ') + '.';
-    if (!ok) text += ' Der Browser hat sie nicht gespeichert.';
-    showStatus(text);
-  });
+
+  let kept;
+  try {
+    kept = await Store.files();
+  } catch (e) {
+    kept = new Map();
+  }
+  const conflicts = [...found.keys()].filter((n) => kept.has(n) && !sameBytes(kept.get(n), found.get(n))).sort();
+  let replace = true;
+  if (conflicts.length)
+    replace = window.confirm((conflicts.length === 1 ? conflicts[0] + ' gibt es schon. Ersetzen?'
+      : conflicts.length + ' Spielstände gibt es schon: ' + someNames(conflicts) + '. Alle ersetzen?'));
+  const taken = [];
+  let failed = 0;
+  for (const [name, data] of [...found].sort(([a], [b]) => a < b ? -1 : a > b)) {
+    if (!replace && conflicts.includes(name)) continue;
+    if (!(await Store.put(name, data))) {
+      failed++;
+      continue;
+    }
+    Module.FS.writeFile(SaveFolder + '/' + name, data);
+    kept.set(name, data);
+    taken.push(name);
+  }
+  if (taken.length) askToKeepStorage();
+
+  const lines = [taken.length ? 'Übernommen: ' + someNames(taken) + '.' : 'Nichts übernommen.'];
+  if (!replace) lines.push('Nicht ersetzt: ' + someNames(conflicts) + '.');
+  for (const [why, names] of refused) lines.push('Nicht übernommen (' + why + '): ' + someNames(names) + '.');
+  if (refused.has('Name nicht möglich'))
+    lines.push("Ein Name hat 1 bis 8 Zeichen aus A–Z, 0–9 und ! $ & ' ( ) - @ ^ _ ` { } ~, dann .PGA.");
+  if (failed) lines.push('Der Browser hat ' + failed + ' davon nicht gespeichert.');
+  const saves = [...kept.keys()].filter((n) => n.endsWith('.PGA')).length;
+  if (saves > Listed) lines.push('Jetzt ' + saves + ' Spielstände; das Spiel listet nur die ersten ' + Listed + ' (nach Namen).');
+  showStatus(lines.join(' '), StatusSeconds + 5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,8 +698,22 @@ async function importSaves(chosen) {
 window.addEventListener('resize', layout);
 document.addEventListener('DOMContentLoaded', () => {
   layout();
+  const canvas = document.getElementById('screen');
   // The right button belongs to the game.
-  document.getElementById('screen').addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  // A tap on the picture while the game waits for typed text brings the keyboard back.
+  canvas.addEventListener('touchend', () => {
+    if (typing) document.getElementById('typing').focus({preventScroll: true});
+  });
+  const field = document.getElementById('typing');
+  field.addEventListener('input', fieldInput);
+  field.addEventListener('compositionend', fieldInput);
+  // The player's next action clears the status line; a moment after it the recording is kept.
+  for (const type of ['pointerdown', 'keydown'])
+    window.addEventListener(type, (e) => {
+      if (!e.target.closest || !e.target.closest('#controls')) showStatus('');
+      keepRecordingSoon();
+    }, true);
   const input = document.getElementById('importFile');
   document.getElementById('export').addEventListener('click', (e) => {
     e.currentTarget.blur();  // the game's keys must not press the button again
@@ -206,11 +723,15 @@ document.addEventListener('DOMContentLoaded', () => {
     e.currentTarget.blur();
     exportSessions();
   });
-  // The saves are stored at once by the game; the session's recording goes along when the page
-  // is hidden or left, so that it is there after a closed tab.
-  const keepRecording = () => { if (Module.FS) storeSaves(() => {}); };
+  // The session's recording goes along when the page is hidden or left, so that it is there
+  // after a closed tab.
   document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepRecording(); });
   window.addEventListener('pagehide', keepRecording);
+  window.addEventListener('beforeunload', (e) => {
+    if (!playing || !careerMoved) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
   document.getElementById('import').addEventListener('click', (e) => {
     e.currentTarget.blur();
     input.click();
@@ -219,7 +740,8 @@ document.addEventListener('DOMContentLoaded', () => {
     importSaves(Array.from(input.files));
     input.value = '';
   });
-  document.getElementById('again').addEventListener('click', () => location.reload());
+  Store.open().catch(() => {});
+  claimGame();
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});
 });

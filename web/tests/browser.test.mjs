@@ -46,7 +46,7 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt', 'browser-load.txt']);
   const server = await serve();
   const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 1000, height: 776}});
+  const context = await browser.newContext({viewport: {width: 1000, height: 794}});
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -188,6 +188,8 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
   const browser = await launch();
   const context = await browser.newContext({viewport: {width: 700, height: 500}, deviceScaleFactor: 2, hasTouch: true});
   const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await context.newCDPSession(page);
   // A touch of the finger at screen pixel (x, y), held for ms.
   const touch = async (x, y, ms) => {
@@ -202,8 +204,8 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
       await page.goto(server.url);
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
       const shown = await shownScreen(page);
-      assert.equal(shown.box.width, 632);  // 474 rows of room above the controls: 632 x 474
-      assert.equal(shown.box.height, 474);
+      assert.equal(shown.box.width, 608);  // 456 rows of room above the controls: 608 x 456
+      assert.equal(shown.box.height, 456);
       assert.equal(differences(shown.rgb, ref.title, Whole), 0);
       const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F12')]);
       assert.equal(download.suggestedFilename(), 'poker-0001.png');
@@ -230,6 +232,9 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
       await page.waitForSelector('#console:not([hidden])');
       const rows = (await page.textContent('#console pre')).split('\n');
       assert.equal(rows[4], 'DANKE F\u00dcR IHR INTERESSE AN DIESEM BRAVADORA-GAME');
+      assert.equal(await page.textContent('#again'), 'NOCHMAL SPIELEN');
+      await page.waitForTimeout(200);
+      assert.deepEqual(errors, []);  // the game's end is no error of the page
       await page.click('#again');
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
     });

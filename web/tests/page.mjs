@@ -130,12 +130,14 @@ export function nativeReplay(recording) {
   }
 }
 
-// The native program's pictures for the reference scripts, run one after the other in one folder.
+// The native program's pictures for the reference scripts (names in web/tests/scripts, or
+// {text} for a script made by the test), run one after the other in one folder.
 export function nativeShots(scripts) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'poker-ref-'));
   try {
     for (const name of scripts) {
-      fs.copyFileSync(path.join(here, 'scripts', name), path.join(folder, 'run.txt'));
+      if (typeof name === 'string') fs.copyFileSync(path.join(here, 'scripts', name), path.join(folder, 'run.txt'));
+      else fs.writeFileSync(path.join(folder, 'run.txt'), name.text);
       const r = spawnSync(process.env.POKER_NATIVE, ['--headless', 'run.txt', '--data', process.env.POKER_NATIVE_DATA],
                           {cwd: folder, encoding: 'latin1'});
       if (r.status !== 0) throw new Error(`${name}: ${r.stderr}`);
@@ -147,4 +149,41 @@ export function nativeShots(scripts) {
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
   }
+}
+
+// The file names and contents kept in the page's IndexedDB store of the save folder.
+export async function storedFiles(page) {
+  const files = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const found = {};
+      const req = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      req.onsuccess = () => {
+        const c = req.result;
+        if (!c) return resolve(found);
+        if (c.value && c.value.contents) found[String(c.key).split('/').pop()] = Array.from(c.value.contents);
+        c.continue();
+      };
+      req.onerror = () => reject(req.error);
+    };
+  }));
+  return files;
+}
+
+// A touch of the finger at screen pixel (x, y), held for ms.
+export async function touchAt(page, cdp, x, y, ms = 50) {
+  const box = await page.locator('#screen').boundingBox();
+  const point = {x: box.x + (x + 0.5) * box.width / ScreenW, y: box.y + (y + 0.5) * box.height / ScreenH};
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+  await page.waitForTimeout(ms);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+// A career file or save made by the native program: a new career of CARLA saved as NAME.
+export function nativeSave(name = 'GOOD') {
+  const run = nativeReplay(`seed 7\nclick 160 100\ntext CARLA\nkey Enter\nclick 160 160\nclick 250 185\n` +
+                          `click 80 160\nclick 90 130\ntext ${name}\nkey Enter\n`);
+  if (run.status !== 0 || !run.files[name + '.PGA']) throw new Error('no native save: ' + run.stderr);
+  return {save: Buffer.from(run.files[name + '.PGA']), career: Buffer.from(run.files['POKER.BRV'])};
 }

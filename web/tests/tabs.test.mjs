@@ -1,0 +1,167 @@
+// Several tabs of the page in one browser: one plays at a time, a second one says so and takes
+// the game over; no tab deletes or replaces a save it did not write, a tab closed right after a
+// save in another tab takes nothing with it, and every save made is listed and loads. The leave
+// prompt asks only while the career has moved since its last save or load.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, storedFiles, untilIdle, untilScreen,
+} from './page.mjs';
+
+const NameScreen = [[0, 0, 320, 148], [100, 150, 100, 14], [0, 172, 320, 28]];
+const BarName = [[108, 22, 124, 12]];
+const Lobby = [...BarName, [0, 178, 320, 22]];
+const Player = [[118, 162, 110, 16]];
+const SaveTitle = [[240, 18, 80, 14]];  // "SPEICHERN": the list below holds what the tabs saved
+const TableButtons = [[0, 95, 240, 18]];
+
+const Recording = /-session\.txt$/;
+const saveNames = (files) => Object.keys(files).filter((n) => !Recording.test(n)).sort();
+
+async function consoleText(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('console');
+    return box.hidden ? '' : box.querySelector('pre').textContent;
+  });
+}
+
+// Whether leaving the page now would ask first.
+function leaveAsks(page) {
+  return page.evaluate(() => {
+    const e = new Event('beforeunload', {cancelable: true});
+    window.dispatchEvent(e);
+    return e.defaultPrevented;
+  });
+}
+
+test('two tabs: one plays at a time, and no save is lost', async (t) => {
+  const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 640, height: 524}});
+  const errors = [];
+  const open = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(server.url);
+    return page;
+  };
+  // From the title: the name, then a new career or the existing one, to the lobby.
+  const start = async (page, name, choice) => {
+    await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+    await clickAt(page, 160, 100);
+    await untilScreen(page, ref.name, NameScreen);
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+    await untilScreen(page, ref.choice, Whole, {idle: true});
+    await clickAt(page, 76, choice === 'new' ? 153 : 175);
+    await untilScreen(page, ref.lobby, BarName, {idle: true, timeout: 60000});
+  };
+  const save = async (page, name) => {
+    await clickAt(page, 250, 185);
+    await untilIdle(page);
+    await clickAt(page, 80, 160);
+    await untilScreen(page, ref.save, SaveTitle, {idle: true});
+    await clickAt(page, 90, 130);
+    await page.waitForTimeout(300);
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+    await untilScreen(page, ref.lobby, BarName, {idle: true});
+  };
+  const takeOver = async (page, from) => {
+    await page.click('#again');
+    await from.waitForFunction(() => /hier ist es beendet/.test(document.querySelector('#console pre').textContent));
+  };
+  try {
+    let a, b, again, careerOfB;
+    await t.test('the first tab plays and saves', async () => {
+      a = await open();
+      await start(a, 'ANNA', 'new');
+      await save(a, 'TABA');
+      assert.deepEqual(saveNames(await storedFiles(a)), ['POKER.BRV', 'TABA.PGA']);
+    });
+
+    await t.test('a second tab says the game is open elsewhere, and takes it over', async () => {
+      b = await open();
+      await b.waitForFunction(() => !document.getElementById('console').hidden);
+      assert.match(await consoleText(b), /^Das Spiel läuft schon in einem anderen Tab\./);
+      assert.equal(await b.textContent('#again'), 'HIER SPIELEN');
+      assert.equal(await b.evaluate(() => typeof Module.FS), 'undefined');  // no game loaded here
+      assert.equal(await consoleText(a), '');  // the first tab plays on
+      await takeOver(b, a);
+      assert.match(await consoleText(a), /Die Spielstände bleiben erhalten\./);
+      assert.equal(await a.textContent('#again'), 'HIER SPIELEN');
+      assert.equal(await leaveAsks(a), false);
+    });
+
+    await t.test('the second tab plays its own career; the first, closed right after its save, takes nothing', async () => {
+      await start(b, 'BERT', 'new');
+      await save(b, 'TABB');
+      await a.close();  // its folder in memory never held TABB.PGA nor BERT's career
+      await b.waitForTimeout(1000);
+      const files = await storedFiles(b);
+      assert.deepEqual(saveNames(files), ['POKER.BRV', 'TABA.PGA', 'TABB.PGA']);
+      careerOfB = files['POKER.BRV'];
+      assert.equal(Buffer.from(careerOfB.slice(473, 477)).toString('latin1'), 'BERT');  // seat 0's name
+    });
+
+    await t.test('a tab opened again takes the game back; the leave prompt asks only with something to lose', async () => {
+      again = await open();
+      await again.waitForFunction(() => !document.getElementById('console').hidden);
+      await takeOver(again, b);
+      await start(again, 'ANNA', 'existing');  // BERT's career file, under the name typed now
+      assert.equal(await leaveAsks(again), false);
+      await clickAt(again, 60, 185);  // a hand
+      await untilScreen(again, ref.table, TableButtons);
+      for (let i = 0; ; i++) {
+        await untilIdle(again);
+        if (differences(await canvasScreen(again), ref.lobby, Lobby) === 0) break;
+        assert.ok(i < 80, 'the hand did not come back to the lobby');
+        await clickAt(again, i % 2 ? 120 : 200, 104);
+      }
+      assert.equal(await leaveAsks(again), true);
+      await save(again, 'TABA2');
+      assert.equal(await leaveAsks(again), false);
+      const files = await storedFiles(again);
+      assert.deepEqual(saveNames(files), ['POKER.BRV', 'TABA.PGA', 'TABA2.PGA', 'TABB.PGA']);
+      assert.deepEqual(files['POKER.BRV'], careerOfB);  // written by BERT's tab, and by no other since
+    });
+
+    await t.test('a third tab lists every save made, and each one loads', async () => {
+      const files = await storedFiles(again);
+      const third = await open();
+      await third.waitForFunction(() => !document.getElementById('console').hidden);
+      await takeOver(third, again);
+      // The native program with the same files: the chooser's list, and the lobby after each load.
+      const b64 = (n) => Buffer.from(files[n]).toString('base64');
+      const rows = ['TABA.PGA', 'TABA2.PGA', 'TABB.PGA'];
+      let script = 'seed 3\n' + ['POKER.BRV', ...rows].map((n) => `file ${n} ${b64(n)}\n`).join('') +
+                   'click 160 100\ntext CARL\nkey Enter\nclick 160 183\nclick 250 185\nclick 40 160\nshot list.png\n';
+      rows.forEach((n, i) => {
+        script += `click 100 ${35 + 11 * i}\nclick 30 130\nshot loaded${i}.png\n`;
+        if (i < rows.length - 1) script += 'click 250 185\nclick 40 160\n';
+      });
+      const want = nativeShots([{text: script}]);
+      await start(third, 'CARL', 'existing');
+      await clickAt(third, 250, 185);
+      await untilIdle(third);
+      await clickAt(third, 40, 160);
+      await untilScreen(third, want.list, Whole, {idle: true});
+      for (let i = 0; i < rows.length; i++) {
+        await clickAt(third, 100, 35 + 11 * i);
+        await clickAt(third, 30, 130);
+        await untilScreen(third, want['loaded' + i], [...Lobby, ...Player], {idle: true});
+        if (i < rows.length - 1) {
+          await clickAt(third, 250, 185);
+          await untilIdle(third);
+          await clickAt(third, 40, 160);
+          await untilScreen(third, want.list, Whole, {idle: true});
+        }
+      }
+    });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

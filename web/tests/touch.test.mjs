@@ -1,0 +1,117 @@
+// A phone in portrait, played by touch alone: the controls just under the picture and high enough
+// for a finger, the title to a typed name and a typed save with taps and the typing field's input
+// events only (no keyboard events at all), then the tab closed and opened again: the previous
+// session's recording holds everything up to the close and replays to the same save.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  Whole, launch, nativeReplay, nativeShots, serve, storedFiles, touchAt, untilIdle, untilScreen,
+} from './page.mjs';
+
+const NameField = [[100, 150, 100, 14]];
+const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
+const BarName = [[108, 22, 124, 12]];
+const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];
+
+// What the field takes, as an on-screen keyboard gives it: text put in, or the last one taken out.
+async function fieldTypes(page, text) {
+  await page.keyboard.insertText(text);  // an input event only
+}
+async function fieldDeletes(page) {
+  await page.evaluate(() => {
+    const field = document.activeElement;
+    field.value = field.value.slice(0, -1);
+    field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward', bubbles: true}));
+  });
+}
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+
+test('a phone by touch alone: from the title to a typed save, closed and opened again', async (t) => {
+  const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 2,
+                                            isMobile: true, hasTouch: true});
+  let page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const keys = [];
+  await page.exposeFunction('keySeen', (k) => keys.push(k));
+  await page.addInitScript(() => window.addEventListener('keydown', (e) => window.keySeen(e.key), true));
+  let cdp = await context.newCDPSession(page);
+  try {
+    await t.test('in portrait the controls stand just under the picture, each 44 CSS pixels high', async () => {
+      await page.goto(server.url);
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      const canvas = await page.locator('#screen').boundingBox();
+      assert.equal(canvas.width, 390);
+      assert.equal(canvas.height, 292.5);
+      const controls = await page.locator('#controls').boundingBox();
+      assert.equal(controls.y, canvas.y + canvas.height);
+      for (const id of ['export', 'import', 'sessions']) {
+        const box = await page.locator('#' + id).boundingBox();
+        assert.ok(box.height >= 44, `${id}: ${box.height} pixels high`);
+        assert.ok(box.x >= 0 && box.x + box.width <= 390 && box.y + box.height <= 844, `${id} is off the page`);
+      }
+    });
+
+    await t.test('the name typed on the on-screen keyboard', async () => {
+      await touchAt(page, cdp, 160, 100);
+      await untilScreen(page, ref.name, NameScreen);
+      await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+      // The keyboard put away, and a tap on the picture brings it back (the tap is no click).
+      await page.evaluate(() => document.activeElement.blur());
+      await touchAt(page, cdp, 160, 100);
+      assert.equal(await focused(page), 'typing');
+      await fieldTypes(page, 'CARX');
+      await fieldDeletes(page);
+      await fieldTypes(page, 'LA');
+      await untilScreen(page, ref.typed, NameField);
+      await fieldTypes(page, '\n');  // Enter
+      await untilScreen(page, ref.choice, Whole, {idle: true});
+      assert.notEqual(await focused(page), 'typing');  // the keyboard goes away
+    });
+
+    let saved;
+    await t.test('a new career, and a save under a typed name', async () => {
+      await touchAt(page, cdp, 76, 153);
+      await untilScreen(page, ref.lobby, BarName, {idle: true, timeout: 60000});
+      await touchAt(page, cdp, 150, 185, 700);  // a long press: the previous bar
+      await untilScreen(page, ref.bar, BarName, {idle: true});
+      await touchAt(page, cdp, 250, 185);
+      await untilIdle(page);
+      await touchAt(page, cdp, 80, 160);
+      await untilScreen(page, ref.save, Whole, {idle: true});
+      await touchAt(page, cdp, 90, 130);
+      await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+      await fieldTypes(page, 'ABEND1');
+      await untilScreen(page, ref.savename, SaveName);
+      await fieldTypes(page, '\n');
+      await untilScreen(page, ref.bar, BarName, {idle: true});
+      saved = (await storedFiles(page))['ABEND1.PGA'];
+      assert.equal(saved && saved.length, 660);
+      assert.deepEqual(keys, []);  // not one keyboard event
+    });
+
+    await t.test('closed right after a tap, opened again: the recording holds it all and replays', async () => {
+      await touchAt(page, cdp, 250, 185);  // the main menu, after the save
+      await untilIdle(page);
+      const played = await page.evaluate(() => Module.FS.readFile('/saves/last-session.txt', {encoding: 'utf8'}));
+      await page.close();
+      page = await context.newPage();
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(server.url);
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      const kept = Buffer.from((await storedFiles(page))['previous-session.txt']).toString('utf8');
+      assert.equal(kept, played);
+      const replayed = nativeReplay(kept);
+      assert.equal(replayed.status, 0, replayed.stderr);
+      assert.match(replayed.stderr, /script: (\d+) of \1 events used/);
+      assert.deepEqual(replayed.files['ABEND1.PGA'], saved);
+    });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
