@@ -170,6 +170,7 @@ mergeInto(LibraryManager.library, {
     var box = document.getElementById('console');
     if (!box) return;
     var t = UTF8ToString(text);
+    box.classList.remove('message');
     box.querySelector('pre').textContent = t;
     var button = box.querySelector('button');
     button.hidden = !farewell;

@@ -38,6 +38,7 @@ function someNames(names, few = 3) {
 // The text screen over the picture, with its button (label and what it does) if one is given.
 function showText(text, label, action) {
   const box = document.getElementById('console');
+  box.classList.add('message');
   box.querySelector('pre').textContent = text;
   const button = box.querySelector('button');
   button.hidden = !label;
@@ -684,7 +685,8 @@ async function importSaves(chosen) {
 
   const lines = [taken.length ? 'Übernommen: ' + someNames(taken) + '.' : 'Nichts übernommen.'];
   if (!replace) lines.push('Nicht ersetzt: ' + someNames(conflicts) + '.');
-  for (const [why, names] of refused) lines.push('Nicht übernommen (' + why + '): ' + someNames(names) + '.');
+  if (refused.size)
+    lines.push('Nicht übernommen: ' + [...refused].map(([why, names]) => someNames(names) + ' (' + why + ')').join('; ') + '.');
   if (refused.has('Name nicht möglich'))
     lines.push("Ein Name hat 1 bis 8 Zeichen aus A–Z, 0–9 und ! $ & ' ( ) - @ ^ _ ` { } ~, dann .PGA.");
   if (failed) lines.push('Der Browser hat ' + failed + ' davon nicht gespeichert.');

@@ -91,6 +91,9 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
       saved = (await storedFiles(page))['ABEND1.PGA'];
       assert.equal(saved && saved.length, 660);
       assert.deepEqual(keys, []);  // not one keyboard event
+      // The first save asked the browser to keep the page's storage; what it answered:
+      await page.waitForFunction(() => window.Module && Module.storageKept !== undefined);
+      t.diagnostic('navigator.storage.persist() answered ' + (await page.evaluate(() => Module.storageKept)));
     });
 
     await t.test('closed right after a tap, opened again: the recording holds it all and replays', async () => {
