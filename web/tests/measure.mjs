@@ -5,7 +5,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {execFileSync} from 'node:child_process';
-import {clickAt, launch, serve, untilIdle} from './page.mjs';
+import {spawnSync} from 'node:child_process';
+import {clickAt, launch, nativeSave, serve, untilIdle} from './page.mjs';
 
 const site = path.resolve(process.env.POKER_WEB_SITE || 'build-web/site');
 const Hz = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
@@ -96,6 +97,7 @@ async function main() {
       console.log(`CPU with a blank page instead, for comparison: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
     }
   }
+  await storageFigures(browser, server);
   firsts.sort((a, b) => a - b);
   console.log(`navigation to the first frame: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${firsts[2].toFixed(0)})`);
   await browser.close();
@@ -103,3 +105,40 @@ async function main() {
 }
 
 main();
+
+// The saves' store: one save put into IndexedDB, a second tab taking the game over, and an import
+// of a ZIP file of 1000 saves.
+async function storageFigures(browser, server) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 794}});
+  const first = await context.newPage();
+  await first.goto(server.url);
+  await untilIdle(first, 90000);
+  const putMs = await first.evaluate(async () => {
+    const data = new Uint8Array(660);
+    const start = performance.now();
+    for (let i = 0; i < 20; i++) await Module.pageStore.put('MEASURE.PGA', data);
+    return (performance.now() - start) / 20;
+  });
+  console.log(`one save put into IndexedDB: ${putMs.toFixed(1)} ms (mean of 20)`);
+  const second = await context.newPage();
+  await second.goto(server.url);
+  await second.waitForSelector('#again:not([hidden])');
+  const asked = Date.now();
+  await second.click('#again');
+  await second.waitForFunction(() => window.Module && Module.webPage && Module.webPage.firstPresent >= 0, null, {timeout: 90000});
+  console.log(`take-over by a second tab: its first frame ${Date.now() - asked} ms after the click`);
+  await untilIdle(second, 90000);
+  const {save} = nativeSave('GOOD');
+  const entries = Array.from({length: 1000}, (_, i) => [`S${String(i).padStart(3, '0')}.PGA`, save.toString('base64')]);
+  const zipped = spawnSync('python3', ['-c', `
+import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.stdout.buffer, 'w', zipfile.ZIP_DEFLATED) as z:
+    for name, data in json.load(sys.stdin):
+        z.writestr(name, base64.b64decode(data))
+`], {input: JSON.stringify(entries), maxBuffer: 64 << 20}).stdout;
+  const start = Date.now();
+  await second.setInputFiles('#importFile', {name: 'many.zip', mimeType: 'application/zip', buffer: zipped});
+  await second.waitForFunction(() => /Übernommen/.test(document.getElementById('status').textContent), null, {timeout: 120000});
+  console.log(`import of a deflated ZIP file of 1000 saves (${zipped.length} bytes): ${Date.now() - start} ms`);
+  await context.close();
+}

@@ -43,6 +43,8 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
   const open = async () => {
     const page = await context.newPage();
     page.on('pageerror', (e) => errors.push(String(e)));
+    // Nothing syncs the whole folder any more: no warning of file syncs overlapping.
+    page.on('console', (m) => { if (/syncfs/i.test(m.text())) errors.push(m.text()); });
     await page.goto(server.url);
     return page;
   };
