@@ -136,8 +136,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    // Beside the program (installed or in its build), else the build's own data folder.
-    setDataFolder(dataDir ? dataDir : locateDataFolder(POKER_DATA_DIR));
+    // --data DIR first, then the program's own data folder: beside the program (installed or in its
+    // build), else the build's own; the current folder comes last.
+#ifdef __EMSCRIPTEN__
+    setDataFolder(dataDir);
+#else
+    setDataFolder(dataDir);
+    addDataFolder(locateDataFolder(POKER_DATA_DIR));
+#endif
     options.dataDir = getDataFolder();
 #ifdef __EMSCRIPTEN__
     if (options.backend == BackendWeb) webBackendInstall();

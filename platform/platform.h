@@ -19,7 +19,7 @@ struct PlatformOptions {
     bool aspect = true;        // 4:3 aspect correction, as a VGA monitor showed the 320x200 mode
     int scale = 0;             // window scale; 0 = the largest integer multiple that fits
     const char* script = nullptr;   // headless: input script to play (see headless.h)
-    const char* dataDir = nullptr;  // where data files are looked for when not in the current folder
+    const char* dataDir = nullptr;  // the first folder data files are looked for in (the current folder comes last)
     // The folder of the career file, the saves and the window's remembered settings. nullptr: the
     // window keeps them in the player's own folder for the game, headless in the current folder.
     const char* saveDir = nullptr;
@@ -162,9 +162,9 @@ bool inputSkipRequested();
 // writes, the directory search) are taken inside the save folder (platform/services/paths.h; the current
 // folder unless the window backend or a test chose another).
 
-// Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font) that are not
-// in the current folder are looked for in the data folder as well (dataFallback true). In English
-// a data file is looked for as en/NAME first in each of these folders, then as NAME: the English
+// Length of a file, or -1 if it cannot be opened. Data files (pictures, cards, font; dataFallback
+// true) are looked for in the data folders first and in the current folder last. In English a
+// data file is looked for as en/NAME first in each of these folders, then as NAME: the English
 // lettering lies beside the German pictures, only for the files whose pixels differ.
 long fileLength(const char* name, bool dataFallback);
 // Reads up to count bytes from offset; returns the number read, or -1 if it cannot be opened.

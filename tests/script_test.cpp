@@ -183,9 +183,15 @@ int runProgram(const std::string& script, std::string* err, std::string* shot = 
         std::fwrite(script.data(), 1, script.size(), f);
         std::fclose(f);
     }
-    const std::string copy = damage ? std::string("cp -r '" POKER_DATA_DIR "' data && (cd data && ") + damage + ") && " : "";
-    const std::string command = "cd '" + folder + "' && " + copy + "'" POKER_BINARY "' --headless s.txt --data '" +
-                                (damage ? std::string("data") : std::string(POKER_DATA_DIR)) + "' >out.txt 2>err.txt";
+    // With damage, the program is copied with a damaged copy of its data beside it (bin/data): its
+    // own data folder, where a file it lacks is not found elsewhere but in the current folder.
+    const std::string copy = damage ? std::string("mkdir bin && cp '" POKER_BINARY "' bin/poker && cp -r '" POKER_DATA_DIR
+                                                  "' bin/data && (cd bin/data && ") + damage + ") && "
+                                    : "";
+    const std::string command = "cd '" + folder + "' && " + copy +
+                                (damage ? std::string("bin/poker --headless s.txt")
+                                        : std::string("'" POKER_BINARY "' --headless s.txt --data '" POKER_DATA_DIR "'")) +
+                                " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     err->clear();
     if (FILE* f = std::fopen((folder + "/err.txt").c_str(), "rb")) {
@@ -238,8 +244,9 @@ TEST(ScriptProgram, AMissingOrDamagedDataFileEndsTheStartWithItsNameAndWhereItWa
     struct Case { const char* damage; const char* said; };
     const Case cases[] = {
         {"rm POK95.RPK", "the data file POK95.RPK is missing (looked for in /tmp/poker-platform-"},
+        {"mv POK95.RPK ../..", ""},  // the program's own folder lacks it, the current folder has it
         {"rm C_Z88.FNT", "the data file C_Z88.FNT is missing"},
-        {": >POK3.RPK", "the data file data/POK3.RPK is empty"},
+        {": >POK3.RPK", "/bin/data/POK3.RPK is empty"},
         {"head -c 895 POK2.RPK >x && mv x POK2.RPK", "data/POK2.RPK is damaged: 895 bytes, at least 896 expected"},
         {"head -c 2047 C_Z88.FNT >x && mv x C_Z88.FNT", "data/C_Z88.FNT is damaged: 2047 bytes, at least 2048 expected"},
         {"head -c 63999 POK73.PIC >x && mv x POK73.PIC", "data/POK73.PIC is damaged: 63999 bytes, at least 64000"},
@@ -248,10 +255,15 @@ TEST(ScriptProgram, AMissingOrDamagedDataFileEndsTheStartWithItsNameAndWhereItWa
     };
     for (const Case& c : cases) {
         std::string err;
+        if (!*c.said) {
+            EXPECT_EQ(runProgram("seed 1\nclick 160 100\n", &err, nullptr, c.damage), 0) << c.damage << ": " << err;
+            continue;
+        }
         EXPECT_EQ(runProgram("seed 1\nclick 160 100\n", &err, nullptr, c.damage), 1) << c.damage;
         EXPECT_NE(err.find(c.said), std::string::npos) << c.damage << ": " << err;
         if (std::string(c.said).find("missing") != std::string::npos) {
-            EXPECT_NE(err.find(" and in data)"), std::string::npos) << err;
+            // the program's own data folder first, the current folder last
+            EXPECT_NE(err.find("/bin/data, the current folder /tmp/poker-platform-"), std::string::npos) << err;
         }
     }
     // A picture that is whole enough to load starts the game, whatever its pixels.

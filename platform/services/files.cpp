@@ -20,7 +20,8 @@
 #include "platform/services/settings.h"
 
 namespace {
-std::string dataFolder;
+// The folders data files are looked for in, in this order, before the current folder.
+std::vector<std::string> dataFolders;
 std::string saveFolder = ".";
 int language = LanguageGerman;
 // A folder search looks at this many matching names at most.
@@ -32,32 +33,30 @@ std::string inSaveFolder(const char* name) {
     return saveFolder + "/" + name;
 }
 
-// The places a data file is looked for, in order: the current folder, then the data folder; in
-// English each of them first in its en/ folder, where only the pictures with English lettering lie.
-int dataCandidates(const char* name, std::string out[4]) {
-    int n = 0;
+bool isPlainFile(const std::string& path, struct stat* st) { return stat(path.c_str(), st) == 0 && S_ISREG(st->st_mode); }
+
+// A data file: the first ordinary file of that name in the data folders, in their order, then in
+// the current folder last, so that a stray copy in the folder the game was started from (the
+// home folder, from the desktop's menu) never stands in for the game's own. In English each
+// folder is first looked at in its en/ folder, where only the pictures with English lettering
+// lie. Empty when none is.
+std::string findData(const char* name, struct stat* st) {
     const bool english = language == LanguageEnglish;
-    if (english) out[n++] = std::string("en/") + name;
-    out[n++] = name;
-    if (!dataFolder.empty()) {
-        if (english) out[n++] = dataFolder + "/en/" + name;
-        out[n++] = dataFolder + "/" + name;
+    for (const std::string& folder : dataFolders) {
+        if (english && isPlainFile(folder + "/en/" + name, st)) return folder + "/en/" + name;
+        if (isPlainFile(folder + "/" + name, st)) return folder + "/" + name;
     }
-    return n;
+    if (english && isPlainFile(std::string("en/") + name, st)) return std::string("en/") + name;
+    if (isPlainFile(name, st)) return name;
+    return std::string();
 }
 
-// Data files: the current folder first, then the data folder. Career files: the save folder only.
+// Data files: the data folders, then the current folder. Career files: the save folder only.
 FILE* openRead(const char* name, bool dataFallback) {
     if (!dataFallback) return std::fopen(inSaveFolder(name).c_str(), "rb");
-    std::string places[4];
-    const int n = dataCandidates(name, places);
-    for (int i = 0; i < n; ++i) {
-        struct stat st;
-        // A folder of that name is no data file: the next place may hold it.
-        if (stat(places[i].c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-        if (FILE* f = std::fopen(places[i].c_str(), "rb")) return f;
-    }
-    return nullptr;
+    struct stat st;
+    const std::string path = findData(name, &st);
+    return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
 }
 
 // DOS-style match: '*' any run, '?' one character, letters compared without case.
@@ -71,7 +70,15 @@ bool matches(const char* pat, const char* s) {
 }
 }  // namespace
 
-void setDataFolder(const char* folder) { dataFolder = folder ? folder : ""; }
+void setDataFolder(const char* folder) {
+    dataFolders.clear();
+    addDataFolder(folder);
+}
+void addDataFolder(const char* folder) {
+    if (!folder || !*folder) return;
+    if (std::find(dataFolders.begin(), dataFolders.end(), folder) == dataFolders.end()) dataFolders.push_back(folder);
+}
+const char* getDataFolder() { return dataFolders.empty() ? "" : dataFolders.front().c_str(); }
 
 void platformSetLanguage(int l) { language = l == LanguageEnglish ? LanguageEnglish : LanguageGerman; }
 int platformLanguage() { return language; }
@@ -82,7 +89,6 @@ int languageOfWord(const char* word) {
     if (matches("en", word)) return LanguageEnglish;
     return -1;
 }
-const char* getDataFolder() { return dataFolder.c_str(); }
 
 void setSaveFolder(const char* folder) {
     saveFolder = folder && *folder ? folder : ".";
@@ -202,20 +208,13 @@ int fileRemoveStaleSaveTemporaries() {
 bool fileCheckData(const char* name, long minBytes) {
     char cwd[4096];
     const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    std::string places[4];
-    const int n = dataCandidates(name, places);
-    std::string path = name;
     struct stat st;
-    bool found = false;
-    for (int i = 0; i < n && !found; ++i) {
-        if (stat(places[i].c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        path = places[i];
-        found = true;
-    }
-    if (!found) {
-        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %s%s%s%s)\n", name, here.c_str(),
-                     dataFolder.empty() ? "" : " and in ", dataFolder.c_str(),
-                     language == LanguageEnglish ? ", each first in its en folder" : "");
+    const std::string path = findData(name, &st);
+    if (path.empty()) {
+        std::string where;
+        for (const std::string& folder : dataFolders) where += folder + ", ";
+        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %sthe current folder %s%s)\n", name,
+                     where.c_str(), here.c_str(), language == LanguageEnglish ? ", each first in its en folder" : "");
         return false;
     }
     FILE* f = std::fopen(path.c_str(), "rb");

@@ -1,8 +1,11 @@
 // Where the data files are found when they are not in the current folder, and where the career file and saves live.
 #pragma once
 
-// Set once by main() (the data folder next to the program) or by a test.
+// The folders of the data files, looked for in their order and then in the current folder: set
+// by main() (--data DIR, then the program's own data folder) or by a test. setDataFolder makes
+// the folder the only one ("" none), addDataFolder puts one behind; getDataFolder is the first.
 void setDataFolder(const char* folder);
+void addDataFolder(const char* folder);
 const char* getDataFolder();
 
 // The folder of POKER.BRV and the *.PGA saves: every career file operation (a read without the
