@@ -2,8 +2,7 @@
 # Builds everything with warnings as errors and the address and undefined-behaviour sanitizers,
 # runs all tests under CTest, the Debian package's checks, the browser build's tests and the
 # Windows build's tests under Wine, then builds the fuzz targets with clang and runs each one
-# briefly. JOBS=N limits the builds to N
-# compile jobs (default: every core).
+# briefly. JOBS=N limits the builds to N compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian
