@@ -169,7 +169,7 @@ package)
   grep -q '^\./usr/share/applications/.*\.desktop$' "$work/contents" || fail "the package lacks the desktop entry"
   grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$work/contents" || fail "the package lacks the metainfo"
   grep -q '^\./usr/share/icons/hicolor/256x256/apps/.*\.png$' "$work/contents" || fail "the package lacks the icons"
-  grep -qx "./usr/share/$name/en/POK2.RPK" "$work/contents" || fail "the package lacks the English pictures"
+  grep -qx "./usr/share/games/$name/en/POK2.RPK" "$work/contents" || fail "the package lacks the English pictures"
   if [ -f "$build/guide/guide.de.html" ]; then
     for f in guide.de.html guide.en.html shots/de/lobby.png shots/en/lobby.png; do
       grep -qx "./usr/share/doc/$name/$f" "$work/contents" || fail "the package lacks the guide's $f"

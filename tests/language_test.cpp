@@ -136,9 +136,9 @@ TEST(Language, NamesAndNumbersAreFilledInAsTheGameBuiltItsLines) {
     EXPECT_EQ(one[0], 0);
 }
 
-// A data folder with a picture in both languages, one in German only and one English picture in
-// the current folder: English looks in en/ first in each folder, German never does, and career
-// files are never taken from en/.
+// A data folder with a picture in both languages, one in German only, and pictures in the current
+// folder: English looks in en/ first in each folder, German never does, the data folder comes
+// before the current folder, and career files are never taken from en/.
 TEST(Language, DataFilesAreLookedForInTheirLanguageFolderFirstInEveryFolder) {
     ScratchFolder here;
     ASSERT_TRUE(here.enter("poker_lang"));
@@ -156,7 +156,9 @@ TEST(Language, DataFilesAreLookedForInTheirLanguageFolderFirstInEveryFolder) {
     put("data/en/POK8.RPK", "english lobby");
     put("data/POK9.RPK", "german only");
     put("data/POK3.RPK", "german sheet");
-    put("en/POK3.RPK", "english sheet here");
+    put("en/POK3.RPK", "english sheet here");  // the data folder's German sheet comes first
+    put("POK5.RPK", "german here");
+    put("en/POK5.RPK", "english here");
     put("en/POKER.BRV", "no career");
     ASSERT_EQ(mkdir("data/en/POK2.RPK", 0700), 0);  // a folder is no picture
     put("data/POK2.RPK", "german table");
@@ -174,7 +176,8 @@ TEST(Language, DataFilesAreLookedForInTheirLanguageFolderFirstInEveryFolder) {
     const Case cases[] = {
         {LanguageGerman, "POK8.RPK", "german lobby"},   {LanguageEnglish, "POK8.RPK", "english lobby"},
         {LanguageGerman, "POK9.RPK", "german only"},    {LanguageEnglish, "POK9.RPK", "german only"},
-        {LanguageGerman, "POK3.RPK", "german sheet"},   {LanguageEnglish, "POK3.RPK", "english sheet here"},
+        {LanguageGerman, "POK3.RPK", "german sheet"},   {LanguageEnglish, "POK3.RPK", "german sheet"},
+        {LanguageGerman, "POK5.RPK", "german here"},    {LanguageEnglish, "POK5.RPK", "english here"},
         {LanguageEnglish, "POK2.RPK", "german table"},  {LanguageEnglish, "POK7.RPK", "(none)"},
     };
     for (const Case& c : cases) {
