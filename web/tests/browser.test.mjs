@@ -118,7 +118,13 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       assert.deepEqual(await storedSaves(page), ['ABEND1.PGA', 'POKER.BRV']);
     });
 
+    let played;
     await t.test('after a reload the load chooser lists the save and loads it', async () => {
+      // One more click after the save (the main menu), and the reload at once: the recording
+      // keeps it.
+      await clickAt(page, 250, 185);
+      await untilIdle(page);
+      played = await page.evaluate(() => Module.FS.readFile('/saves/last-session.txt', {encoding: 'utf8'}));
       await page.reload();
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
       assert.deepEqual(await saves(page), ['ABEND1.PGA', 'POKER.BRV']);
@@ -137,7 +143,8 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       const read = (name) => page.evaluate((n) => Module.FS.readFile('/saves/' + n, {encoding: 'utf8'}), name);
       const kept = await storedSaves(page, {sessions: true});
       assert.ok(kept.includes('last-session.txt') && kept.includes('previous-session.txt'), kept.join(', '));
-      // The first session, up to the save before the reload: the same save comes out.
+      // The first session, whole up to the reload: the same save comes out.
+      assert.equal(await read('previous-session.txt'), played);
       const first = nativeReplay(await read('previous-session.txt'));
       assert.equal(first.status, 0, first.stderr);
       assert.match(first.stderr, /script: (\d+) of \1 events used/);

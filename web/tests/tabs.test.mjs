@@ -160,6 +160,25 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
           await untilScreen(third, want.list, Whole, {idle: true});
         }
       }
+      // A save that reaches IndexedDB from elsewhere while this tab plays is in the chooser's list
+      // the next time it opens.
+      await third.evaluate((bytes) => new Promise((resolve, reject) => {
+        const open = indexedDB.open('/saves');
+        open.onsuccess = () => {
+          const tx = open.result.transaction('FILE_DATA', 'readwrite');
+          tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 0o100666, contents: new Uint8Array(bytes)},
+                                          '/saves/TABX.PGA');
+          tx.oncomplete = resolve;
+          tx.onerror = () => reject(tx.error);
+        };
+      }), files['TABA.PGA']);
+      const inFolder = () => third.evaluate(() => Module.FS.analyzePath('/saves/TABX.PGA').exists);
+      assert.equal(await inFolder(), false);
+      await clickAt(third, 250, 185);
+      await untilIdle(third);
+      await clickAt(third, 40, 160);
+      await untilIdle(third);
+      assert.equal(await inFolder(), true);
     });
     assert.deepEqual(errors, []);
   } finally {
