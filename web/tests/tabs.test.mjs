@@ -129,7 +129,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
       assert.deepEqual(files['POKER.BRV'], careerOfB);  // written by BERT's tab, and by no other since
     });
 
-    await t.test('a third tab lists every save made, and each one loads', async () => {
+    await t.test('a third tab lists every save made, each one loads, and the tab before takes the game back', async () => {
       const files = await storedFiles(again);
       const third = await open();
       await third.waitForFunction(() => !document.getElementById('console').hidden);
@@ -179,6 +179,10 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
       await clickAt(third, 40, 160);
       await untilIdle(third);
       assert.equal(await inFolder(), true);
+      // The tab it took the game from takes it back with its own button.
+      await again.click('#again');
+      await third.waitForFunction(() => /hier ist es beendet/.test(document.querySelector('#console pre').textContent));
+      await untilScreen(again, ref.title, Whole, {idle: true, timeout: 90000});
     });
     assert.deepEqual(errors, []);
   } finally {
