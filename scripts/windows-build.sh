@@ -30,7 +30,7 @@ cmake --build "$out/game" -j"$jobs"
 # The folder a player unpacks: BarPoker\ with the program, data\, the README and licences\.
 stage=$out/zip/BarPoker
 rm -rf "$out/zip" && mkdir -p "$stage/data" "$stage/licences"
-x86_64-w64-mingw32-strip -o "$stage/barpoker.exe" "$out/game/barpoker.exe"
+cp "$out/game/barpoker.exe" "$stage/barpoker.exe"
 cp -r "$native/data/." "$stage/data/" && rm -f "$stage/data/.stamp"
 # Windows's own editor wants CR LF.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }

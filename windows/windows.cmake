@@ -8,7 +8,8 @@ endif()
 enable_language(RC)
 
 # Static: the zip holds one program and no DLLs that another program's copies could shadow.
-add_link_options(-static -static-libgcc -static-libstdc++)
+# Without the link's time in it the same source gives the same program file.
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
 
 add_library(pokercore STATIC ${CORE_SOURCES})
 target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR} ${POKER_WINDOWS_LIBS}/include)
@@ -30,6 +31,8 @@ configure_file(windows/barpoker.manifest.in ${CMAKE_BINARY_DIR}/barpoker.manifes
 
 add_executable(poker WIN32 game/main.cpp ${CMAKE_BINARY_DIR}/barpoker.rc)
 set_target_properties(poker PROPERTIES OUTPUT_NAME ${POKER_NAME})
+# The player's program without its symbols (strip would stamp the time into it).
+target_link_options(poker PRIVATE $<$<CONFIG:Release>:-s>)
 set_source_files_properties(${CMAKE_BINARY_DIR}/barpoker.rc PROPERTIES
   OBJECT_DEPENDS "${POKER_WINDOWS_ICON};${CMAKE_BINARY_DIR}/barpoker.manifest")
 target_link_libraries(poker PRIVATE pokercore pokersdl)
