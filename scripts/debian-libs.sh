@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libraries the game links (zlib, libpng, SDL2) for another system from
+# Builds the libraries the game and its tests link (zlib, libpng, SDL2, GoogleTest) for another system from
 # Debian's own source packages, into a prefix that later runs reuse: for Windows with mingw-w64, for
 # the browser with Emscripten (whose ports would download their sources, which these machines cannot).
-# Usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY...   (LIBRARY: zlib libpng sdl2)
+# Usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY...   (LIBRARY: zlib libpng sdl2 googletest)
 # Each library is built once per prefix; its licence texts go to PREFIX/licences/LIBRARY/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -105,11 +105,21 @@ build_sdl2() {
   licence sdl2 "$src/LICENSE.txt"
 }
 
+build_googletest() {
+  local src
+  src=$(fetch googletest googletest)
+  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-googletest" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$prefix/build-googletest" -j"$jobs" >/dev/null
+  cmake --install "$prefix/build-googletest" >/dev/null
+  licence googletest "$src/LICENSE"
+}
+
 for library in "$@"; do
   stamp=$prefix/.built-$library
   [ -f "$stamp" ] && continue
   case "$library" in
-  zlib | libpng | sdl2) ;;
+  zlib | libpng | sdl2 | googletest) ;;
   *) echo "unknown library $library" >&2; exit 2 ;;
   esac
   start=$SECONDS

@@ -2,7 +2,8 @@
 # Tests of the Windows build under Wine: builds the zip (scripts/windows-build.sh), unpacks it, and
 # runs its barpoker.exe beside the native program: the recorded sessions of tests/replays, headless
 # scripts (a new career, a save over an existing file, a save that cannot be written, stale
-# temporaries) with the same traces, screens and files, and one session in the window under Xvfb.
+# temporaries) with the same traces, screens and files, and one session in the window under Xvfb;
+# then the unit tests built for Windows (GoogleTest from Debian's source package).
 # Usage: scripts/windows-test.sh [NATIVE_BUILD]   (a native build folder; default build-windows/native)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -190,5 +191,18 @@ else
   cmp -s "$saves/POKER.BRV" "$work/window/lobby/POKER.BRV" || fail "window: the career file is not the new career of ANNA"
 fi
 echo "the window under Wine and Xvfb in $((SECONDS - start)) s"
+
+# The unit tests, built for Windows in the program's build folder and run in a folder of their own.
+scripts/debian-libs.sh windows build-windows/libs googletest
+cmake -S . -B build-windows/game -DPOKER_TESTS=ON -DPOKER_WINDOWS_TEST_DATA="$native/data" >/dev/null
+cmake --build build-windows/game -j"$(scripts/jobs.sh)" --target poker_tests >/dev/null
+start=$SECONDS
+mkdir -p "$work/unit"
+if (cd "$work/unit" && "$wine" ../../game/poker_tests.exe >out.txt 2>&1); then
+  echo "$(grep -o '[0-9]* tests* from [0-9]* test suites* ran' "$work/unit/out.txt") under Wine in $((SECONDS - start)) s"
+else
+  grep -E '^\[  FAILED  \]' "$work/unit/out.txt" | sort -u
+  fail "the unit tests under Wine ($work/unit/out.txt)"
+fi
 [ "$failed" -eq 0 ] && echo "Windows tests passed"
 exit "$failed"

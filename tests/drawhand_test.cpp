@@ -12,6 +12,7 @@
 #include "media/cardstore.h"
 #include "media/ems.h"
 #include "media/pages.h"
+#include "platform/os/os.h"
 #include "platform/services/paths.h"
 #include "rules/cards.h"
 #include "rules/drawhand.h"
@@ -26,9 +27,8 @@ int pictureColour(int file, int picture) { return 100 + file * 3 + picture; }
 class DrawHandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/drawhand_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
+        folder = osMakeTempFolder("drawhand");
+        ASSERT_FALSE(folder.empty());
         setDataFolder("");
         emsManager = EmsAlwaysReady;
         // Every picture is a solid 8 x 4 block in its own colour.

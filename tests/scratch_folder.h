@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-// enter() makes a new folder under /tmp and changes into it; leave() removes every file in it,
+#include "platform/os/os.h"
+
+// enter() makes a new folder among the system's temporary ones and changes into it; leave() removes every file in it,
 // changes back and removes the folder. Both report failure by returning false.
 struct ScratchFolder {
     std::string home, folder;
@@ -19,10 +21,8 @@ struct ScratchFolder {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return false;
         home = cwd;
-        std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
-        if (!mkdtemp(&tmpl[0])) return false;
-        folder = tmpl;
-        return chdir(folder.c_str()) == 0;
+        folder = osMakeTempFolder(prefix);
+        return !folder.empty() && chdir(folder.c_str()) == 0;
     }
 
     bool leave() {

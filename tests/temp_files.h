@@ -1,4 +1,4 @@
-// A fixture for tests that write their own small files: a fresh folder under /tmp, emptied and removed after the test.
+// A fixture for tests that write their own small files: a fresh temporary folder, emptied and removed after the test.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/os.h"
+
 class TempFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/pokerfiles_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
+        folder = osMakeTempFolder("pokerfiles");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
         for (const std::string& f : written) std::remove(f.c_str());

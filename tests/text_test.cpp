@@ -11,6 +11,7 @@
 #include "game/record.h"
 #include "media/input.h"
 #include "media/pages.h"
+#include "platform/os/os.h"
 #include "media/text.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
@@ -157,9 +158,8 @@ TEST_F(TextTest, TypedShadowFollowsTheVisitingOrder) {
 }
 
 TEST_F(TextTest, FontFiles) {
-    char tmpl[] = "/tmp/font_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
+    const std::string folder = osMakeTempFolder("font");
+    ASSERT_FALSE(folder.empty());
     auto write = [&](const char* name, size_t n, uint8_t v) {
         std::string path = folder + "/" + name;
         std::vector<uint8_t> data(n, v);

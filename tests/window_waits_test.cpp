@@ -61,7 +61,7 @@ int pixelsOf(int colour) {
 class WindowWaits : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         sdlBackendInstall();
         PlatformOptions o;
         o.backend = BackendSdl;
@@ -81,6 +81,7 @@ protected:
         SDL_Quit();
         headlessReset();
         setDataFolder("");
+        setSaveFolder(nullptr);  // the window chose the player's own folder: the next test starts afresh
     }
     // Runs a piece of the game; true when the window's close ended it (the farewell came).
     static bool endedByClose(const std::function<void()>& piece) {
@@ -234,7 +235,7 @@ TEST_F(WindowWaits, KeysTypedAheadWaitUntilFlushed) {
 // sent piece by piece (only the changed rectangles) ends equal to the same picture sent whole,
 // and each window pixel shows the screen pixel that the mouse reads there.
 TEST(WindowSurface, ChangedRectanglesAddUpToTheWholePicture) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("surface", 0, 0, 1000, 740, 0);

@@ -38,3 +38,26 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/barpoker.rc PROPERTIES
 target_link_libraries(poker PRIVATE pokercore pokersdl)
 # No build folder is compiled in: the data folder is the one beside the program (or --data).
 target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")
+
+# The unit tests for Windows, run under Wine by scripts/windows-test.sh. Left out: the tests that
+# start the program as a process (fork, wait), limit a file's size (setrlimit) or move the window's
+# save folder by XDG_DATA_HOME; the Wine tests run those behaviours with the Windows program itself.
+if(POKER_TESTS)
+  set(POKER_WINDOWS_TEST_DATA "" CACHE PATH "The artwork folder drawn by the native artgen, for the tests")
+  file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  list(FILTER TEST_SOURCES EXCLUDE REGEX
+    "/tests/(careerfile|game_script|headless|replays|save_failed|script|session|window_player|window_session)_test\\.cpp$")
+  file(GLOB ARTGEN_SOURCES CONFIGURE_DEPENDS artgen/*.cpp)
+  list(FILTER ARTGEN_SOURCES EXCLUDE REGEX "/artgen/main\\.cpp$")
+  add_executable(poker_tests ${TEST_SOURCES} ${ARTGEN_SOURCES})
+  target_include_directories(poker_tests PRIVATE ${POKER_WINDOWS_LIBS}/include)
+  target_link_libraries(poker_tests PRIVATE pokercore pokersdl
+    ${POKER_WINDOWS_LIBS}/lib/libgtest_main.a ${POKER_WINDOWS_LIBS}/lib/libgtest.a)
+  # GCC 12 at -O2 warns of a copy past the end in vector::insert after a vector of 128 bytes,
+  # which is no such copy (a known false warning of that compiler).
+  set_source_files_properties(tests/picture_test.cpp PROPERTIES COMPILE_OPTIONS -Wno-array-bounds)
+  target_compile_definitions(poker_tests PRIVATE
+    POKER_DATA_DIR="${POKER_WINDOWS_TEST_DATA}"
+    POKER_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    POKER_BINARY="$<TARGET_FILE:poker>")
+endif()
