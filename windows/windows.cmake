@@ -55,7 +55,7 @@ if(POKER_TESTS)
     ${POKER_WINDOWS_LIBS}/lib/libgtest_main.a ${POKER_WINDOWS_LIBS}/lib/libgtest.a)
   # GCC 12 at -O2 warns of a copy past the end in vector::insert after a vector of 128 bytes,
   # which is no such copy (a known false warning of that compiler).
-  set_source_files_properties(tests/picture_test.cpp PROPERTIES COMPILE_OPTIONS -Wno-array-bounds)
+  set_source_files_properties(tests/picture_test.cpp PROPERTIES COMPILE_OPTIONS "-Wno-array-bounds;-Wno-stringop-overread")
   target_compile_definitions(poker_tests PRIVATE
     POKER_DATA_DIR="${POKER_WINDOWS_TEST_DATA}"
     POKER_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
