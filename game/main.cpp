@@ -25,8 +25,11 @@
 
 namespace {
 
+// The program's own name without its folder (Windows gives it with backslashes).
 const char* programName(const char* argv0) {
     const char* slash = std::strrchr(argv0, '/');
+    const char* backslash = std::strrchr(argv0, '\\');
+    if (backslash && (!slash || backslash > slash)) slash = backslash;
     return slash ? slash + 1 : argv0;
 }
 
