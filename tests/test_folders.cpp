@@ -1,15 +1,15 @@
 // Every test runs in a fresh empty folder of its own, so that tests writing the career file, saves, shots or recordings into the current folder can run side by side (ctest -j).
 #include <gtest/gtest.h>
-#include <ftw.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include "platform/os/os.h"
 
 namespace {
-
-int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
 
 // Made before the test's fixture starts, removed with all it holds after the fixture has ended.
 class FolderPerTest : public testing::EmptyTestEventListener {
@@ -18,9 +18,7 @@ class FolderPerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         char cwd[4096];
         home = getcwd(cwd, sizeof cwd) ? cwd : "";
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/poker-test-XXXXXX";
-        folder = mkdtemp(&tmpl[0]) ? tmpl : "";
+        folder = osMakeTempFolder("poker-test");
         if (folder.empty() || chdir(folder.c_str()) != 0) {
             std::fprintf(stderr, "no folder of its own for the test: it runs in %s\n", home.c_str());
             folder.clear();
@@ -33,7 +31,9 @@ class FolderPerTest : public testing::EmptyTestEventListener {
             std::fprintf(stderr, "cannot go back to %s: %s is kept\n", home.c_str(), folder.c_str());
             return;
         }
-        nftw(folder.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+        // Links inside are removed, never followed.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
         folder.clear();
     }
 };

@@ -39,14 +39,21 @@ target_link_libraries(poker PRIVATE pokercore pokersdl)
 # No build folder is compiled in: the data folder is the one beside the program (or --data).
 target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")
 
-# The unit tests for Windows, run under Wine by scripts/windows-test.sh. Left out: the tests that
-# start the program as a process (fork, wait), limit a file's size (setrlimit) or move the window's
-# save folder by XDG_DATA_HOME; the Wine tests run those behaviours with the Windows program itself.
+# The unit tests for Windows, run under Wine by scripts/windows-test.sh. Left out: the test files
+# that start the program as a process (fork, wait), limit a file's size (setrlimit), make folders
+# with POSIX modes or set the environment with POSIX calls (the window's save folder by
+# XDG_DATA_HOME); the Wine tests run those behaviours with the Windows program itself.
 if(POKER_TESTS)
   set(POKER_WINDOWS_TEST_DATA "" CACHE PATH "The artwork folder drawn by the native artgen, for the tests")
-  file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  list(FILTER TEST_SOURCES EXCLUDE REGEX
-    "/tests/(careerfile|game_script|headless|replays|save_failed|script|session|window_player|window_session)_test\\.cpp$")
+  file(GLOB ALL_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  set(TEST_SOURCES)
+  set(POKER_POSIX_ONLY "#include <sys/wait.h>|#include <sys/resource.h>|program_run\\.h\"|[^_]setenv\\(|unsetenv\\(|mkdir\\([^;]*, 0[0-7]+\\)")
+  foreach(test ${ALL_TEST_SOURCES})
+    file(READ ${test} text)
+    if(NOT text MATCHES "${POKER_POSIX_ONLY}")
+      list(APPEND TEST_SOURCES ${test})
+    endif()
+  endforeach()
   file(GLOB ARTGEN_SOURCES CONFIGURE_DEPENDS artgen/*.cpp)
   list(FILTER ARTGEN_SOURCES EXCLUDE REGEX "/artgen/main\\.cpp$")
   add_executable(poker_tests ${TEST_SOURCES} ${ARTGEN_SOURCES})
