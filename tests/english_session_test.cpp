@@ -38,10 +38,10 @@ struct Print {
     int colour;
 };
 
-// The recorded sessions, and a short one to Ellie's cards in a bar where she cannot help, each
-// with a shot before every input it gives (the screen the player saw then).
+// The recorded sessions, a short one to Ellie's cards in a bar where she cannot help and one to
+// the card-draw game, each with a shot before every input it gives (the screen the player saw then).
 const char* const Sessions[] = {"new-career-ellie-save-load-duel", "broke-bailout", "continue-bars-ranking-restart",
-                                "ellie-in-a-bar-without-cheating"};
+                                "ellie-in-a-bar-without-cheating", "card-draw"};
 const char* const EllieInABarWithoutCheating =
     "seed 5\n"
     "click 160 100\n"
@@ -55,8 +55,26 @@ const char* const EllieInABarWithoutCheating =
     "click 20 120\n"
     "click 160 100\n";
 
+// Seven visits to Ellie's cards make the eighth lobby pass, where this seed offers the card-draw
+// game: a round with two cards bought and won, a round given up at once, and a right click that
+// leaves the game.
+std::string cardDraw() {
+    std::string s = "seed 2\nclick 160 100\ntext EVA\nkey Enter\nclick 160 183\n";
+    for (int i = 0; i < 7; ++i) s += "click 20 120\nclick 160 100\n";
+    return s + "click 220 97    # yes, play\n"
+               "click 90 98     # draw a card\n"
+               "click 100 50    # from the fan\n"
+               "click 90 98\n"
+               "click 100 50\n"
+               "click 160 60    # the result\n"
+               "click 220 98    # give up\n"
+               "click 160 60\n"
+               "click 160 60 right\n";
+}
+
 std::string sessionText(const char* name) {
     if (std::strcmp(name, "ellie-in-a-bar-without-cheating") == 0) return EllieInABarWithoutCheating;
+    if (std::strcmp(name, "card-draw") == 0) return cardDraw();
     return readWhole(std::string(POKER_SOURCE_DIR) + "/tests/replays/" + name + ".txt");
 }
 
@@ -156,9 +174,10 @@ std::string filled(const Print& p, int language) {
     return line;
 }
 
-// What the three sessions print, screen by screen: the statements in the speech bubble, the
-// exchange announced across the table, the showdown, Ellie under the table and her cards, the
-// chooser in both modes, the duel's answer, its rounds, stake and winners.
+// What the sessions print, screen by screen: the statements in the speech bubble, the exchange
+// announced across the table, the showdown, Ellie under the table and her cards, the chooser in
+// both modes, the duel's answer, its rounds, stake and winners, the card-draw game's offer,
+// rounds, prices, pick and results.
 const Print Expected[] = {
     {TextSays, "SUE", 0, At, 148, 0, 40, 0},
     {TextSays, "TOM", 0, At, 148, 0, 40, 0},
@@ -188,6 +207,14 @@ const Print Expected[] = {
     {TextDuelStake, nullptr, 10, At, 260, 0, 40, 32},
     {TextDuelWinner, "JACK", 0, Between, 10, 310, 86, 255},
     {TextDuelWinner, "CARLA", 0, Between, 10, 310, 86, 255},
+    {TextRoundsOffered, nullptr, 5, At, 10, 0, 120, 255},
+    {TextRoundsLeft, nullptr, 5, At, 220, 0, 170, 255},
+    {TextRoundsLeft, nullptr, 4, At, 220, 0, 170, 255},
+    {TextCosts20, nullptr, 0, At, 10, 0, 90, 255},
+    {TextCosts120, nullptr, 0, At, 10, 0, 90, 255},
+    {TextDrawACard, "EVA", 0, Between, 10, 310, 110, 255},
+    {TextWinner, "EVA", 0, Between, 10, 280, 95, 10},
+    {TextKamikaze, nullptr, 0, Between, 10, 280, 95, 10},
 };
 
 class EnglishSessions : public ::testing::Test {
