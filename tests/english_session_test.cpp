@@ -39,9 +39,9 @@ struct Print {
 };
 
 // The recorded sessions, a short one to Ellie's cards in a bar where she cannot help and one to
-// the card-draw game, each with a shot before every input it gives (the screen the player saw then).
+// the card-draw game, and one where Ellie is caught, each with a shot before every input it gives (the screen the player saw then).
 const char* const Sessions[] = {"new-career-ellie-save-load-duel", "broke-bailout", "continue-bars-ranking-restart",
-                                "ellie-in-a-bar-without-cheating", "card-draw"};
+                                "ellie-in-a-bar-without-cheating", "card-draw", "caught"};
 const char* const EllieInABarWithoutCheating =
     "seed 5\n"
     "click 160 100\n"
@@ -72,7 +72,16 @@ std::string cardDraw() {
                "click 160 60 right\n";
 }
 
+// Ellie called at the first decision of a hand, where this seed's watcher sees everything.
+const char* const Caught =
+    "seed 4\nclick 160 100\ntext EVA\nkey Enter\nclick 160 183\n"
+    "click 60 185    # play\n"
+    "click 300 180   # Ellie\n"
+    "click 160 60    # the watcher saw it\n"
+    "click 160 60    # caught\n";
+
 std::string sessionText(const char* name) {
+    if (std::strcmp(name, "caught") == 0) return Caught;
     if (std::strcmp(name, "ellie-in-a-bar-without-cheating") == 0) return EllieInABarWithoutCheating;
     if (std::strcmp(name, "card-draw") == 0) return cardDraw();
     return readWhole(std::string(POKER_SOURCE_DIR) + "/tests/replays/" + name + ".txt");
@@ -192,6 +201,9 @@ const Print Expected[] = {
     {TextEllieTalks, "SUE", 0, Between, 90, 310, 50, 10},
     {TextTopicLoveLife, nullptr, 0, Between, 90, 310, 60, 10},
     {TextDistracts, nullptr, 0, Between, 90, 310, 70, 35},
+    {TextWatching, "JOHNNY", 0, Between, 90, 310, 40, 255},
+    {TextCaught, nullptr, 0, Between, 10, 310, 60, 255},
+    {TextMustPass, nullptr, 0, Between, 10, 310, 70, 40},
     {TextCaughtCount, nullptr, 0, Between, 10, 310, 172, 255},
     {TextNoChanceHere, nullptr, 0, Between, 10, 310, 181, 255},
     {TextPlayFairHere, nullptr, 0, Between, 10, 310, 190, 255},
