@@ -77,6 +77,15 @@ click 250 187
 click 250 158'
 both new-career "$career"
 [ -s "$work/new-career/windows/POKER.BRV" ] || fail "new-career: no POKER.BRV written under Wine"
+# The same career in English: the Windows program reads the English pictures of the zip's data
+# folder and says its farewell in English; the career file is the German one's, byte for byte.
+both english "${career/seed 5/seed 5
+language en}"
+grep -q "THANK YOU FOR YOUR INTEREST" "$work/english/windows/out.txt" || fail "english: no English farewell under Wine"
+cmp -s "$work/english/windows/POKER.BRV" "$work/new-career/native/POKER.BRV" ||
+  fail "english: the career file differs from the German one's"
+cmp -s "$work/english/windows/lobby.png" "$work/new-career/windows/lobby.png" &&
+  fail "english: the lobby is the German one"
 # A new career over the career file of another one: a replace, not a new file.
 both other-career "${career/seed 5/seed 6}"
 both save-over "$career" "$work/other-career/native/POKER.BRV"

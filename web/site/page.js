@@ -3,7 +3,63 @@
 // keyboards, the saves' export and import, the status line, and the service worker.
 'use strict';
 
+// The game's language: ?lang=en or ?lang=de in the address, else the one chosen last in this
+// browser, else German. It is kept for the next visit; the control under the picture starts the
+// game anew in the other one (the saves stay, they are the same in both languages).
+const Languages = {de: 'Deutsch', en: 'English'};
+const LanguageKey = 'poker-language';
+
+function chosenLanguage() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  let kept = null;
+  try { kept = localStorage.getItem(LanguageKey); } catch (e) { /* storage may be barred */ }
+  const lang = Object.hasOwn(Languages, asked) ? asked : Object.hasOwn(Languages, kept) ? kept : 'de';
+  try { localStorage.setItem(LanguageKey, lang); } catch (e) { /* then only for this visit */ }
+  return lang;
+}
+
+const Language = chosenLanguage();
+
+// The page's own words in English; German is what index.html says.
+const PageEnglish = {
+  export: ['Export saves', 'Download all saves as one ZIP file'],
+  import: ['Import saves', 'Take .PGA and .BRV files (or an exported ZIP file)'],
+  sessions: ['Download recording', 'Download the recordings of this and the previous session (to replay them)'],
+  again: ['PLAY AGAIN', ''],
+  guide: ['Guide', 'How to play (in English and German)'],
+};
+
+function letterPage() {
+  const other = Language === 'de' ? 'en' : 'de';
+  const button = document.getElementById('language');
+  button.textContent = Languages[other];
+  button.lang = other;
+  button.title = Language === 'de' ? 'Play in English (the game starts anew; saves stay)'
+                                   : 'Auf Deutsch spielen (das Spiel beginnt neu; die Spielstände bleiben)';
+  if (Language !== 'en') return;
+  document.documentElement.lang = 'en';
+  for (const [id, [text, title]] of Object.entries(PageEnglish)) {
+    const e = document.getElementById(id);
+    if (!e) continue;
+    e.textContent = text;
+    if (title) e.title = title;
+  }
+  const guide = document.getElementById('guide');
+  if (guide) guide.href = guide.getAttribute('href').replace(/\.de\.html$/, '.en.html');
+}
+
+// The other language: remembered, and the page opened again in it.
+function switchLanguage() {
+  const other = Language === 'de' ? 'en' : 'de';
+  try { localStorage.setItem(LanguageKey, other); } catch (e) { /* the address carries it */ }
+  const url = new URL(location.href);
+  url.searchParams.set('lang', other);
+  location.assign(url.href);
+}
+
 var Module = {
+  // The game is told its language as the window's program is, on its command line.
+  arguments: ['--language', Language],
   // The game's stdout and stderr go to the browser's console.
   print: function(text) { console.log(text); },
   printErr: function(text) { console.warn(text); },
@@ -699,8 +755,13 @@ async function importSaves(chosen) {
 
 window.addEventListener('resize', layout);
 document.addEventListener('DOMContentLoaded', () => {
+  letterPage();
   layout();
   const canvas = document.getElementById('screen');
+  document.getElementById('language').addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    switchLanguage();
+  });
   // The right button belongs to the game.
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   // A tap on the picture while the game waits for typed text brings the keyboard back.

@@ -250,3 +250,52 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
     server.close();
   }
 });
+
+test('in English: ?lang=en plays in English, is remembered, and the control under the picture goes back to German', async (t) => {
+  const ref = nativeShots(['browser-english.txt', 'browser-career.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 700, height: 500}});
+  const page = await context.newPage();
+  try {
+    await t.test('the address chooses English: the pictures, the texts and the page speak it', async () => {
+      await page.goto(server.url + '?lang=en');
+      await untilScreen(page, ref['en-title'], Whole, {idle: true, timeout: 90000});
+      assert.ok(differences(ref['en-title'], ref.title, Whole) > 0);  // the German title is another picture
+      await clickAt(page, 160, 100);
+      await untilScreen(page, ref['en-name'], NameScreen);
+      await page.keyboard.type('CARLA');
+      await page.keyboard.press('Enter');
+      await untilScreen(page, ref['en-choice'], Whole, {idle: true});
+      await clickAt(page, 160, 183);
+      await untilScreen(page, ref['en-lobby'], Lobby, {idle: true});
+      assert.equal(await page.textContent('#language'), 'Deutsch');
+      assert.equal(await page.getAttribute('html', 'lang'), 'en');
+      assert.equal(await page.textContent('#again'), 'PLAY AGAIN');
+      assert.equal(await page.evaluate(() => localStorage.getItem('poker-language')), 'en');
+    });
+
+    await t.test('the farewell is English', async () => {
+      await clickAt(page, 250, 185);
+      await untilIdle(page);
+      await clickAt(page, 250, 160);  // quit
+      await page.waitForSelector('#console:not([hidden])');
+      const rows = (await page.textContent('#console pre')).split('\n');
+      assert.equal(rows[4], 'THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA-GAME');
+    });
+
+    await t.test('the next visit without the address word is English again; the control starts it in German', async () => {
+      await page.goto(server.url);
+      await untilScreen(page, ref['en-title'], Whole, {idle: true, timeout: 90000});
+      await Promise.all([page.waitForNavigation(), page.click('#language')]);
+      assert.match(page.url(), /[?&]lang=de\b/);
+      await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+      assert.equal(await page.textContent('#language'), 'English');
+      assert.equal(await page.evaluate(() => localStorage.getItem('poker-language')), 'de');
+      assert.equal(await page.textContent('#again'), 'NOCHMAL SPIELEN');
+    });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
