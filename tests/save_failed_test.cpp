@@ -124,6 +124,24 @@ TEST_F(SaveFailed, ASaveThatCannotBeWrittenIsToldAndClickedAway) {
     EXPECT_EQ(readFile(("SAVE1.PGA.tmp" + std::to_string(static_cast<long>(getpid()))).c_str()).size(), 0u);
 }
 
+// In English the notice says so in English, centred on the same strip.
+TEST_F(SaveFailed, TheNoticeIsEnglishInAnEnglishGame) {
+    ASSERT_EQ(mkdir("SAVE1.PGA", 0755), 0);
+    platformSetLanguage(LanguageEnglish);
+    queueSaveAsSave1();
+    click(160, 100);
+    testing::internal::CaptureStderr();
+    int step = -1;
+    const int ran = run([&] { step = lobbyPass(); });
+    testing::internal::GetCapturedStderr();
+    platformSetLanguage(LanguageGerman);
+    ASSERT_EQ(ran, RanThrough);
+    EXPECT_EQ(step, StepSeatTable);
+    EXPECT_TRUE(textShownAt(0, "SAVING FAILED", (320 - 6 * 13) / 2, 100, 255));
+    EXPECT_FALSE(textShownAt(0, Notice, noticeX(), 100, 255));
+    EXPECT_EQ(countColour(0, 0, 70, 93, 18, 22), 18 * 22);  // the strip is the same
+}
+
 TEST_F(SaveFailed, ASaveThatWorksAsksForNoClick) {
     queueSaveAsSave1();
     testing::internal::CaptureStderr();
