@@ -106,10 +106,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Bar Poker developers <barpoker@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five-card draw poker career in six bars (German or English)")
 # Lines under 80 columns; CPack sets each line off with a space and an empty one with " .".
-set(CPACK_PACKAGE_DESCRIPTION "A single-player five-card draw poker game with German or English texts, in a
-sharp 320x200 picture worked with the mouse. You sit at a table with two of twelve
-computer characters and play your way up from the cheapest bar to the richest
-club.
+set(CPACK_PACKAGE_DESCRIPTION "A single-player five-card draw poker game with German or English
+texts, in a sharp 320x200 picture worked with the mouse. You sit at a table
+with two of twelve computer characters and play your way up from the cheapest
+bar to the richest club.
 
 Around the table lies a career: bail-outs when the money is gone, a cheating
 accomplice who swaps cards at the risk of being caught, a card-draw side game,
