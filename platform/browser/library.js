@@ -94,7 +94,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var store = Module['pageStore'];
       if (!store) return wakeUp();
-      store.fileWritten(file).then(function() { webResume(wakeUp); });
+      var resume = function() { webResume(wakeUp); };
+      store.fileWritten(file).then(resume, function(e) {
+        console.warn('poker: ' + file + ' could not be stored in the browser:', e);
+        resume();
+      });
     });
   },
 
@@ -104,7 +108,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       var store = Module['pageStore'];
       if (!store) return wakeUp();
-      store.bringIn().then(function() { webResume(wakeUp); });
+      var resume = function() { webResume(wakeUp); };
+      store.bringIn().then(resume, function(e) {
+        console.warn('poker: the saves kept in the browser could not be read:', e);
+        resume();
+      });
     });
   },
 

@@ -690,7 +690,11 @@ async function importSaves(chosen) {
   };
   for (const file of chosen) {
     if (/\.zip$/i.test(file.name)) {
-      const inner = file.size <= MaxImport ? await unzip(new Uint8Array(await file.arrayBuffer())) : null;
+      if (file.size > MaxImport) {
+        refuse('zu groß', file.name);
+        continue;
+      }
+      const inner = await unzip(new Uint8Array(await file.arrayBuffer()));
       if (!inner) {
         refuse('keine ZIP-Datei', file.name);
       } else if (inner.tooMany) {
