@@ -21,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 
 namespace {
 

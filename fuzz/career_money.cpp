@@ -14,6 +14,7 @@
 #include "media/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 
 namespace {
 

@@ -9,12 +9,6 @@
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
-#include "platform/services/replay.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/browser/web.h"
-#else
-#include "platform/window/sdl.h"
-#endif
 
 #ifndef POKER_VERSION
 #define POKER_VERSION "0"
@@ -67,17 +61,11 @@ void printUsage(const char* program) {
 int main(int argc, char** argv) {
     const char* program = programName(argv[0]);
     PlatformOptions options;
-#ifdef __EMSCRIPTEN__
-    // In the browser the page's packed artwork is the data folder.
-    options.backend = BackendWeb;
-    const char* dataDir = "/data";
-#else
-    options.backend = BackendSdl;
-    const char* dataDir = nullptr;
-#endif
+    // The window (or in the browser the page), unless the command line asks for a headless run.
+    platformInstallProgramBackend(&options);
+    const char* dataDir = options.dataDir;
     const char* recordPath = nullptr;
     const char* tracePath = nullptr;
-    const char* replayPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const bool wantsValue = std::strcmp(a, "--headless") == 0 || std::strcmp(a, "--scale") == 0 ||
@@ -113,7 +101,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(a, "--trace") == 0) {
             tracePath = argv[++i];
         } else if (std::strcmp(a, "--replay") == 0) {
-            replayPath = argv[++i];
+            options.replay = argv[++i];
         } else if (std::strcmp(a, "--language") == 0) {
             options.language = languageOfWord(argv[++i]);
             if (options.language < 0) {
@@ -133,40 +121,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-#ifdef __EMSCRIPTEN__
-    if (replayPath) {
-        std::fprintf(stderr, "%s: --replay shows a recording in the window only\n", program);
-        return 2;
-    }
-#endif
     // --data DIR first, then the program's own data folder: beside the program (installed or in its
     // build), else the build's own; the current folder comes last.
-#ifdef __EMSCRIPTEN__
     setDataFolder(dataDir);
-#else
-    setDataFolder(dataDir);
-    addDataFolder(locateDataFolder(POKER_DATA_DIR));
-#endif
+    if (options.dataBesideProgram) addDataFolder(locateDataFolder(POKER_DATA_DIR));
     options.dataDir = getDataFolder();
-#ifdef __EMSCRIPTEN__
-    if (options.backend == BackendWeb) webBackendInstall();
-#else
-    if (options.backend == BackendSdl) sdlBackendInstall();
-#endif
     platformSetTextPainter(drawTextInto);
     platformSetCareerCheck(careerImageSound);
     platformOnEnd(exitGame);
-#ifndef __EMSCRIPTEN__
-    // A replay in the window plays in a folder of its own, unless one was chosen.
-    if (replayPath && options.backend == BackendSdl && !options.saveDir && !(options.saveDir = replayFolder(replayPath))) return 2;
-#endif
     if (!platformStart(options)) return 1;
-#ifndef __EMSCRIPTEN__
-    if (replayPath && options.backend == BackendSdl && !replayStart(replayPath, sdlForgetInput, sdlPointAt)) platformExit(2);
-#endif
     // After the start: the files a replayed recording brings count as there before the run.
     if (recordPath) recordStart(recordPath, nullptr);
-    else if (options.backend == BackendSdl || options.backend == BackendWeb) recordSession();
+    else if (options.backend != BackendHeadless) recordSession();
     if (tracePath) recordTraceStart(tracePath);
     return runGame();
 }

@@ -2,7 +2,6 @@
 #include "media/input.h"
 
 #include "platform/platform.h"
-#include "platform/services/record.h"
 
 int16_t mouseX;
 int16_t mouseY;
@@ -61,7 +60,7 @@ int waitClick() {
         if (mouseButtonState != 0) break;
         inputWait(WantClick, 0);
     }
-    recordClick(mouseX, mouseY, mouseButtonState);  // the click as the game took it, for a replay
+    inputTakenClick(mouseX, mouseY, mouseButtonState);  // the click as the game took it, for a replay
     return mouseButtonState;
 }
 

@@ -8,7 +8,6 @@
 #include "media/input.h"
 #include "media/pages.h"
 #include "platform/platform.h"
-#include "platform/services/record.h"
 
 uint8_t Font[2048];
 
@@ -182,15 +181,15 @@ void inputText(int xRight, int y, int maxLen) {
             if (blink > 200) blink = 0;
             drawText(0, "<", xRight + 2, y, blink, -1);
             if (!keyWaiting()) {
-                recordEntryIdle();  // the marker's colour depends on it
+                inputFoundNoKey();  // the marker's colour depends on it
                 pause(TypeDelay);
                 continue;
             }
             int c = keyRead();
-            if (c != 0) recordKey(c, 0);  // the key as the entry took it, for a replay
+            if (c != 0) inputTakenKey(c, 0);  // the key as the entry took it, for a replay
             if (c == 0) {
                 const int scan = keyRead();
-                recordKey(0, scan);
+                inputTakenKey(0, scan);
                 if (scan == 0x53) {  // Delete empties the field
                     len = 0;
                     redraw = true;

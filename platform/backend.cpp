@@ -7,7 +7,9 @@
 #include "platform/services/console.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
+#include "platform/live/live.h"
 #include "platform/services/record.h"
+#include "platform/services/replay.h"
 
 namespace {
 
@@ -24,9 +26,8 @@ bool ending = false;  // the end handler is running: a second request ends at on
 int cursorLevel = -1;
 bool fast = false;
 
-// A window replay: mouse, keyboard and the seed come from the script's queue, the rest from the window.
+// A window replay: mouse, keyboard and the seed come from the recording (the live core asks it).
 bool scriptInput = false;
-const PlatformBackend* input() { return scriptInput ? &HeadlessBackend : active; }
 
 }  // namespace
 
@@ -55,7 +56,15 @@ void platformSelectHeadless() {
     platformEndReset();
 }
 
-bool platformStart(const PlatformOptions& options) {
+bool platformStart(const PlatformOptions& given) {
+    PlatformOptions options = given;
+    if (options.replay && options.backend == BackendWeb) {
+        std::fprintf(stderr, "poker: --replay shows a recording in the window only\n");
+        std::exit(2);
+    }
+    // A replay in the window plays in a folder of its own, unless one was chosen.
+    const bool replay = options.replay && options.backend == BackendSdl;
+    if (replay && !options.saveDir && !(options.saveDir = replayFolder(options.replay))) std::exit(2);
     // main may already have set it, from this very string.
     if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
     if (options.saveDir && !useSaveFolder(options.saveDir)) return false;
@@ -70,7 +79,9 @@ bool platformStart(const PlatformOptions& options) {
     } else {
         active = &HeadlessBackend;
     }
-    return active->start(options);
+    if (!active->start(options)) return false;
+    if (replay && !liveReplay(options.replay)) platformExit(2);
+    return true;
 }
 
 void platformExit(int status) {
@@ -118,7 +129,7 @@ void platformEndReset() {
 
 uint32_t clockMs() { return active->clockMs(); }
 void clockSleep(uint32_t ms) { active->clockSleep(ms); }
-uint32_t clockTimeOfDay() { return input()->clockTimeOfDay(); }  // a replay's seed
+uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
     consoleFlush();  // the text screen goes away with the switch to graphics
@@ -162,20 +173,24 @@ bool mouseDriverVisible() { return cursorLevel == 0; }
 
 void mouseDriverRead(int* column, int* row, int* buttons) {
     int c = 0, r = 0, b = 0;
-    input()->mouseRead(&c, &r, &b);
+    active->mouseRead(&c, &r, &b);
     if (column) *column = c;
     if (row) *row = r;
     if (buttons) *buttons = b;
 }
 
-void inputWait(int want, uint32_t timeoutMs) { input()->inputWait(want, timeoutMs); }
-bool keyWaiting() { return input()->keyWaiting(); }
-int keyRead() { return input()->keyRead(); }
-void keyFlush() { input()->keyFlush(); }
-bool inputSkipRequested() { return input()->skipRequested(); }
+void inputWait(int want, uint32_t timeoutMs) { active->inputWait(want, timeoutMs); }
+bool keyWaiting() { return active->keyWaiting(); }
+int keyRead() { return active->keyRead(); }
+void keyFlush() { active->keyFlush(); }
+bool inputSkipRequested() { return active->skipRequested(); }
 
 void platformInputFromScript(bool on) { scriptInput = on; }
 bool platformInputIsScript() { return scriptInput; }
+
+void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
+void inputTakenKey(int code, int scan) { recordKey(code, scan); }
+void inputFoundNoKey() { recordEntryIdle(); }
 
 void consoleWaitKey() {
     consoleFlush();  // the message must be readable before the wait

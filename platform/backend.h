@@ -35,8 +35,9 @@ extern const PlatformBackend HeadlessBackend;
 // program hands it over before platformStart (see platform/window/sdl.h, platform/browser/web.h).
 void platformRegisterWindow(const PlatformBackend* backend);
 
-// A window replay: the mouse, the keyboard and the time of day (the seed) are taken from the
-// headless backend's queue while the window shows the game; off again when the player takes over.
+// A window replay: the live core takes the mouse, the keyboard and the time of day (the seed)
+// from the recording (replayInput) while the window shows the game; off again when the player
+// takes over.
 void platformInputFromScript(bool on);
 bool platformInputIsScript();
 

@@ -3,7 +3,15 @@
 // Nothing outside platform/ talks to SDL, the browser, the clock, files or the OS. Three backends
 // stand behind this interface: "sdl" (the real game in a window), "web" (the browser build's page)
 // and "headless" (tests and scripted runs: a virtual clock, queued input, a readable screen).
-// Each function says who calls it and when.
+// Each function says who calls it and when. The folder behind it:
+//   platform.h, backend.h/.cpp  this contract, and the switch to the backend in use
+//   services/   what every backend uses: files, paths and the data folder, recording and replay,
+//               settings, console, random numbers, PNG, base64
+//   live/       the live core: real-time pacing, showing the screen, input waits, one mouse queue
+//   window/     the SDL window on the live core (and its help card, fullscreen, presentation)
+//   browser/    the page on the live core: its C++ and its JavaScript half (library.js, pre.js)
+//   headless/   the virtual clock and the queued or scripted input of tests and headless runs
+//   os/         the operating system's calls, POSIX or Windows
 #pragma once
 #include <cstdint>
 
@@ -20,6 +28,8 @@ struct PlatformOptions {
     int scale = 0;             // window scale; 0 = the largest integer multiple that fits
     const char* script = nullptr;   // headless: input script to play (see headless.h)
     const char* dataDir = nullptr;  // the first folder data files are looked for in (the current folder comes last)
+    // Whether the program has a data folder of its own beside it (the browser's is the page's).
+    bool dataBesideProgram = true;
     // The folder of the career file, the saves and the window's remembered settings. nullptr: the
     // window keeps them in the player's own folder for the game, headless in the current folder.
     const char* saveDir = nullptr;
@@ -29,13 +39,21 @@ struct PlatformOptions {
     // The language of the run (LanguageGerman, LanguageEnglish) from --language; -1 when the
     // command line does not say: the window's remembered choice, else German.
     int language = -1;
+    // The window: a recording to watch first, at its pace (see platform/services/replay.h).
+    const char* replay = nullptr;
 };
 enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };
 
+// main(), first of all: the program's own backend (the window; in the browser build the page) is
+// handed to the platform and sets its kind and what it needs in the options (the browser: the
+// page's packed artwork as the data folder). The window and the page each define it; a program
+// links one of them.
+void platformInstallProgramBackend(PlatformOptions* options);
+
 // Called once by main() before anything else. Returns false (with a message on stderr) when the
-// backend cannot start. The window backend must have been handed over first with
-// sdlBackendInstall() (platform/window/sdl.h); a headless script that cannot be read ends the process
-// here with status 2.
+// backend cannot start. A headless script that cannot be read ends the process here with status
+// 2, and so does a replay (a folder of its own for it unless saveDir is given, the recording
+// read and its files written) that cannot start, or one asked of the browser.
 bool platformStart(const PlatformOptions& options);
 
 // Registered by main(): draws text in the game's font into a 320x200 buffer of palette indices
@@ -95,12 +113,7 @@ int randomNext();
 // A value in 0..n-1, always r * n div 32768 in 32-bit arithmetic; every draw of the game uses it.
 int randomBelow(int n);
 
-// Test hook: the next draws return these r values in order (each 0..32767) before the generator
-// is used again. randomFedLeft() tells how many are still queued; randomFedOverrun() how many
-// draws were made past the fed values since the last randomFeed.
-void randomFeed(const int* values, int count);
-int randomFedLeft();
-int randomFedOverrun();
+// Tests choose the values of the draws through platform/services/random_feed.h.
 
 // ---------------------------------------------------------------------------------------------
 // Display: page 0 is the 320x200 screen held by the media layer; the platform shows it.
@@ -152,6 +165,14 @@ bool keyWaiting();
 int keyRead();
 // Keys typed ahead and not read yet are dropped (the title's end: the name entry starts empty).
 void keyFlush();
+
+// What the game took, for the session recording (a replay gives it back as it was taken):
+// waitClick took a click at screen pixel (x, y) with this button mask; the text entry read a key
+// (a PC character code, or 0 with the scan code of an extended key); the text entry looked for a
+// key and found none (the typing marker's colour depends on how often it did).
+void inputTakenClick(int x, int y, int buttons);
+void inputTakenKey(int code, int scan);
+void inputFoundNoKey();
 
 // The player asked to cut the start-up sequences short: a click or Escape in the window since
 // the last call. Headless never asks (headlessAskSkip is the tests' stand-in).

@@ -5,6 +5,7 @@
 
 #include "game/record.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 #include "rules/cards.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "game/record.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 #include "rules/decide.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/record.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/random_feed.h"
 
 using namespace gamefix;
 

@@ -12,6 +12,7 @@
 #include "career/careerfile.h"
 #include "game/record.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 #include "rules/simulate.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "media/pages.h"
 #include "platform/headless/headless.h"
+#include "platform/services/random_feed.h"
 
 using namespace gamefix;
 

@@ -15,6 +15,7 @@
 #endif
 
 #include "game/frame.h"
+#include "platform/live/live.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
@@ -138,7 +139,7 @@ int playInWindow(const std::string& folder, const WindowRun& run) {
         sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
-        if (run.replay && !replayStart(run.replay, sdlForgetInput, sdlPointAt)) _exit(14);
+        if (run.replay && !liveReplay(run.replay)) _exit(14);
         if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
         // Well inside the intro (if it comes later, the intro just plays on).
         if (run.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);

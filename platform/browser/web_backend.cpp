@@ -95,7 +95,7 @@ void waitEvents(int64_t us) {
 }
 
 // A timer of the browser may end a sleep half a millisecond before its time.
-const LiveDevice PageDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500};
+const LiveDevice PageDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500, nullptr, nullptr};
 
 void screenshot() {
     if (!liveScreen()) return;
@@ -340,4 +340,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webTypedKey(int codePoint) {
     if (!liveDisplayUp()) return;
     liveQueueKey(code);
     webWake();
+}
+
+void platformInstallProgramBackend(PlatformOptions* options) {
+    options->backend = BackendWeb;
+    options->dataDir = "/data";  // the page's packed artwork
+    options->dataBesideProgram = false;
+    webBackendInstall();
 }

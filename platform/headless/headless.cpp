@@ -12,6 +12,7 @@
 #include "platform/headless/headless_queue.h"
 #include "platform/os/os.h"
 #include "platform/services/png.h"
+#include "platform/services/record.h"
 
 namespace {
 
@@ -79,9 +80,13 @@ bool isMouse(const HeadlessEvent& e) {
     return e.kind == EventClick || e.kind == EventMouseDown || e.kind == EventMouseUp;
 }
 
+// The trace names the script line of the event taken last.
+void noteLine() { recordScriptLine(scriptMode ? lastLine : 0); }
+
 void taken() {
     if (eventsUsed < frontOrdinal + 1) eventsUsed = frontOrdinal + 1;
     lastLine = queue.front().line;
+    noteLine();
 }
 
 void popFront() {
@@ -308,12 +313,14 @@ void headlessClearQueue() {
     eventsUsed = 0;
     frontOrdinal = 0;
     lastLine = 0;
+    noteLine();
 }
 
 void headlessSetScript(bool on, uint32_t seed, const std::string& name) {
     scriptMode = on;
     timeOfDay = seed;
     scriptName = name;
+    noteLine();
 }
 
 void headlessReset() {

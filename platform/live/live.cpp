@@ -6,6 +6,7 @@
 
 #include "platform/os/os.h"
 #include "platform/platform.h"
+#include "platform/services/replay.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ struct LiveHooks {
 LiveHooks hooks;
 
 uint64_t now() { return live.device->nowUs(); }
+
+// The recording's input while a replay runs, else nullptr: the device's.
+const PlatformBackend* replaying() { return platformInputIsScript() ? replayInput() : nullptr; }
 
 void idle() {
     if (hooks.idle) hooks.idle();
@@ -250,6 +254,12 @@ void livePointerAt(double x, double y) {
 }
 
 void liveQueueKey(int code) {
+    // Watching a replay: Space gives the next input at once, Escape leaves the game to the player.
+    if (replayRunning() && (code == ' ' || code == 27)) {
+        if (code == ' ') replayPlayOn();
+        else replayStop();
+        return;
+    }
     if (code == 27) live.skipWanted = true;
     pushKey(code);
 }
@@ -265,7 +275,16 @@ void liveForgetInput() {
     live.held = 0;
     live.keyHead = live.keyCount = 0;
     live.skipWanted = false;
+    if (live.device && live.device->forget) live.device->forget();
 }
+
+namespace {
+void pointAt(int column, int row) {
+    if (live.device->pointAt) live.device->pointAt(column, row);
+}
+}  // namespace
+
+bool liveReplay(const char* path) { return replayStart(path, liveForgetInput, pointAt); }
 
 void liveDisplayOpened(const uint8_t* screen) {
     live.screen = screen;
@@ -359,7 +378,10 @@ void liveClockSleep(uint32_t ms) {
     waitUntil(t + us);
 }
 
-uint32_t liveClockTimeOfDay() { return hooks.fixedTimeOfDay ? hooks.timeOfDayMs : liveLocalTimeOfDayMs(); }
+uint32_t liveClockTimeOfDay() {
+    if (const PlatformBackend* r = replaying()) return r->clockTimeOfDay();  // the recording's seed
+    return hooks.fixedTimeOfDay ? hooks.timeOfDayMs : liveLocalTimeOfDayMs();
+}
 
 void liveDisplayScreenChanged() {
     live.dirty = true;
@@ -401,6 +423,7 @@ void liveDisplayWaitRetrace() {
 
 // The view changes only in the waits for input, as the game expects it.
 void liveMouseRead(int* column, int* row, int* buttons) {
+    if (const PlatformBackend* r = replaying()) return r->mouseRead(column, row, buttons);
     keepAlive(now());
     *column = live.column;
     *row = live.row;
@@ -409,6 +432,7 @@ void liveMouseRead(int* column, int* row, int* buttons) {
 }
 
 void liveInputWait(int want, uint32_t timeoutMs) {
+    if (const PlatformBackend* r = replaying()) return r->inputWait(want, timeoutMs);
     if (!live.up) platformEndRequested(0);  // without the screen no click or key can come
     live.keyIdleSince = 0;
     // A press taken and not read yet is news: dropping it here would lose the click.
@@ -437,6 +461,7 @@ void liveInputWait(int want, uint32_t timeoutMs) {
 }
 
 bool liveKeyWaiting() {
+    if (const PlatformBackend* r = replaying()) return r->keyWaiting();
     const uint64_t t = now();
     if (live.keyCount == 0) take(0);  // the keyboard is asked, as the BIOS is
     if (live.keyCount > 0) {
@@ -450,16 +475,19 @@ bool liveKeyWaiting() {
 }
 
 int liveKeyRead() {
+    if (const PlatformBackend* r = replaying()) return r->keyRead();
     while (live.keyCount == 0) liveInputWait(WantKey, 0);
     return popKey();
 }
 
 void liveKeyFlush() {
+    if (const PlatformBackend* r = replaying()) return r->keyFlush();
     take(0);
     live.keyHead = live.keyCount = 0;
 }
 
 bool liveSkipRequested() {
+    if (const PlatformBackend* r = replaying()) return r->skipRequested();
     keepAlive(now());
     const bool wanted = live.skipWanted;
     live.skipWanted = false;

@@ -36,6 +36,10 @@ struct LiveDevice {
     uint64_t pollUs;
     // A timed wait of the device may end this much before its time: it is over then.
     uint64_t slackUs;
+    // A replay hands the game over: what the device kept of the player's input is dropped (or nullptr).
+    void (*forget)();
+    // A replayed click: the pointer goes to where it lands, the driver's column and row (or nullptr).
+    void (*pointAt)(int column, int row);
 };
 
 // The device's start: a fresh core on this device (the clock starts now).
@@ -56,6 +60,10 @@ void liveQueueKey(int code);
 void liveQueueExtendedKey(int scan);
 // What the player did so far is dropped (a replay hands the game over).
 void liveForgetInput();
+// A recording to watch (--replay): its inputs come first, at its pace, then the player's. Space
+// and Escape of the player meanwhile give the next input at once or stop it. False with a
+// message on stderr when it cannot start.
+bool liveReplay(const char* path);
 
 // The screen: the device's displayOpen, displayClose and displaySetPalette come through here.
 void liveDisplayOpened(const uint8_t* screen);

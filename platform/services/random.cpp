@@ -1,5 +1,6 @@
 // The 15-bit random generator every draw of the game goes through, with a hook to feed chosen values.
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 #include "platform/services/record.h"
 
 namespace {

@@ -11,7 +11,6 @@
 
 #include "platform/services/base64.h"
 #include "platform/services/console.h"
-#include "platform/headless/headless.h"
 #include "platform/os/os.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -38,6 +37,7 @@ uint32_t lastEventMs = 0;
 int entryIdle = 0;
 std::vector<std::string> embedded, written;
 bool reading = false;  // the recorder reads a file itself: not a read of the game
+int scriptLine = 0;    // the input source's script line of the event taken last
 
 FILE* trace = nullptr;
 bool traceEnded = false;
@@ -127,7 +127,6 @@ void event(const std::string& text) {
     line += " # +" + std::to_string(now - lastEventMs) + " ms\n";
     lastEventMs = now;
     if (active) append(line);
-    const int scriptLine = headlessScriptMode() ? headlessEventLine() : 0;
     traceLine("event " + std::to_string(events) + " line " + std::to_string(scriptLine) + " screen " + screenHash() +
               "  " + text + "\n");
 }
@@ -266,6 +265,7 @@ void recordFileWritten(const char* name) {
 }
 
 int recordEventCount() { return events; }
+void recordScriptLine(int line) { scriptLine = line; }
 
 bool recordTraceStart(const char* file) {
     if (trace) std::fclose(trace);

@@ -28,7 +28,8 @@ bool recordSession();
 void recordStop();
 bool recordActive();
 
-// The hooks the game's input and files call; they do nothing while nothing is recorded.
+// The hooks the platform calls for the input the game takes (inputTakenClick ...) and for its
+// files; they do nothing while nothing is recorded.
 // randomSeed: the seed of the run (the first one counts).
 void recordSeed(uint32_t seed);
 // waitClick took a click at screen pixel (x, y) with this button mask.
@@ -42,6 +43,9 @@ void recordEntryIdle();
 // A file of the save folder was read or listed by the game / written by it.
 void recordFileRead(const char* name);
 void recordFileWritten(const char* name);
+// The input source (a headless script, a replay) says which line of its script gave the event
+// taken last (0: none, or not a script); the trace names it with the event.
+void recordScriptLine(int line);
 // Events recorded so far (a test driving the window waits for its input to be taken).
 int recordEventCount();
 

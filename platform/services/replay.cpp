@@ -103,5 +103,7 @@ bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int c
 }
 
 bool replayRunning() { return running; }
+// The recording's queue is read by the script reader of the headless backend.
+const PlatformBackend* replayInput() { return &HeadlessBackend; }
 void replayPlayOn() { playOnWanted = true; }
 void replayStop() { stopWanted = true; }

@@ -11,7 +11,11 @@ const char* replayFolder(const char* recording);
 // player did in the window meanwhile. showClick puts the pointer where each replayed click goes
 // (the driver's column and row). False with a message on stderr.
 bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int column, int row));
+// The live core's input while the replay runs: the recording's queue, paced.
+struct PlatformBackend;
+const PlatformBackend* replayInput();
 bool replayRunning();
-// The window's keys while replaying: Space gives the next input at once, Escape stops.
+// The player's keys while replaying (the live core hands them over): Space gives the next input
+// at once, Escape stops.
 void replayPlayOn();
 void replayStop();

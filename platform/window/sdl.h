@@ -2,15 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// main(): hands the window backend to the platform, before platformStart, so that
-// PlatformOptions.backend = BackendSdl can select it.
+// Hands the window backend to the platform, before platformStart, so that
+// PlatformOptions.backend = BackendSdl can select it (main does so through
+// platformInstallProgramBackend, tests and benchmarks directly).
 void sdlBackendInstall();
-
-// The end of a replay: what the player did in the window while watching (clicks, keys) is dropped.
-void sdlForgetInput();
-// A replayed click: the pointer goes to where it lands (the driver's column and row), if the
-// pointer is over the window.
-void sdlPointAt(int column, int row);
 
 // Tests of the window: idle runs whenever the game waits for input and none has come (a click
 // wait, the key poll of a text entry, a replay's wait for its next input), so that a test can push the player's next events into

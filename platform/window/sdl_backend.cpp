@@ -11,7 +11,6 @@
 #include "platform/os/os.h"
 #include "platform/services/console.h"
 #include "platform/services/png.h"
-#include "platform/services/replay.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
 
@@ -228,12 +227,6 @@ int keypadScan(SDL_Keycode k) {
 void keyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keycode k = e.keysym.sym;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
-    // Watching a replay: Space gives the next input at once, Escape leaves the game to the player.
-    if (replayRunning() && (k == SDLK_SPACE || k == SDLK_ESCAPE)) {
-        if (k == SDLK_SPACE) replayPlayOn();
-        else replayStop();
-        return;
-    }
     if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) {
         if (!e.repeat) toggleFullscreen();
         return;
@@ -350,8 +343,19 @@ uint64_t nowUs() {
     return c / frequency * 1000000 + c % frequency * 1000000 / frequency;
 }
 
+// A replay shows where its clicks go.
+void pointAt(int column, int row) {
+    // Only while the pointer is over the window: a viewer elsewhere keeps it.
+    if (!win.window || !(SDL_GetWindowFlags(win.window) & SDL_WINDOW_MOUSE_FOCUS) || win.drawableW <= 0 || win.drawableH <= 0) return;
+    const long px = win.viewport.x + (2L * (column / 2) + 1) * win.viewport.w / (2 * ScreenW);
+    const long py = win.viewport.y + (2L * row + 1) * win.viewport.h / (2 * ScreenH);
+    SDL_WarpMouseInWindow(win.window, static_cast<int>(px * win.windowW / win.drawableW), static_cast<int>(py * win.windowH / win.drawableH));
+}
+
+void forgetKeypad() { win.keypadPending = 0; }
+
 // Without any wait the window is still kept alive this often.
-const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0};
+const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, pointAt};
 
 bool sdlStart(const PlatformOptions& o) {
     win = WindowState{};
@@ -498,17 +502,9 @@ const PlatformBackend SdlBackend = {
 
 void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
 
-void sdlForgetInput() {
-    liveForgetInput();
-    win.keypadPending = 0;
-}
-
-void sdlPointAt(int column, int row) {
-    // Only while the pointer is over the window: a viewer elsewhere keeps it.
-    if (!win.window || !(SDL_GetWindowFlags(win.window) & SDL_WINDOW_MOUSE_FOCUS) || win.drawableW <= 0 || win.drawableH <= 0) return;
-    const long px = win.viewport.x + (2L * (column / 2) + 1) * win.viewport.w / (2 * ScreenW);
-    const long py = win.viewport.y + (2L * row + 1) * win.viewport.h / (2 * ScreenH);
-    SDL_WarpMouseInWindow(win.window, static_cast<int>(px * win.windowW / win.drawableW), static_cast<int>(py * win.windowH / win.drawableH));
+void platformInstallProgramBackend(PlatformOptions* options) {
+    options->backend = BackendSdl;
+    sdlBackendInstall();
 }
 
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay) { liveTestHooks(idle, fixTimeOfDay, timeOfDay); }

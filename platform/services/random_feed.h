@@ -1,0 +1,9 @@
+// The random generator's test hook: chosen values for the next draws (tests, benchmarks, fuzz targets).
+#pragma once
+
+// The next draws return these r values in order (each 0..32767) before the generator is used
+// again. randomFedLeft() tells how many are still queued; randomFedOverrun() how many draws were
+// made past the fed values since the last randomFeed.
+void randomFeed(const int* values, int count);
+int randomFedLeft();
+int randomFedOverrun();
