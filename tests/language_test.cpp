@@ -9,7 +9,10 @@
 #include "game/record.h"
 #include "media/language.h"
 #include "platform/services/paths.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/services/replay.h"
 #include "platform/services/settings.h"
 #include "scratch_folder.h"
 
@@ -222,4 +225,51 @@ TEST(Language, TheWindowRemembersTheLanguageOfTheNextStart) {
     Presentation none;
     const int m = formatSettings(none, out, sizeof out);
     EXPECT_EQ(std::string(out, static_cast<size_t>(m)).find("language"), std::string::npos);
+}
+
+// A recording replays in the language it carries; in the window, one without the line is German
+// whatever the window remembers, so that the replay shows the screens that were recorded.
+TEST(Language, AReplayInTheWindowShowsTheRecordingsLanguage) {
+    ScratchFolder here;
+    ASSERT_TRUE(here.enter("poker_replay_lang"));
+    auto put = [](const char* path, const char* text) {
+        FILE* f = std::fopen(path, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    put("old.txt", "seed 1\nclick 1 1\n");
+    put("english.txt", "seed 1\nlanguage en\nclick 1 1\n");
+    struct Case {
+        int remembered;
+        const char* recording;
+        int shown;
+    };
+    const Case cases[] = {
+        {LanguageEnglish, "old.txt", LanguageGerman},
+        {LanguageGerman, "english.txt", LanguageEnglish},
+        {LanguageEnglish, "english.txt", LanguageEnglish},
+    };
+    for (const Case& c : cases) {
+        platformSetLanguage(c.remembered);
+        ASSERT_TRUE(replayStart(c.recording, nullptr, nullptr)) << c.recording;
+        EXPECT_EQ(platformLanguage(), c.shown) << c.recording;
+        headlessOnPace(nullptr);
+        platformInputFromScript(false);
+        headlessReset();
+    }
+    // A headless run of a recording without the line takes the command line's language.
+    std::string error;
+    platformSetLanguage(LanguageEnglish);
+    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 1 1\n", "s.txt", &error)) << error;
+    EXPECT_EQ(platformLanguage(), LanguageEnglish);
+    EXPECT_EQ(headlessScriptLanguage(), -1);
+    ASSERT_TRUE(headlessLoadScript("seed 1\nlanguage de\nclick 1 1\n", "s.txt", &error)) << error;
+    EXPECT_EQ(platformLanguage(), LanguageGerman);
+    EXPECT_EQ(headlessScriptLanguage(), LanguageGerman);
+    headlessReset();
+    platformSetLanguage(LanguageGerman);
+    std::remove("old.txt");
+    std::remove("english.txt");
+    EXPECT_TRUE(here.leave());
 }

@@ -105,5 +105,7 @@ bool headlessScriptMode();
 // "NAME:LINE: why" in *error.
 bool headlessWriteScriptFiles(std::string* error);
 int headlessScriptFileCount();
+// The language line of the script loaded last (LanguageGerman, LanguageEnglish), -1 without one.
+int headlessScriptLanguage();
 // The script line of the event taken last (0 before the first, or for queued events).
 int headlessEventLine();

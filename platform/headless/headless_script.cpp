@@ -89,6 +89,7 @@ struct ScriptFile {
     int line = 0;
 };
 std::vector<ScriptFile> scriptFiles;
+int scriptLanguage = -1;  // the language line of the script loaded last
 std::string scriptFilesOf;  // the script's name, for messages
 
 constexpr size_t MaxScriptFiles = 64;
@@ -225,6 +226,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     // A recording replays in the language it was played in; one without the line is German
     // unless the command line says otherwise.
     if (language >= 0) platformSetLanguage(language);
+    scriptLanguage = language;
     headlessClearQueue();
     for (const HeadlessEvent& e : events) headlessPush(e);
     scriptFiles = files;
@@ -291,3 +293,4 @@ bool headlessWriteScriptFiles(std::string* error) {
 }
 
 int headlessScriptFileCount() { return static_cast<int>(scriptFiles.size()); }
+int headlessScriptLanguage() { return scriptLanguage; }

@@ -90,6 +90,9 @@ bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int c
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
+    // The screens the recording was played with: a recording without a language line is German,
+    // whatever the window remembers for its own games.
+    platformSetLanguage(headlessScriptLanguage() >= 0 ? headlessScriptLanguage() : LanguageGerman);
     forget = forgetLive;
     pointAt = showClick;
     running = true;
