@@ -97,6 +97,7 @@ install(CODE "
     message(FATAL_ERROR \"the man page could not be compressed\")
   endif()
   file(INSTALL \${page}.gz DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\")
+  file(REMOVE_RECURSE ${POKER_DIST_DIR}/man-\${place})
 ")
 
 # The Debian package of the same tree; its dependencies are read from the program by dpkg-shlibdeps.

@@ -14,6 +14,8 @@ name=barpoker
 work=$(mktemp -d /tmp/poker-install-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
+# No grep -q or head at the end of a pipe: they may stop reading before the writer is done, and
+# the writer's broken pipe fails the pipeline.
 
 # A new career, one hand (the player passes until the lobby comes back), then quit from the menu.
 hand_script() {
@@ -68,9 +70,9 @@ check_documents() {
   local doc=$1 program=$2 options
   gzip -t "$doc/README.gz" || fail "no compressed README in $doc"
   [ ! -e "$doc/README.md" ] || fail "the developers' README is installed"
-  zcat "$doc/README.gz" | grep -q "barpoker" || fail "the README does not say how to start the game"
+  zcat "$doc/README.gz" | grep "barpoker" >/dev/null || fail "the README does not say how to start the game"
   gzip -t "$doc/changelog.gz" || fail "no changelog.gz in $doc"
-  zcat "$doc/changelog.gz" | head -1 | grep -q "^$name ($("$program" --version | cut -d' ' -f2))" ||
+  zcat "$doc/changelog.gz" | sed -n 1p | grep "^$name ($("$program" --version | cut -d' ' -f2))" >/dev/null ||
     fail "the changelog does not begin with this version"
   grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" ||
     fail "no machine-readable copyright file"
@@ -78,7 +80,7 @@ check_documents() {
   options=$("$program" --help | grep -oE '^  --[a-z-]+' | tr -d ' ')
   [ "$(echo "$options" | wc -l)" -ge 10 ] || fail "--help lists only: $options"
   for option in $options; do
-    zcat "$doc/README.gz" | grep -q -- "^    $option\b" || fail "the README's options lack $option"
+    zcat "$doc/README.gz" | grep -- "^    $option\b" >/dev/null || fail "the README's options lack $option"
   done
 }
 
@@ -116,15 +118,15 @@ tree)
   done
   man=$root/share/man/man6/$name.6.gz
   gzip -t "$man" || fail "man page"
-  zcat "$man" | grep -q "^\.TH BARPOKER 6" || fail "man page heading"
+  zcat "$man" | grep "^\.TH BARPOKER 6" >/dev/null || fail "man page heading"
   # The man page names the data folder where this install put it.
-  zcat "$man" | sed 's/\\-/-/g' | grep -qF "$work/prefix/share/games/$name/" || fail "the man page names another data folder"
-  "$program" --version | grep -q "^$name [0-9]" || fail "--version"
-  "$program" --help | grep -q -- "--save-dir" || fail "--help"
+  zcat "$man" | sed 's/\\-/-/g' | grep -x "\.I $work/prefix/share/games/$name/" >/dev/null || fail "the man page names another data folder"
+  "$program" --version | grep "^$name [0-9]" >/dev/null || fail "--version"
+  "$program" --help | grep -- "--save-dir" >/dev/null || fail "--help"
   check_documents "$root/share/doc/$name" "$program"
   # Every option the program lists is also in the man page.
   for option in $("$program" --help | grep -oE '^  --[a-z-]+' | tr -d ' '); do
-    zcat "$man" | sed 's/\\-/-/g' | grep -q -- "^\.B[I]* $option\b" || fail "the man page lacks $option"
+    zcat "$man" | sed 's/\\-/-/g' | grep -- "^\.B[I]* $option\b" >/dev/null || fail "the man page lacks $option"
   done
   status=0
   "$program" --no-such-option 2>"$work/err" >/dev/null || status=$?
@@ -179,18 +181,18 @@ package)
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
   depends=$(dpkg-deb -f "$deb" Depends)
   for lib in libsdl2 libpng; do
-    echo "$depends" | grep -q "$lib" || fail "the dependencies lack $lib: $depends"
+    echo "$depends" | grep "$lib" >/dev/null || fail "the dependencies lack $lib: $depends"
   done
   # The long description: lines under 80 columns, more than one paragraph.
   dpkg-deb -f "$deb" Description | tail -n +2 | awk 'length > 79 { exit 1 }' || fail "a description line of 80 columns or more"
-  dpkg-deb -f "$deb" Description | grep -qx ' \.' || fail "the description has one paragraph"
+  dpkg-deb -f "$deb" Description | grep -x ' \.' >/dev/null || fail "the description has one paragraph"
   # The unpacked package plays as well, and its man page names the package's data folder.
   dpkg-deb -x "$deb" "$work/root"
   check_documents "$work/root/usr/share/doc/$name" "$work/root/usr/games/$name"
-  zcat "$work/root/usr/share/man/man6/$name.6.gz" | sed 's/\\-/-/g' | grep -qF "/usr/share/games/$name/" ||
+  zcat "$work/root/usr/share/man/man6/$name.6.gz" | sed 's/\\-/-/g' | grep -x "\.I /usr/share/games/$name/" >/dev/null ||
     fail "the man page names another data folder"
   # The program is stripped: no symbol table is left.
-  file "$work/root/usr/games/$name" | grep -q ", stripped" || fail "the program is not stripped: $(file "$work/root/usr/games/$name")"
+  file "$work/root/usr/games/$name" | grep ", stripped" >/dev/null || fail "the program is not stripped: $(file "$work/root/usr/games/$name")"
   play_hand "$work/root/usr/games/$name"
   echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
   ;;
