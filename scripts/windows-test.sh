@@ -110,6 +110,15 @@ cmp -s "$work/umlaut/Jörg/Spielstände/POKER.BRV" "$work/new-career/native/POKE
   fail "umlaut: no career file in $folder"
 echo "headless scripts under Wine in $((SECONDS - start)) s"
 
+# Started from a terminal (Wine's console), the windowed program prints its version and help there.
+# (Wine hands a windowed program the terminal itself; attaching to the console of cmd.exe, as on
+# Windows, is not what this runs.)
+on_console() {
+  script -qc "$wine $exe $*" /dev/null </dev/null | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r'
+}
+on_console --version | grep -q "barpoker\.exe.*$version" || fail "console: --version printed nothing on the console"
+on_console --help | grep -q "Usage:" || fail "console: --help printed nothing on the console"
+
 # A save folder the game may not write: told as on Linux, and the game goes on.
 start=$SECONDS
 if id nobody >/dev/null 2>&1; then
