@@ -151,4 +151,8 @@ if(POKER_TESTS)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} tree)
   add_test(NAME Install.PackageHoldsTheGameAndItsDesktopFiles
     COMMAND ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} package)
+  # Both install from this build tree, and the package's run builds and writes into it again
+  # (its man page among them): one at a time, or the other reads a file half written.
+  set_tests_properties(Install.TreeMovedElsewherePlaysAHandAndValidates Install.PackageHoldsTheGameAndItsDesktopFiles
+    PROPERTIES RESOURCE_LOCK build-tree-install)
 endif()
