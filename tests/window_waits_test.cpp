@@ -67,6 +67,7 @@ protected:
         o.backend = BackendSdl;
         o.scale = 1;
         o.aspect = false;
+        o.saveDir = ".";  // the test's own folder: its settings are not the player's, nor another test's
         ASSERT_TRUE(platformStart(o));
         std::memset(Pages, 0, sizeof Pages);
         for (int i = 0; i < 768; ++i) PaletteBuffer[i] = static_cast<uint8_t>(i * 7 % 64);
