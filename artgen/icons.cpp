@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "artgen/art.h"
+#include "platform/services/paths.h"
 #include "platform/services/png.h"
 
 namespace {
@@ -91,4 +92,14 @@ bool writeIcons(const std::string& folder, const std::vector<int>& sizes) {
         }
     }
     return true;
+}
+
+bool writeWindowIcon(const std::string& folder) {
+    const std::vector<uint8_t> px = resample(toRgba(drawIcon()), WindowIconSize);
+    const std::string path = folder + "/" + WindowIconFile;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(px.data(), 1, px.size(), f) == px.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "artgen: %s cannot be written\n", path.c_str());
+    return ok;
 }

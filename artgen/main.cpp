@@ -25,6 +25,7 @@ bool sameBytes(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+#include "platform/services/paths.h"
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--icons") {
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
             ++lettered;
     }
     ArtEnglish = false;
+    // The window's icon, the same picture as the desktop's.
+    if (writeWindowIcon(folder)) seen.insert(WindowIconFile);
+    else ++failed;
     if (failed) {
         std::fprintf(stderr, "artgen: %d file(s) failed\n", failed);
         return 1;

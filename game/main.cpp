@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "career/careerfile.h"
 #include "game/frame.h"
 #include "media/text.h"
+#include "platform/services/messages.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
@@ -20,7 +22,7 @@
 namespace {
 
 // The program's own name without its folder (Windows gives it with backslashes).
-const char* programName(const char* argv0) {
+const char* fileNameOf(const char* argv0) {
     const char* slash = std::strrchr(argv0, '/');
     const char* backslash = std::strrchr(argv0, '\\');
     if (backslash && (!slash || backslash > slash)) slash = backslash;
@@ -59,7 +61,8 @@ void printUsage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* program = programName(argv[0]);
+    const char* program = fileNameOf(argv[0]);
+    setProgramName(program);
     PlatformOptions options;
     // The window (or in the browser the page), unless the command line asks for a headless run.
     platformInstallProgramBackend(&options);
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
                                 std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0 ||
                                 std::strcmp(a, "--replay") == 0 || std::strcmp(a, "--language") == 0;
         if (wantsValue && i + 1 >= argc) {
-            std::fprintf(stderr, "%s: %s wants a value (--help lists the options)\n", program, a);
+            tell(std::string(a) + " wants a value (--help lists the options)");
             return 2;
         }
         if (std::strcmp(a, "--headless") == 0) {
@@ -86,7 +89,7 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             long scale = std::strtol(argv[++i], &end, 10);
             if (!end || *end || scale < 1 || scale > 16) {
-                std::fprintf(stderr, "%s: --scale wants a number from 1 to 16\n", program);
+                tell("--scale wants a number from 1 to 16");
                 return 2;
             }
             options.scale = static_cast<int>(scale);
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(a, "--language") == 0) {
             options.language = languageOfWord(argv[++i]);
             if (options.language < 0) {
-                std::fprintf(stderr, "%s: --language wants de (German) or en (English)\n", program);
+                tell("--language wants de (German) or en (English)");
                 return 2;
             }
         } else if (std::strcmp(a, "--save-dir") == 0) {
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
             printUsage(program);
             return 0;
         } else {
-            std::fprintf(stderr, "%s: unknown option %s (--help lists the options)\n", program, a);
+            tell(std::string("unknown option ") + a + " (--help lists the options)");
             return 2;
         }
     }
@@ -128,6 +131,9 @@ int main(int argc, char** argv) {
     options.dataDir = getDataFolder();
     platformSetTextPainter(drawTextInto);
     platformSetCareerCheck(careerImageSound);
+    // The window's notes before the game starts (a second game on one save folder) are lettered
+    // in the game's font as well.
+    if (options.backend != BackendHeadless) loadFont("C_Z88.FNT");
     platformOnEnd(exitGame);
     if (!platformStart(options)) return 1;
     // After the start: the files a replayed recording brings count as there before the run.

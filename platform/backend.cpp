@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/services/console.h"
+#include "platform/services/messages.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/live/live.h"
@@ -25,6 +26,7 @@ bool ending = false;  // the end handler is running: a second request ends at on
 // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
 int cursorLevel = -1;
 bool fast = false;
+uint32_t steps = 0;
 
 // A window replay: mouse, keyboard and the seed come from the recording (the live core asks it).
 bool scriptInput = false;
@@ -59,7 +61,7 @@ void platformSelectHeadless() {
 bool platformStart(const PlatformOptions& given) {
     PlatformOptions options = given;
     if (options.replay && options.backend == BackendWeb) {
-        std::fprintf(stderr, "poker: --replay shows a recording in the window only\n");
+        tell("--replay shows a recording in the window only");
         std::exit(2);
     }
     // A replay in the window plays in a folder of its own, unless one was chosen.
@@ -72,7 +74,7 @@ bool platformStart(const PlatformOptions& given) {
     platformSetLanguage(options.language >= 0 ? options.language : LanguageGerman);
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
         if (!windowBackend) {
-            std::fprintf(stderr, "poker: this program was built without its window\n");
+            tell("this program was built without its window");
             return false;
         }
         active = windowBackend;
@@ -85,6 +87,7 @@ bool platformStart(const PlatformOptions& given) {
 }
 
 void platformExit(int status) {
+    if (status == 0) recordSessionEnds("quit");
     recordEnd();
     consoleFlush();
     active->stop(status);
@@ -128,7 +131,10 @@ void platformEndReset() {
 }
 
 uint32_t clockMs() { return active->clockMs(); }
-void clockSleep(uint32_t ms) { active->clockSleep(ms); }
+void clockSleep(uint32_t ms) {
+    ++steps;
+    active->clockSleep(ms);
+}
 uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
@@ -148,10 +154,22 @@ void displaySetPalette(const uint8_t* palette6) {
     recordPaletteIs(palette6);
     active->displaySetPalette(palette6);
 }
-void displayScreenChanged() { active->displayScreenChanged(); }
-void displayFrame() { active->displayFrame(); }
-void displayShowStep() { active->displayShowStep(); }
-void displayWaitRetrace() { active->displayWaitRetrace(); }
+void displayScreenChanged() {
+    ++steps;
+    active->displayScreenChanged();
+}
+void displayFrame() {
+    ++steps;
+    active->displayFrame();
+}
+void displayShowStep() {
+    ++steps;
+    active->displayShowStep();
+}
+void displayWaitRetrace() {
+    ++steps;
+    active->displayWaitRetrace();
+}
 void displayFastMode(bool on) { fast = on; }
 bool displayIsFast() { return fast; }
 
@@ -184,6 +202,8 @@ bool keyWaiting() { return active->keyWaiting(); }
 int keyRead() { return active->keyRead(); }
 void keyFlush() { active->keyFlush(); }
 bool inputSkipRequested() { return active->skipRequested(); }
+
+uint32_t platformSteps() { return steps; }
 
 void platformInputFromScript(bool on) { scriptInput = on; }
 bool platformInputIsScript() { return scriptInput; }

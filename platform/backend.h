@@ -41,6 +41,10 @@ void platformRegisterWindow(const PlatformBackend* backend);
 void platformInputFromScript(bool on);
 bool platformInputIsScript();
 
+// The game's steps so far: its pauses, frames, retrace waits and screen changes. A recording
+// tells by them where between two inputs the session ended; its replay ends there too.
+uint32_t platformSteps();
+
 // Makes the headless backend the active one (tests do this through headlessReset).
 void platformSelectHeadless();
 

@@ -156,7 +156,7 @@ TEST(Session, ARecordingCutOffByAKillReplaysUpToItsLastEvent) {
         << again.err;
 }
 
-TEST(Session, FileLinesCarryOnlyPlainSaveNamesRightAfterTheSeed) {
+TEST(Session, FileLinesCarryOnlySaveNamesRightAfterTheSeed) {
     headlessReset();
     struct Case {
         const char* text;
@@ -164,26 +164,93 @@ TEST(Session, FileLinesCarryOnlyPlainSaveNamesRightAfterTheSeed) {
     };
     const Case cases[] = {
         {"seed 1\nfile A.PGA\n", "s.txt:2: expected 'file NAME BASE64'"},
-        {"seed 1\nfile ../A.PGA QUJD\n", "s.txt:2: file: '../A.PGA' is not a plain name"},
-        {"seed 1\nfile /tmp/A.PGA QUJD\n", "s.txt:2: file: '/tmp/A.PGA' is not a plain name"},
-        {"seed 1\nfile .PGA QUJD\n", "s.txt:2: file: '.PGA' is not a plain name"},
-        {"seed 1\nfile run.sh QUJD\n", "s.txt:2: file: 'run.sh' is not a plain name"},
+        {"seed 1\nfile ../A.PGA QUJD\n", "s.txt:2: file: '../A.PGA' is not the name of a save"},
+        {"seed 1\nfile /tmp/A.PGA QUJD\n", "s.txt:2: file: '/tmp/A.PGA' is not the name of a save"},
+        {"seed 1\nfile ..%2FA.PGA QUJD\n", "s.txt:2: file: '..%2FA.PGA' is not the name of a save"},
+        {"seed 1\nfile A%00.PGA QUJD\n", "s.txt:2: file: 'A%00.PGA' is not the name of a save"},
+        {"seed 1\nfile run.sh QUJD\n", "s.txt:2: file: 'run.sh' is not the name of a save"},
+        {"seed 1\nfile settings.cfg QUJD\n", "s.txt:2: file: 'settings.cfg' is not the name"},
         {"seed 1\nfile ABCDEFGHIJKLMNOPQ.PGA QUJD\n", "s.txt:2: file: 'ABCDEFGHIJKLMNOPQ.PGA' is not"},
         {"seed 1\nfile A.PGA QUJ\n", "s.txt:2: file: the contents are not base64"},
         {"seed 1\nfile A.PGA Q=JD\n", "s.txt:2: file: the contents are not base64"},
-        {"seed 1\nfile A.PGA QUJD\nfile a.pga QUJD\n", "s.txt:3: file: 'a.pga' comes twice"},
+        {"seed 1\nfile A.PGA QUJD\nfile A.PGA QUJD\n", "s.txt:3: file: 'A.PGA' comes twice"},
+        {"seed 1\nfile A%20B.PGA QUJD\nfile A%20B.PGA QUJD\n", "s.txt:3: file: 'A%20B.PGA' comes twice"},
         {"seed 1\nclick 1 1\nfile A.PGA QUJD\n", "s.txt:3: 'file' lines come right after the seed"},
         {"file A.PGA QUJD\nseed 1\n", "s.txt:1: the script must begin with 'seed N'"},
+        {"seed 1\nuncarried A.PGA lost\n", "s.txt:2: uncarried: WHY is unreadable, too-many or too-large"},
+        {"seed 1\nuncarried ../A.PGA unreadable\n", "s.txt:2: uncarried: '../A.PGA' is not the name"},
+        {"seed 1\nclick 1 1\nuncarried A.PGA unreadable\n", "s.txt:3: 'uncarried' lines come right after"},
+        {"seed 1\nend gone\n", "s.txt:2: end: WHY is closed, signal, quit or over"},
+        {"seed 1\nend closed -1\n", "s.txt:2: end: STEPS is a number"},
+        {"seed 1\nend closed 1 2\n", "s.txt:2: expected 'end WHY [STEPS]'"},
+        {"seed 1\nend closed\nclick 1 1\n", "s.txt:3: nothing comes after the 'end' line"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(headlessLoadScript(c.text, "s.txt", &error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave: " << error;
     }
-    // More than a career file can be, but not without end.
+    // Names as the folder holds them: both cases of a letter, a leading dot, any byte but '/'.
+    std::string error;
+    EXPECT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJD\nfile a.pga QUJD\nfile .PGA -\n"
+                                   "file %23%201%C3%84%1B%25.pga -\nuncarried B.PGA too-many\nend closed 3\n",
+                                   "s.txt", &error))
+        << error;
+    EXPECT_EQ(headlessScriptFileCount(), 4);
+    EXPECT_EQ(headlessPending(), 1);    // the end
+    EXPECT_EQ(headlessEventsTotal(), 0);  // ... is no event of the counts
+}
+
+TEST(Session, AFileNameOfAnyBytesGoesIntoItsLineAndComesBack) {
+    for (int c = 1; c < 256; ++c) {
+        const std::string name = "A" + std::string(1, static_cast<char>(c)) + ".PGA";
+        const std::string line = scriptNameEncode(name);
+        // One token of printable ASCII: no blank, no comment, no control character.
+        for (char ch : line) {
+            EXPECT_GT(static_cast<unsigned char>(ch), ' ') << c;
+            EXPECT_LT(static_cast<unsigned char>(ch), 0x7F) << c;
+            EXPECT_NE(ch, '#') << c;
+        }
+        std::string back;
+        EXPECT_EQ(scriptNameDecode(line, &back), c != '/') << c;
+        if (c != '/') {
+            EXPECT_EQ(back, name) << c;
+        }
+    }
+    EXPECT_EQ(scriptNameEncode("ANNA.PGA"), "ANNA.PGA");  // plain names as older recordings wrote them
+    std::string back;
+    EXPECT_TRUE(scriptNameDecode("50%.PGA", &back));  // a '%' of an older recording stays itself
+    EXPECT_EQ(back, "50%.PGA");
+}
+
+TEST(Session, ACarriedFileHoldsAtMost64KiBExactly) {
+    for (size_t n : {65535u, 65536u, 65537u, 65538u}) {
+        std::vector<uint8_t> bytes(n, 0x5A);
+        const std::string text = "seed 1\nfile A.PGA " + base64Encode(bytes.data(), bytes.size()) + "\n";
+        std::string error;
+        EXPECT_EQ(headlessLoadScript(text.c_str(), "s.txt", &error), n <= 65536) << n << ": " << error;
+    }
+    // More than a career file can be, but not without end: the line is not even decoded.
     std::string big(64 * 1024 / 3 * 4 + 8, 'A');
     std::string error;
     EXPECT_FALSE(headlessLoadScript(("seed 1\nfile A.PGA " + big + "\n").c_str(), "s.txt", &error));
+}
+
+TEST(Session, ShotsAreWrittenOnlyInsideTheRunsFolder) {
+    headlessReset();
+    const char* const refused[] = {"/tmp/x.png", "../x.png", "../../x.png", "a/../../x.png", "a/..", "..", "shots/",
+                                   "x\x1b.png"};
+    for (const char* path : refused) {
+        std::string error;
+        EXPECT_FALSE(headlessLoadScript(("seed 1\nclick 1 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
+            << path;
+        EXPECT_EQ(error.rfind("s.txt:3: shot: '", 0), 0u) << path << " gave: " << error;
+    }
+    for (const char* path : {"x.png", "shots/x.png", "./x.png", "a..b.png", "..x.png"}) {
+        std::string error;
+        EXPECT_TRUE(headlessLoadScript(("seed 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
+            << path << ": " << error;
+    }
 }
 
 TEST(Session, FilesAreWrittenBeforeTheStartButNeverOverAnotherFile) {
@@ -308,4 +375,106 @@ TEST(Session, TheFolderIsListedInNameOrderOnEveryFileSystem) {
     ASSERT_EQ(fileList("*.PGA", names, 2), 2);
     EXPECT_STREQ(names[1], "BOB.PGA");
     ASSERT_TRUE(scratch.leave());
+}
+
+TEST(Session, AHostileRecordingStopsAtItsLineAndReachesNeitherOtherFoldersNorTheTerminal) {
+    struct Case {
+        std::string text;
+        std::string told;  // on stderr, from the program's name on
+    };
+    const std::string outside = "/tmp/poker-hostile-shot.png";
+    std::remove(outside.c_str());
+    const Case cases[] = {
+        {"seed 1\nclick 160 100\nshot " + outside + "\n", "poker: rec.txt:3: shot: '" + outside + "' is not a path"},
+        {"seed 1\nshot ../../poker-hostile.png\n", "poker: rec.txt:2: shot: '../../poker-hostile.png' is not"},
+        {"seed 1\nfile A%1B[2J.PGA -\nclick 1 1\nbad\x1b[2J\xff\n", "poker: rec.txt:4: unknown event 'bad\\x1b[2J\\xff'"},
+        {"seed 1\nkey \x1b[2J\n", "poker: rec.txt:2: key: '\\x1b[2J' is not Enter"},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder at;
+        ASSERT_TRUE(at.make("poker-hostile"));
+        at.write("rec.txt", c.text);
+        EXPECT_EQ(at.run("--headless rec.txt"), 2) << c.text;
+        EXPECT_EQ(at.err.rfind(c.told, 0), 0u) << at.err;
+        EXPECT_EQ(at.err.find('\x1b'), std::string::npos) << at.err;
+        EXPECT_EQ(linesOf(at.err).size(), 1u) << at.err;
+    }
+    EXPECT_FALSE(ProgramFolder{}.has(outside));
+    FILE* f = std::fopen(outside.c_str(), "rb");
+    EXPECT_EQ(f, nullptr);
+    if (f) std::fclose(f);
+}
+
+TEST(Session, SavesOfAnyNameTravelInTheRecordingAndTheReplayListsThemAlike) {
+    Recorded first;
+    playSession(&first, sessionScript());
+    Recorded r;
+    ASSERT_TRUE(r.at.make("poker-session"));
+    r.at.write(Career, first.at.read(Career));
+    const std::string save = first.at.read(Save);
+    // Case twins, a blank, a comment sign, a letter outside ASCII, a control character, a dot first.
+    const std::vector<std::string> names = {"A.PGA", "a.pga", "B C.PGA", "#1.PGA", "\xC3\x84.PGA", "X\x01.PGA", ".PGA"};
+    for (const std::string& n : names) r.at.write(n, save);
+    r.at.write("session.txt",
+               "seed 99\nclick 160 100\ntext ANNA\nkey Enter\n"
+               "click 160 183       # the existing career\n"
+               "click 250 185\nclick 40 160\nclick 60 46\nclick 30 130   # load the second save\n" +
+                   sessionHand());
+    ASSERT_EQ(r.at.run("--headless session.txt --record rec.txt --trace run.trace"), 0) << r.at.err;
+    r.recording = r.at.read("rec.txt");
+    r.trace = r.at.read("run.trace");
+    EXPECT_EQ(countLines(r.recording, "file "), static_cast<int>(names.size()) + 1) << r.recording;
+    EXPECT_EQ(countLines(r.recording, "uncarried "), 0) << r.recording;
+    EXPECT_NE(r.recording.find("\nfile B%20C.PGA "), std::string::npos);
+    EXPECT_NE(r.recording.find("\nfile %231.PGA "), std::string::npos);
+    EXPECT_NE(r.recording.find("\nfile X%01.PGA "), std::string::npos);
+    std::vector<std::string> all = names;
+    all.push_back(Career);
+    expectSameReplay(r, all);
+}
+
+TEST(Session, ARecordingEndsWhereTheSessionEndedAndItsReplayStopsThere) {
+    Recorded r;
+    playSession(&r, sessionScript());
+    // A script used up: the last line says so, after the last event.
+    const std::vector<std::string> lines = linesOf(r.recording);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("end over ", 0), 0u) << lines.back();
+
+    // Cut right after the click that starts a new career: the new career's hands are played
+    // before POKER.BRV is written. Ended a few steps after that click, the replay writes no
+    // career file; without an end line it runs on to the next wait and writes it.
+    const size_t click = r.recording.find("click 160 160");
+    ASSERT_NE(click, std::string::npos);
+    const std::string cut = r.recording.substr(0, r.recording.find('\n', click) + 1);
+    ProgramFolder ended;
+    ASSERT_TRUE(ended.make("poker-replay"));
+    ended.write("rec.txt", cut + "end closed 3\n");
+    ASSERT_EQ(ended.run("--headless rec.txt --record again.txt"), 0) << ended.err;
+    EXPECT_NE(ended.err.find("rec.txt:" + std::to_string(linesOf(cut).size() + 1) +
+                             ": the recorded session ended here (the window was closed)"),
+              std::string::npos)
+        << ended.err;
+    EXPECT_FALSE(ended.has(Career));
+    // Its own recording ends alike.
+    EXPECT_EQ(linesOf(ended.read("again.txt")).back(), "end closed 3");
+
+    ProgramFolder cutOff;
+    ASSERT_TRUE(cutOff.make("poker-replay"));
+    cutOff.write("rec.txt", cut);
+    ASSERT_EQ(cutOff.run("--headless rec.txt"), 0) << cutOff.err;
+    EXPECT_NE(cutOff.err.find("rec.txt: the recording has no 'end' line"), std::string::npos) << cutOff.err;
+    EXPECT_TRUE(cutOff.has(Career));
+}
+
+TEST(Session, WhatTheRecordingCannotCarryIsToldBeforeTheReplayStarts) {
+    ProgramFolder at;
+    ASSERT_TRUE(at.make("poker-uncarried"));
+    at.write("rec.txt", "seed 1\nuncarried B%20C.PGA unreadable\nuncarried D.PGA too-large\nfile D.PGA QUJD\nclick 160 100\n");
+    EXPECT_EQ(at.run("--headless rec.txt"), 0) << at.err;
+    const std::vector<std::string> err = linesOf(at.err);
+    ASSERT_GE(err.size(), 2u);
+    EXPECT_EQ(err[0], "poker: rec.txt:2: 'B C.PGA' is not carried (the recording could not read it); the replay may go "
+                      "another way where the game lists or reads it");
+    EXPECT_EQ(err[1].rfind("poker: rec.txt:3: 'D.PGA' is not carried (only its first 64 KiB are carried)", 0), 0u);
 }

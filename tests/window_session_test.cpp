@@ -128,6 +128,7 @@ int playInWindow(const std::string& folder, const WindowRun& run) {
         if (chdir(folder.c_str()) != 0) _exit(10);
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("XDG_PICTURES_DIR", (folder + "/pictures").c_str(), 1);  // where F12 puts its shots
         stepsOf(run.script);
         sdlTestHooks(run.idle, true, run.seed);
         PlatformOptions options;
@@ -190,7 +191,9 @@ TEST(WindowSession, ASessionInTheWindowReplaysHeadlessWithTheSameScreensAndFiles
     int events = 0;
     for (const std::string& line : linesOf(recording)) events += line.rfind("click ", 0) == 0 || line.rfind("key ", 0) == 0;
     EXPECT_EQ(events, given);
-    EXPECT_TRUE(window.has("poker-0001.png"));  // the screenshot key did work
+    // The screenshot key did work, into the player's pictures, not the current folder.
+    EXPECT_TRUE(window.has("pictures/Bar Poker/poker-0001.png"));
+    EXPECT_FALSE(window.has("poker-0001.png"));
     ASSERT_EQ(window.read("POKER.BRV").size(), 660u);
     ASSERT_EQ(window.read("ANNA.PGA").size(), 660u);
 
@@ -306,4 +309,57 @@ TEST(WindowSession, AReplayWhoseNextInputDoesNotFitStopsWithItsLineAndStatusTwo)
         << window.err;
     // What the replay took before the stop is recorded, nothing else: here, only the seed.
     EXPECT_EQ(window.read("last-session.txt").rfind("seed 3\n", 0), 0u);
+}
+
+namespace {
+
+// The window closed 0.3 s after the last step was given, whatever the game is doing then.
+Uint32 pushQuit(Uint32, void*) {
+    SDL_Event q;
+    std::memset(&q, 0, sizeof q);
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    return 0;
+}
+
+void giveThenClose() {
+    if (recordEventCount() < takenSoFar || quitSent) return;
+    if (nextStep >= steps.size()) return;
+    for (SDL_Event e : steps[nextStep].events) SDL_PushEvent(&e);
+    takenSoFar += steps[nextStep].taken;
+    if (++nextStep == steps.size()) {
+        quitSent = true;
+        SDL_AddTimer(300, pushQuit, nullptr);
+    }
+}
+
+}  // namespace
+
+TEST(WindowSession, AWindowClosedWhileTheGameIsBusyReplaysToTheSamePointWithTheSameFiles) {
+    ProgramFolder window;
+    ASSERT_TRUE(window.make("poker-window"));
+    WindowRun run;
+    // The new career's hands are being played when the window closes.
+    run.script = "seed 5\nclick 160 100\ntext CARLA\nkey Enter\nclick 160 160       # a new career\n";
+    run.seed = 5;
+    run.skipIntro = true;
+    run.idle = giveThenClose;
+    nextStep = 0;
+    takenSoFar = 0;
+    quitSent = false;
+    ASSERT_EQ(playInWindow(window.folder, run), 0);
+    const std::string recording = window.read("last-session.txt");
+    const std::vector<std::string> lines = linesOf(recording);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("end closed ", 0), 0u) << recording;
+
+    ProgramFolder replay;
+    ASSERT_TRUE(replay.make("poker-replay"));
+    replay.write("last-session.txt", recording);
+    ASSERT_EQ(replay.run("--headless last-session.txt --trace replay.trace"), 0) << replay.err;
+    EXPECT_NE(replay.err.find("the recorded session ended here (the window was closed)"), std::string::npos) << replay.err;
+    // The same last screen and the same files: the career file only where the session wrote it.
+    EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
+    EXPECT_EQ(replay.has("POKER.BRV"), window.has("POKER.BRV"));
+    EXPECT_EQ(replay.read("POKER.BRV"), window.read("POKER.BRV"));
 }

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_queue.h"
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 #include "platform/services/png.h"
 #include "platform/services/record.h"
 
@@ -26,6 +27,7 @@ int eventsQueued = 0;
 int eventsUsed = 0;
 int frontOrdinal = 0;  // ordinal of the event at the front of the queue
 int lastLine = 0;      // script line of the event taken last
+uint32_t stepsMark = 0;  // the game's steps when the event before was taken
 
 bool scriptMode = false;
 std::string scriptName;
@@ -53,7 +55,8 @@ bool (*paceHook)(const int* waitMs) = nullptr;
 // The next event is due (always, without a pace hook).
 bool due() {
     if (!paceHook) return true;
-    if (queue.empty()) return paceHook(nullptr);
+    // Where the recorded session ended, the viewer takes over.
+    if (queue.empty() || queue.front().kind == EventEnd) return paceHook(nullptr);
     // A key with its looks counted is paced by them: each look is the entry's 5 ms pause.
     int wait = queue.front().idleGiven ? 0 : queue.front().waitMs;
     return paceHook(&wait);
@@ -87,6 +90,31 @@ void taken() {
     if (eventsUsed < frontOrdinal + 1) eventsUsed = frontOrdinal + 1;
     lastLine = queue.front().line;
     noteLine();
+    stepsMark = platformSteps();
+}
+
+// The recorded session ended here: so does the run, through the game's farewell, with the
+// files and the screen the session left. (The end line is no event of the counts.)
+[[noreturn]] void endHere() {
+    const HeadlessEvent e = queue.front();
+    queue.pop_front();
+    ++frontOrdinal;
+    const char* told = e.path == "closed" ? "the window was closed"
+                       : e.path == "signal" ? "the game was told to stop"
+                       : e.path == "quit"   ? "the game ended"
+                                            : "its input was used up";
+    tell(scriptName + ":" + std::to_string(e.line) + ": the recorded session ended here (" + told + ")");
+    recordSessionEnds(e.path.c_str());
+    platformEndRequested(0);
+}
+
+bool endNext() { return !paceHook && !queue.empty() && queue.front().kind == EventEnd; }
+
+// One of the game's steps: the end comes when the recorded session's steps are made.
+void stepTaken() {
+    if (!endNext()) return;
+    const HeadlessEvent& e = queue.front();
+    if (e.steps >= 0 && platformSteps() - stepsMark >= static_cast<uint32_t>(e.steps)) endHere();
 }
 
 void popFront() {
@@ -102,10 +130,8 @@ void takeShots() {
         const HeadlessEvent& e = queue.front();
         // A replay in the window shows the screens; a recording from elsewhere writes no file.
         if (!platformInputIsScript() && !headlessWritePng(e.path.c_str())) {
-            if (e.line > 0)
-                std::fprintf(stderr, "%s:%d: cannot write the shot %s\n", scriptName.c_str(), e.line, e.path.c_str());
-            else
-                std::fprintf(stderr, "headless: cannot write the shot %s\n", e.path.c_str());
+            if (e.line > 0) tell(scriptName + ":" + std::to_string(e.line) + ": cannot write the shot " + e.path);
+            else tell("cannot write the shot " + e.path);
         }
         popFront();
     }
@@ -113,22 +139,25 @@ void takeShots() {
 
 [[noreturn]] void mismatch(int want, const HeadlessEvent& e) {
     if (e.line > 0)
-        std::fprintf(stderr, "%s:%d: the game waits for %s, but the script gives %s\n", scriptName.c_str(), e.line,
-                     wantName(want), eventName(e));
+        tell(scriptName + ":" + std::to_string(e.line) + ": the game waits for " + wantName(want) +
+             ", but the script gives " + eventName(e));
     else
-        std::fprintf(stderr, "headless: event %d: the game waits for %s, but the queue gives %s\n", frontOrdinal + 1,
-                     wantName(want), eventName(e));
+        tell("event " + std::to_string(frontOrdinal + 1) + ": the game waits for " + wantName(want) +
+             ", but the queue gives " + eventName(e));
     platformExit(2);
 }
 
 [[noreturn]] void starve(int want) {
-    if (scriptMode) platformEndRequested(0);
+    if (scriptMode) {
+        recordSessionEnds("over");
+        platformEndRequested(0);
+    }
     if (starveHook) {
         starveHook();
         platformExit(3);
     }
     if (platformEndHandlerSet()) platformEndRequested(0);
-    std::fprintf(stderr, "headless: the game waits for %s, and no input is queued\n", wantName(want));
+    tell(std::string("the game waits for ") + wantName(want) + ", and no input is queued");
     platformExit(3);
 }
 
@@ -149,6 +178,7 @@ void takeKey() {
 HeadlessEvent& frontFor(int want) {
     takeShots();
     if (queue.empty()) starve(want);
+    if (queue.front().kind == EventEnd) endHere();  // the session ended while the game waited
     return queue.front();
 }
 
@@ -156,8 +186,7 @@ bool hlStart(const PlatformOptions& options) {
     if (!options.script) return true;
     std::string error;
     if (!headlessLoadScriptFile(options.script, &error) || !headlessWriteScriptFiles(&error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::fflush(stderr);
+        tell(error);
         std::exit(2);
     }
     return true;
@@ -165,8 +194,7 @@ bool hlStart(const PlatformOptions& options) {
 
 void hlStop(int status) {
     if (scriptMode) {
-        std::fprintf(stderr, "script: %d of %d events used\n", eventsUsed, eventsQueued);
-        std::fflush(stderr);
+        tell("script: " + std::to_string(eventsUsed) + " of " + std::to_string(eventsQueued) + " events used");
     }
     if (exitHook) {
         void (*hook)(int) = exitHook;
@@ -175,7 +203,10 @@ void hlStop(int status) {
 }
 
 uint32_t hlClockMs() { return virtualMs; }
-void hlClockSleep(uint32_t ms) { virtualMs += ms; }
+void hlClockSleep(uint32_t ms) {
+    virtualMs += ms;
+    stepTaken();
+}
 uint32_t hlClockTimeOfDay() { return timeOfDay; }
 
 void hlDisplayOpen(const uint8_t* s) {
@@ -187,10 +218,19 @@ void hlDisplaySetPalette(const uint8_t* p) {
     std::memcpy(palette, p, sizeof palette);
     ++paletteSets;
 }
-void hlDisplayScreenChanged() { ++screenChanges; }
-void hlDisplayFrame() { ++frames; }
-void hlDisplayShowStep() { ++frames; }
-void hlDisplayWaitRetrace() {}
+void hlDisplayScreenChanged() {
+    ++screenChanges;
+    stepTaken();
+}
+void hlDisplayFrame() {
+    ++frames;
+    stepTaken();
+}
+void hlDisplayShowStep() {
+    ++frames;
+    stepTaken();
+}
+void hlDisplayWaitRetrace() { stepTaken(); }
 
 void hlCursorShown(bool on) {
     if (on && !cursorOn) ++cursorShows;
@@ -252,6 +292,12 @@ void hlInputWait(int want, uint32_t) {
 bool hlKeyWaiting() {
     if (!keyBuffer.empty()) return true;
     takeShots();
+    // The session ended while the entry looked for keys: it looks on until the steps are made.
+    if (endNext()) {
+        const HeadlessEvent& e = queue.front();
+        if (e.steps >= 0 && platformSteps() - stepsMark < static_cast<uint32_t>(e.steps)) return false;
+        endHere();
+    }
     // A recorded key comes after as many looks without one as the entry made in the recorded run.
     if (!queue.empty() && queue.front().kind == EventKeys && queue.front().idle > 0) {
         --queue.front().idle;
@@ -284,6 +330,7 @@ bool hlSkipRequested() {
 
 void hlConsoleWaitKey() {
     takeShots();
+    if (endNext()) endHere();
     if (!keyBuffer.empty()) {
         keyBuffer.pop_front();
         return;
@@ -303,7 +350,7 @@ const PlatformBackend HeadlessBackend = {
 
 void headlessPush(const HeadlessEvent& event) {
     queue.push_back(event);
-    ++eventsQueued;
+    if (event.kind != EventEnd) ++eventsQueued;
 }
 
 void headlessClearQueue() {
@@ -314,6 +361,7 @@ void headlessClearQueue() {
     frontOrdinal = 0;
     lastLine = 0;
     noteLine();
+    stepsMark = platformSteps();
 }
 
 void headlessSetScript(bool on, uint32_t seed, const std::string& name) {
@@ -427,7 +475,7 @@ bool headlessWritePng(const char* path) {
     // A shot replaces only a shot of this run: whatever else stands at the path is left alone.
     static std::set<std::string> written;
     if (osPathTaken(path) && !written.count(path)) {
-        std::fprintf(stderr, "headless: %s is there already and is no shot of this run; it is left as it is\n", path);
+        tell(std::string(path) + " is there already and is no shot of this run; it is left as it is");
         return false;
     }
     if (!pngWriteIndexed(path, screen ? screen : black, ScreenW, ScreenH, palette)) return false;

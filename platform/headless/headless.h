@@ -90,8 +90,17 @@ void headlessAskSkip();
 //                    the text entry first finds no key this many times (a recording's marker blink)
 //   text WORD        the word's characters as keys, in order
 //   shot FILE.png    the screen as it stands when the game next waits for input
+//   shot FILE.png    (a path inside the run's folder: not absolute, no "..")
 //   file NAME BASE64 right after the seed: a save (*.PGA) or POKER.BRV with these contents
-//                    ("-" for none), written into the folder before the game starts
+//                    ("-" for none), written into the folder before the game starts; NAME has
+//                    %XX for each byte that is no printable ASCII and for '%', '#' and '\'
+//   uncarried NAME WHY  right after the seed: the recorded game listed or read this file, and
+//                    the recording could not carry it (unreadable, too-many, too-large); said
+//                    on stderr before the replay starts
+//   end WHY [STEPS]  the last line: the recorded session ended here (closed: the window was
+//                    closed; signal: the game was told to stop; quit: the game ended itself;
+//                    over: a script's input was used up), STEPS of the game's steps (pauses,
+//                    frames, screen changes) after the event before, else at its next wait
 // A token starting with '#' begins a comment to the end of the line; blank lines are ignored.
 // Loads the script in place of the queue and switches to script mode (end handler when used
 // up, "script: N of M events used" on stderr at platformExit). False with "NAME:LINE: why" in *error.
@@ -107,5 +116,13 @@ bool headlessWriteScriptFiles(std::string* error);
 int headlessScriptFileCount();
 // The language line of the script loaded last (LanguageGerman, LanguageEnglish), -1 without one.
 int headlessScriptLanguage();
+// A file line's NAME: the name with %XX for the bytes a line cannot hold as they are, and back;
+// the decoding is false for a name no recording carries (see scriptCarriesName).
+std::string scriptNameEncode(const std::string& name);
+bool scriptNameDecode(const std::string& text, std::string* name);
+// The names a recording carries: a save (*.PGA, letters without case) or POKER.BRV, as the
+// folder search finds them (at most 20 bytes, no '/'), never "." or "..".
+constexpr size_t ScriptMaxNameBytes = 20;
+bool scriptCarriesName(const std::string& name);
 // The script line of the event taken last (0 before the first, or for queued events).
 int headlessEventLine();

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/base64.h"
-#include "platform/services/console.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
+#include "platform/services/base64.h"
+#include "platform/services/console.h"
+#include "platform/services/messages.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,6 +37,18 @@ bool sameWord(const std::string& a, const char* b) {
         char c = a[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         if (c != b[i]) return false;
+    }
+    return true;
+}
+
+// Two names alike but for the case of ASCII letters.
+bool sameBlind(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
     }
     return true;
 }
@@ -87,10 +100,12 @@ struct ScriptFile {
     std::string name;
     std::vector<uint8_t> bytes;
     int line = 0;
+    const char* why = nullptr;  // an 'uncarried' line: what the replay says of it
 };
-std::vector<ScriptFile> scriptFiles;
+std::vector<ScriptFile> scriptFiles, scriptUncarried;
 int scriptLanguage = -1;  // the language line of the script loaded last
 std::string scriptFilesOf;  // the script's name, for messages
+bool scriptCutOff = false;  // a recording without its end line
 
 constexpr size_t MaxScriptFiles = 64;
 constexpr size_t MaxScriptFileBytes = 64 * 1024;
@@ -100,21 +115,95 @@ bool endsWithBlind(const std::string& s, const char* tail) {
     return s.size() >= n && sameWord(s.substr(s.size() - n), tail);
 }
 
-// Only a plain name of a save or the career file: the line comes from outside and must not
-// reach any other file or folder.
-bool saveName(const std::string& s) {
-    if (s.empty() || s.size() > 20 || s[0] == '.') return false;
+// A shot's path: relative, inside the run's folder. The line may come from a recording someone
+// sent, so it reaches no other folder: no absolute path, no "..", no control characters.
+bool shotPath(const std::string& s) {
+    if (s.empty() || s[0] == '/' || s.back() == '/') return false;
+#ifdef _WIN32
+    if (s.find('\\') != std::string::npos || s.find(':') != std::string::npos) return false;
+#endif
     for (char c : s)
-        if (c <= ' ' || c > '~' || c == '/' || c == '\\') return false;
-    return sameWord(s, "poker.brv") || (s.size() > 4 && endsWithBlind(s, ".pga"));
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    for (size_t at = 0; at <= s.size();) {
+        size_t slash = s.find('/', at);
+        if (slash == std::string::npos) slash = s.size();
+        if (s.compare(at, slash - at, "..") == 0 && slash - at == 2) return false;
+        at = slash + 1;
+    }
+    return true;
 }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The reasons an 'uncarried' line may give, and what the replay says of them.
+struct Uncarried {
+    const char* word;
+    const char* told;
+};
+const Uncarried UncarriedReasons[] = {
+    {"unreadable", "the recording could not read it"},
+    {"too-many", "the recording carries at most 64 files"},
+    {"too-large", "only its first 64 KiB are carried"},
+};
+
+const char* const EndReasons[] = {"closed", "signal", "quit", "over"};
 
 }  // namespace
 
+std::string scriptNameEncode(const std::string& name) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : name) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c > ' ' && c < 0x7F && c != '%' && c != '#' && c != '\\') {
+            out += ch;
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool scriptNameDecode(const std::string& text, std::string* name) {
+    name->clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A '%' without two hex digits is itself (the names older recordings wrote).
+        const int hi = text[i] == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int lo = hi >= 0 ? hexDigit(text[i + 2]) : -1;
+        if (lo >= 0) {
+            *name += static_cast<char>(hi << 4 | lo);
+            i += 2;
+        } else {
+            *name += text[i];
+        }
+    }
+    return scriptCarriesName(*name);
+}
+
+bool scriptCarriesName(const std::string& name) {
+    if (name.empty() || name.size() > ScriptMaxNameBytes || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == 0 || c == '/') return false;
+#ifdef _WIN32
+    for (char c : name)
+        if (c == '\\' || c == ':') return false;
+#endif
+    if (sameWord(name, "poker.brv")) return true;
+    return name.size() >= 4 && endsWithBlind(name, ".pga");
+}
+
 bool headlessLoadScript(const char* text, const char* name, std::string* error) {
     std::vector<HeadlessEvent> events;
-    std::vector<ScriptFile> files;
+    std::vector<ScriptFile> files, uncarried;
     bool seeded = false;
+    bool ended = false;  // an 'end' line came: nothing may follow it
     uint32_t seed = 0;
     int lineNo = 0;
     bool timed = false;  // a recording: its events carry the time before them
@@ -130,10 +219,11 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
         // A recording copied or cut while it was written may end inside a line: a last line
         // without its end and its time is left out, the events before it replay.
         if (!end && timed && recordedWait(line) < 0) {
-            std::fprintf(stderr, "%s:%d: the recording ends inside this line; it is left out\n", name, lineNo);
+            tell(std::string(name) + ":" + std::to_string(lineNo) + ": the recording ends inside this line; it is left out");
             break;
         }
         const std::string& op = t[0];
+        if (ended) return fail(error, name, lineNo, "nothing comes after the 'end' line");
         if (!seeded) {
             long long v = 0;
             if (op != "seed") return fail(error, name, lineNo, "the script must begin with 'seed N'");
@@ -188,22 +278,37 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
             if (!keyCodes(t[1], &e.codes)) return fail(error, name, lineNo, "text: a character cannot be typed");
         } else if (op == "shot") {
             if (t.size() != 2) return fail(error, name, lineNo, "expected 'shot FILE.png'");
+            if (!shotPath(t[1]))
+                return fail(error, name, lineNo,
+                            "shot: '" + t[1] + "' is not a path inside this folder (no leading '/', no '..')");
             e.kind = EventShot;
             e.path = t[1];
-        } else if (op == "file") {
-            if (t.size() != 3) return fail(error, name, lineNo, "expected 'file NAME BASE64'");
-            if (!events.empty()) return fail(error, name, lineNo, "'file' lines come right after the seed, before any event");
-            if (!saveName(t[1]))
-                return fail(error, name, lineNo, "file: '" + t[1] + "' is not a plain name of a save (*.PGA) or POKER.BRV");
+        } else if (op == "file" || op == "uncarried") {
+            const bool carried = op == "file";
+            if (t.size() != 3)
+                return fail(error, name, lineNo, carried ? "expected 'file NAME BASE64'" : "expected 'uncarried NAME WHY'");
+            if (!events.empty()) return fail(error, name, lineNo, "'" + op + "' lines come right after the seed, before any event");
+            ScriptFile f;
+            f.line = lineNo;
+            if (!scriptNameDecode(t[1], &f.name))
+                return fail(error, name, lineNo, op + ": '" + t[1] + "' is not the name of a save (*.PGA) or POKER.BRV");
+            if (!carried) {
+                for (const Uncarried& u : UncarriedReasons)
+                    if (t[2] == u.word) f.why = u.told;
+                if (!f.why) return fail(error, name, lineNo, "uncarried: WHY is unreadable, too-many or too-large");
+                if (uncarried.size() >= 2 * MaxScriptFiles)
+                    return fail(error, name, lineNo, "uncarried: too many lines");
+                uncarried.push_back(f);
+                continue;
+            }
             if (files.size() >= MaxScriptFiles)
                 return fail(error, name, lineNo, "file: more than " + std::to_string(MaxScriptFiles) + " files");
-            for (const ScriptFile& f : files)
-                if (sameWord(f.name, t[1].c_str()) || sameWord(t[1], f.name.c_str()))
-                    return fail(error, name, lineNo, "file: '" + t[1] + "' comes twice");
-            ScriptFile f;
-            f.name = t[1];
-            f.line = lineNo;
-            if (t[2] != "-" && (t[2].size() > (MaxScriptFileBytes + 2) / 3 * 4 || !base64Decode(t[2], &f.bytes)))
+            // The names as the folder holds them: A.PGA and a.pga are two saves.
+            for (const ScriptFile& other : files)
+                if (other.name == f.name) return fail(error, name, lineNo, "file: '" + t[1] + "' comes twice");
+            // At most 64 KiB exactly: the text's length first, so that no long line is decoded.
+            if (t[2] != "-" && (t[2].size() > (MaxScriptFileBytes + 2) / 3 * 4 || !base64Decode(t[2], &f.bytes) ||
+                                f.bytes.size() > MaxScriptFileBytes))
                 return fail(error, name, lineNo, "file: the contents are not base64 of at most 64 KiB ('-' for none)");
             files.push_back(f);
             continue;
@@ -214,10 +319,24 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
             if (language >= 0) return fail(error, name, lineNo, "'language' comes once");
             language = languageOfWord(t[1].c_str());
             continue;
+        } else if (op == "end") {
+            // The recorded session ended here: after STEPS of the game's steps, or at its next wait.
+            if (t.size() != 2 && t.size() != 3) return fail(error, name, lineNo, "expected 'end WHY [STEPS]'");
+            for (const char* why : EndReasons)
+                if (t[1] == why) e.path = why;
+            if (e.path.empty()) return fail(error, name, lineNo, "end: WHY is closed, signal, quit or over");
+            long long steps = -1;
+            if (t.size() == 3 && !number(t[2], 0, 0x7fffffff, &steps))
+                return fail(error, name, lineNo, "end: STEPS is a number");
+            e.kind = EventEnd;
+            e.steps = static_cast<int>(steps);
+            ended = true;
+            events.push_back(e);
+            continue;
         } else if (op == "seed") {
             return fail(error, name, lineNo, "'seed' only as the first line");
         } else {
-            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot, file, language)");
+            return fail(error, name, lineNo, "unknown event '" + op + "' (click, key, text, shot, file, language, end)");
         }
         events.push_back(e);
     }
@@ -230,7 +349,9 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     headlessClearQueue();
     for (const HeadlessEvent& e : events) headlessPush(e);
     scriptFiles = files;
+    scriptUncarried = uncarried;
     scriptFilesOf = name;
+    scriptCutOff = timed && !ended;
     headlessSetScript(true, seed, name);
     return true;
 }
@@ -272,6 +393,14 @@ bool headlessLoadScriptFile(const char* path, std::string* error) {
 }
 
 bool headlessWriteScriptFiles(std::string* error) {
+    // Before the game starts: where the recorded game saw a file that is not here, the replay
+    // may go another way from there.
+    for (const ScriptFile& f : scriptUncarried)
+        tell(scriptFilesOf + ":" + std::to_string(f.line) + ": '" + f.name + "' is not carried (" + f.why +
+             "); the replay may go another way where the game lists or reads it");
+    if (scriptCutOff)
+        tell(scriptFilesOf + ": the recording has no 'end' line (the session was cut off); the replay ends at the "
+             "game's next wait after its last event");
     for (const ScriptFile& f : scriptFiles) {
         const std::string where = scriptFilesOf + ":" + std::to_string(f.line) + ": ";
         // One byte more than the contents: a longer file differs too.
@@ -280,6 +409,16 @@ bool headlessWriteScriptFiles(std::string* error) {
         if (got >= 0) {
             here.resize(static_cast<size_t>(got));
             if (here == f.bytes) continue;
+            // A folder that does not tell the case of letters apart holds one file for both names.
+            for (const ScriptFile& before : scriptFiles) {
+                if (&before == &f) break;
+                if (sameBlind(before.name, f.name)) {
+                    if (error)
+                        *error = where + "this folder takes " + f.name + " for " + before.name +
+                                 " (letters without case); replay in a folder that tells them apart";
+                    return false;
+                }
+            }
             // Never over a player's own file: a recording is played in a folder of its own.
             if (error) *error = where + f.name + " is already here with other contents; replay in an empty folder";
             return false;

@@ -52,3 +52,10 @@ uint32_t osTimeOfDayMs();
 
 // Waits for one key on the console the program was started from; returns at once without one.
 void osConsoleWaitKey();
+
+// An exclusive lock on the file at path (made when missing), held until osUnlockFile or the end
+// of the process (a crash or a kill lets go of it too): 1 taken (its handle in *handle), 0 held
+// by another process, -1 not to be had here (a read-only folder). POSIX: flock; Windows:
+// LockFileEx.
+int osLockFile(const char* path, intptr_t* handle);
+void osUnlockFile(intptr_t handle);

@@ -1,7 +1,9 @@
 // The operating system's calls on POSIX systems (Linux, and the browser's Emscripten).
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -90,7 +92,7 @@ std::string osMakeTempFolder(const char* prefix) {
     const char* tmp = std::getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
     if (!mkdtemp(&tmpl[0])) {
-        std::fprintf(stderr, "poker: no folder in %s: %s\n", tmp && *tmp ? tmp : "/tmp", std::strerror(errno));
+        tell(std::string("no folder in ") + (tmp && *tmp ? tmp : "/tmp") + ": " + std::strerror(errno));
         return "";
     }
     return tmpl;
@@ -121,3 +123,17 @@ void osConsoleWaitKey() {
     if (read(STDIN_FILENO, &c, 1) < 0) c = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
+
+int osLockFile(const char* path, intptr_t* handle) {
+    const int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        close(fd);
+        return why == EWOULDBLOCK ? 0 : -1;
+    }
+    *handle = fd;
+    return 1;
+}
+
+void osUnlockFile(intptr_t handle) { close(static_cast<int>(handle)); }

@@ -1,5 +1,6 @@
 // The operating system's calls on Windows: wide (UTF-16) system calls under the game's UTF-8 paths.
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 
 #include <windows.h>
 #include <conio.h>
@@ -190,7 +191,7 @@ std::string osMakeTempFolder(const char* prefix) {
     wchar_t temp[MAX_PATH + 1];
     const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
     if (n == 0 || n > MAX_PATH) {
-        std::fprintf(stderr, "poker: Windows names no folder for temporary files\n");
+        tell("Windows names no folder for temporary files");
         return "";
     }
     const std::string base = utf8(temp);
@@ -200,7 +201,7 @@ std::string osMakeTempFolder(const char* prefix) {
         if (CreateDirectoryW(wide(folder.c_str()).c_str(), nullptr)) return folder;
         if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
-    std::fprintf(stderr, "poker: no folder in %s: %s\n", base.c_str(), std::strerror(errnoOf(GetLastError())));
+    tell("no folder in " + base + ": " + std::strerror(errnoOf(GetLastError())));
     return "";
 }
 
@@ -219,3 +220,21 @@ void osConsoleWaitKey() {
     FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
     _getch();
 }
+
+int osLockFile(const char* path, intptr_t* handle) {
+    // Not inherited by other programs the game might start; other games may open it to try.
+    HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    OVERLAPPED at = {};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        const DWORD why = GetLastError();
+        CloseHandle(h);
+        return why == ERROR_LOCK_VIOLATION ? 0 : -1;
+    }
+    *handle = reinterpret_cast<intptr_t>(h);
+    return 1;
+}
+
+void osUnlockFile(intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }

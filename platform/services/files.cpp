@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 #include "platform/platform.h"
 #include "platform/services/paths.h"
 #include "platform/services/record.h"
@@ -138,7 +139,7 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
         if (ok) ok = step(osReplaceFile(tmp.c_str(), target.c_str()));
         if (!ok) std::remove(tmp.c_str());
     }
-    if (!ok) std::fprintf(stderr, "poker: cannot write %s: %s\n", target.c_str(), std::strerror(why));
+    if (!ok) tell("cannot write " + target + ": " + std::strerror(why));
     if (ok) platformFileWritten(name);
     if (ok) recordFileWritten(name);
     return ok;
@@ -213,30 +214,48 @@ bool fileCheckData(const char* name, long minBytes) {
     if (path.empty()) {
         std::string where;
         for (const std::string& folder : dataFolders) where += folder + ", ";
-        std::fprintf(stderr, "poker: the data file %s is missing (looked for in %sthe current folder %s%s)\n", name,
-                     where.c_str(), here.c_str(), language == LanguageEnglish ? ", each first in its en folder" : "");
+        tell(std::string("the data file ") + name + " is missing (looked for in " + where + "the current folder " + here +
+             (language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
         return false;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        std::fprintf(stderr, "poker: the data file %s cannot be read: %s\n", path.c_str(), std::strerror(errno));
+        tell("the data file " + path + " cannot be read: " + std::strerror(errno));
         return false;
     }
     uint8_t probe[1];
     const bool readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
     std::fclose(f);
     if (!readable) {
-        std::fprintf(stderr, "poker: the data file %s cannot be read\n", path.c_str());
+        tell("the data file " + path + " cannot be read");
         return false;
     }
     if (st.st_size == 0) {
-        std::fprintf(stderr, "poker: the data file %s is empty\n", path.c_str());
+        tell("the data file " + path + " is empty");
         return false;
     }
     if (st.st_size < minBytes) {
-        std::fprintf(stderr, "poker: the data file %s is damaged: %ld bytes, at least %ld expected\n", path.c_str(),
-                     static_cast<long>(st.st_size), minBytes);
+        tell("the data file " + path + " is damaged: " + std::to_string(static_cast<long>(st.st_size)) +
+             " bytes, at least " + std::to_string(minBytes) + " expected");
         return false;
     }
     return true;
+}
+
+namespace {
+intptr_t lockHandle = 0;
+bool locked = false;
+std::string lockedFolder;
+}  // namespace
+
+int lockSaveFolder() {
+    if (locked && lockedFolder == saveFolder) return 1;
+    if (locked) osUnlockFile(lockHandle);  // another folder chosen since (tests): that one is let go
+    locked = false;
+    const int got = osLockFile(inSaveFolder(SaveFolderLockFile).c_str(), &lockHandle);
+    if (got == 1) {
+        locked = true;
+        lockedFolder = saveFolder;
+    }
+    return got;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 #include "platform/services/paths.h"
 
 #ifndef POKER_NAME
@@ -41,11 +42,11 @@ bool useSaveFolder(const char* folder) {
     const std::string path = folder;
     errno = 0;
     if (!osMakeFolders(folder) && !isFolder(path)) {
-        std::fprintf(stderr, "poker: the save folder %s cannot be made: %s\n", folder, std::strerror(errno));
+        tell(std::string("the save folder ") + folder + " cannot be made: " + std::strerror(errno));
         return false;
     }
     if (!isFolder(path)) {
-        std::fprintf(stderr, "poker: the save folder %s is not a folder\n", folder);
+        tell(std::string("the save folder ") + folder + " is not a folder");
         return false;
     }
     setSaveFolder(folder);

@@ -1,6 +1,12 @@
 // Where the data files are found when they are not in the current folder, and where the career file and saves live.
 #pragma once
 
+#ifdef POKER_NAME
+#define POKER_NAME_LITERAL POKER_NAME
+#else
+#define POKER_NAME_LITERAL "barpoker"
+#endif
+
 // The folders of the data files, looked for in their order and then in the current folder: set
 // by main() (--data DIR, then the program's own data folder) or by a test. setDataFolder makes
 // the folder the only one ("" none), addDataFolder puts one behind; getDataFolder is the first.
@@ -21,3 +27,15 @@ const char* locateDataFolder(const char* buildDataFolder);
 // Makes the folder (and its parents) when it is missing and chooses it as the save folder.
 // False, with a message on stderr, when it cannot be made or is no folder.
 bool useSaveFolder(const char* folder);
+
+// The lock file of a save folder a window game holds (the game's name and ".lock").
+constexpr const char* SaveFolderLockFile = POKER_NAME_LITERAL ".lock";
+// A window game takes its save folder: 1 when this process now holds it, 0 when another game
+// running there holds it, -1 when no lock can be taken there (a read-only folder: the game
+// plays on without one).
+int lockSaveFolder();
+
+// The window's icon in the data folder, drawn by the artwork generator like the desktop icons:
+// WindowIconSize x WindowIconSize pixels of red, green, blue and alpha bytes, row by row.
+constexpr const char* WindowIconFile = "ICON.RGBA";
+constexpr int WindowIconSize = 64;

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/services/base64.h"
 #include "platform/services/console.h"
 #include "platform/os/os.h"
+#include "platform/services/base64.h"
+#include "platform/services/console.h"
+#include "platform/services/messages.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 
@@ -32,6 +37,8 @@ std::string body;    // the events
 bool seeded = false;
 int events = 0;
 uint32_t lastEventMs = 0;
+uint32_t stepsMark = 0;  // the game's steps at the last event
+bool endWritten = false;
 // The entry's loops without a key since the last key recorded (a key a script cannot give
 // counts as one more: the replay makes no loop for it).
 int entryIdle = 0;
@@ -51,8 +58,8 @@ bool listed(const std::vector<std::string>& names, const char* name) {
 }
 
 void giveUp(const char* what) {
-    std::fprintf(stderr, "poker: the session recording %s cannot be written (%s): %s; the game goes on unrecorded\n",
-                 path.c_str(), what, std::strerror(errno));
+    tell("the session recording " + path + " cannot be written (" + what + "): " + std::strerror(errno) +
+         "; the game goes on unrecorded");
     if (out) std::fclose(out);
     out = nullptr;
     active = false;
@@ -126,6 +133,7 @@ void event(const std::string& text) {
     if (line.size() < 16) line.append(16 - line.size(), ' ');
     line += " # +" + std::to_string(now - lastEventMs) + " ms\n";
     lastEventMs = now;
+    stepsMark = platformSteps();
     if (active) append(line);
     traceLine("event " + std::to_string(events) + " line " + std::to_string(scriptLine) + " screen " + screenHash() +
               "  " + text + "\n");
@@ -154,13 +162,10 @@ bool keyName(int code, int scan, std::string* name) {
     return utf8ToCp437(&p) == code && *p == 0;
 }
 
-// A name a script may carry: a plain career file or save name of this folder.
-bool plainName(const char* name) {
-    const size_t n = std::strlen(name);
-    if (n == 0 || n > 20 || name[0] == '.') return false;
-    for (const char* p = name; *p; ++p)
-        if (*p <= ' ' || *p > '~' || *p == '/' || *p == '\\' || *p == '#') return false;
-    return true;
+// A file the recording cannot carry: the replay says so before it starts.
+void notCarried(const char* name, const char* why) {
+    header += "uncarried " + scriptNameEncode(name) + " " + why + "\n";
+    rewrite();
 }
 
 }  // namespace
@@ -169,10 +174,10 @@ bool recordStart(const char* file, const char* previousPath) {
     recordStop();
     path = file;
     if (previousPath && !osReplaceFile(file, previousPath) && errno != ENOENT)
-        std::fprintf(stderr, "poker: the last session could not be kept as %s: %s\n", previousPath, std::strerror(errno));
+        tell(std::string("the last session could not be kept as ") + previousPath + ": " + std::strerror(errno));
     out = std::fopen(file, "wb");
     if (!out) {
-        std::fprintf(stderr, "poker: the session recording %s cannot be made: %s\n", file, std::strerror(errno));
+        tell(std::string("the session recording ") + file + " cannot be made: " + std::strerror(errno));
         return false;
     }
     active = true;
@@ -182,6 +187,8 @@ bool recordStart(const char* file, const char* previousPath) {
     events = 0;
     entryIdle = 0;
     lastEventMs = clockMs();
+    stepsMark = platformSteps();
+    endWritten = false;
     embedded.clear();
     written.clear();
     return true;
@@ -242,21 +249,34 @@ void recordEntryIdle() { entryIdle = (entryIdle + 1) % BlinkCycle; }
 
 void recordFileRead(const char* name) {
     if (!active || reading || !name || listed(embedded, name) || listed(written, name)) return;
-    if (!plainName(name) || static_cast<int>(embedded.size()) >= MaxFiles) {
-        embedded.push_back(name);
-        header += "# not carried: a file the game read (" + std::to_string(embedded.size()) + ")\n";
-        rewrite();
-        return;
-    }
-    std::vector<uint8_t> bytes(MaxFileBytes);
-    reading = true;
-    const long got = fileReadAt(name, false, 0, bytes.data(), MaxFileBytes);
-    reading = false;
-    if (got < 0) return;  // not there: the replay's folder lacks it too
+    if (!scriptCarriesName(name)) return;  // no career file or save (the window's settings)
     embedded.push_back(name);
-    header += "file " + std::string(name) + " " +
+    if (static_cast<int>(embedded.size()) > MaxFiles) return notCarried(name, "too-many");
+    // One byte past the limit tells a longer file.
+    std::vector<uint8_t> bytes(MaxFileBytes + 1);
+    reading = true;
+    errno = 0;
+    long got = fileReadAt(name, false, 0, bytes.data(), MaxFileBytes + 1);
+    reading = false;
+    if (got < 0) {
+        if (errno == ENOENT) {  // not there: the replay's folder lacks it too
+            embedded.pop_back();
+            return;
+        }
+        return notCarried(name, "unreadable");
+    }
+    const bool cut = got > MaxFileBytes;
+    if (cut) got = MaxFileBytes;  // the game reads 660 bytes of it
+    header += "file " + scriptNameEncode(name) + " " +
               (got > 0 ? base64Encode(bytes.data(), static_cast<size_t>(got)) : std::string("-")) + "\n";
+    if (cut) return notCarried(name, "too-large");
     rewrite();
+}
+
+void recordSessionEnds(const char* why) {
+    if (!active || endWritten || !why) return;
+    endWritten = true;
+    append("end " + std::string(why) + " " + std::to_string(platformSteps() - stepsMark) + "\n");
 }
 
 void recordFileWritten(const char* name) {
@@ -272,7 +292,7 @@ bool recordTraceStart(const char* file) {
     trace = std::fopen(file, "wb");
     traceEnded = false;
     if (!trace) {
-        std::fprintf(stderr, "poker: the trace %s cannot be made: %s\n", file, std::strerror(errno));
+        tell(std::string("the trace ") + file + " cannot be made: " + std::strerror(errno));
         return false;
     }
     return true;

@@ -5,10 +5,19 @@
 //   seed N                the seed handed to randomSeed
 //   language en           the language the run was played in (none: German)
 //   file NAME BASE64      a career file or save that was there before the run and that the run
-//                         read (or listed in the file chooser); the headless runner writes it
+//                         read (or listed in the file chooser), whatever its name (NAME with
+//                         %XX for the bytes a line cannot hold); the headless runner writes it
 //                         into its folder before the game starts
+//   uncarried NAME WHY    such a file that could not be carried (unreadable, too-many: past 64
+//                         files, too-large: only its first 64 KiB are in its file line)
 //   click X Y [BUTTON]    a click as the waitClick that took it saw it
 //   key NAME              a key as the text entry that took it read it
+//   end WHY STEPS         the last line: where the session ended (closed: the window was closed;
+//                         signal: the game was told to stop; quit: the game ended itself; over:
+//                         a script's input was used up), STEPS of the game's steps after the last
+//                         event, so that a replay ends at the same point with the same files
+// Lines of other kinds may be added between the seed and the first event as the game learns to
+// record more; the header is the seed, its note and the file lines.
 // Each event carries the wall time since the previous one as a comment, "# +1234 ms".
 // Input the game never took (clicks during an animation that no wait read, the window's own keys)
 // is not in it. Every event is appended and flushed at once, so a killed run leaves a recording
@@ -46,6 +55,9 @@ void recordFileWritten(const char* name);
 // The input source (a headless script, a replay) says which line of its script gave the event
 // taken last (0: none, or not a script); the trace names it with the event.
 void recordScriptLine(int line);
+// The session ends (see the end line above); the first call counts. platformExit writes "quit"
+// when nothing wrote another reason before.
+void recordSessionEnds(const char* why);
 // Events recorded so far (a test driving the window waits for its input to be taken).
 int recordEventCount();
 

@@ -1,7 +1,9 @@
 // Watching a recording in the window: its inputs come at the recorded pace until the player takes over.
 #include "platform/services/replay.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
 #include "platform/os/os.h"
+#include "platform/services/messages.h"
 #include "platform/platform.h"
 
 namespace {
@@ -35,7 +38,7 @@ void handOver(const std::string& why) {
     headlessSetScript(false, 0, "");
     headlessClearQueue();
     if (forget) forget();
-    std::fprintf(stderr, "poker: %s; the game is yours from here\n", why.c_str());
+    tell(why + "; the game is yours from here");
 }
 
 bool pace(const int* waitMs) {
@@ -72,22 +75,22 @@ const char* replayFolder(const char* recording) {
     if (FILE* f = std::fopen(recording, "rb")) {
         std::fclose(f);
     } else {
-        std::fprintf(stderr, "poker: %s: the recording cannot be read\n", recording);
+        tell(std::string(recording) + ": the recording cannot be read");
         return nullptr;
     }
     folder = osMakeTempFolder("poker-replay");
     if (folder.empty()) {
-        std::fprintf(stderr, "poker: no folder for the replay\n");
+        tell("no folder for the replay");
         return nullptr;
     }
-    std::fprintf(stderr, "poker: the replay plays in %s (its saves and its own recording stay there)\n", folder.c_str());
+    tell("the replay plays in " + folder + " (its saves and its own recording stay there)");
     return folder.c_str();
 }
 
 bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int column, int row)) {
     std::string error;
     if (!headlessLoadScriptFile(path, &error) || !headlessWriteScriptFiles(&error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        tell(error);
         return false;
     }
     // The screens the recording was played with: a recording without a language line is German,
@@ -100,8 +103,7 @@ bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int c
     lastInputAt = clockMs();
     headlessOnPace(pace);
     platformInputFromScript(true);
-    std::fprintf(stderr, "poker: replaying %s: Space gives the next input at once, Escape stops and leaves you the game\n",
-                 path);
+    tell(std::string("replaying ") + path + ": Space gives the next input at once, Escape stops and leaves you the game");
     return true;
 }
 

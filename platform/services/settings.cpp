@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/services/messages.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ Presentation parseSettings(const char* text, long len, const char* fileName) {
         const size_t eq = line.find('=');
         const bool known = eq != std::string::npos &&
                            applySetting(p, trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1)));
-        if (!known) std::fprintf(stderr, "poker: %s line %d ignored: %.60s\n", fileName, lineNo, line.c_str());
+        // At most the first 60 bytes of the line, shown harmless: the file may hold anything.
+        if (!known) tell(std::string(fileName) + " line " + std::to_string(lineNo) + " ignored: " + line.substr(0, 60));
     }
     return p;
 }

@@ -1,6 +1,7 @@
 // The window backend (SDL2), linked into the program and the benchmarks only, never into the core library.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Hands the window backend to the platform, before platformStart, so that
 // PlatformOptions.backend = BackendSdl can select it (main does so through
@@ -39,3 +40,12 @@ bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SD
 bool sdlWindowManagerRuns(SDL_Window* window);
 // The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY);
+
+// The window's icon from the data folder (WindowIconFile); none when the file is missing.
+void sdlSetWindowIcon(SDL_Window* window);
+// Where F12 puts its screenshots: the player's pictures folder (XDG_PICTURES_DIR, else the
+// desktop's user-dirs.dirs, else ~/Pictures) and in it a folder named after the game.
+constexpr const char* ShotFolderName = "Bar Poker";
+std::string sdlShotFolder();
+// The pictures folder user-dirs.dirs names (XDG_CONFIG_HOME or ~/.config); empty when none.
+std::string sdlUserDirsPictures();

@@ -1,7 +1,10 @@
 // The window backend: the 320x200 screen scaled in a window, mouse and keyboard from SDL, on the live core.
 #include <SDL.h>
+#include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -10,7 +13,11 @@
 #include "platform/live/live.h"
 #include "platform/os/os.h"
 #include "platform/services/console.h"
+#include "platform/services/messages.h"
+#include "platform/services/paths.h"
 #include "platform/services/png.h"
+#include "platform/services/record.h"
+#include "platform/services/replay.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
 
@@ -46,6 +53,32 @@ struct WindowState {
 };
 
 WindowState win;
+
+// A signal asked the game to stop (Ctrl+C, a logout, kill): it ends as when the window is closed.
+volatile sig_atomic_t signalled = 0;
+struct sigaction beforeOurs[3];
+const int EndSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+void onEndSignal(int sig) {
+    signalled = 1;
+    // SDL's own handler (if it had one) wakes the event wait with its quit event.
+    for (int i = 0; i < 3; ++i)
+        if (EndSignals[i] == sig && !(beforeOurs[i].sa_flags & SA_SIGINFO) && beforeOurs[i].sa_handler != SIG_DFL &&
+            beforeOurs[i].sa_handler != SIG_IGN && beforeOurs[i].sa_handler != onEndSignal)
+            beforeOurs[i].sa_handler(sig);
+}
+
+void catchEndSignals() {
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction ours;
+        std::memset(&ours, 0, sizeof ours);
+        ours.sa_handler = onEndSignal;
+        sigemptyset(&ours.sa_mask);
+        sigaction(EndSignals[i], &ours, &beforeOurs[i]);
+        // A game started with the signal ignored (nohup) keeps it ignored.
+        if (beforeOurs[i].sa_handler == SIG_IGN) sigaction(EndSignals[i], &beforeOurs[i], nullptr);
+    }
+}
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
@@ -141,11 +174,16 @@ void setPalette(const uint8_t* palette6) { sdlPaletteColours(palette6, win.colou
 
 void screenshot() {
     if (!liveScreen()) return;
-    const std::string name = pngFreeName("poker");
+    const std::string folder = sdlShotFolder();
+    if (!osMakeFolders(folder.c_str())) {
+        tell("the screenshot could not be written: the folder " + folder + " cannot be made: " + std::strerror(errno));
+        return;
+    }
+    const std::string name = pngFreeName((folder + "/poker").c_str());
     if (name.empty() || !pngWriteIndexed(name.c_str(), liveScreen(), ScreenW, ScreenH, livePalette()))
-        std::fprintf(stderr, "poker: the screenshot could not be written\n");
+        tell("the screenshot could not be written into " + folder);
     else
-        std::fprintf(stderr, "poker: screenshot %s\n", name.c_str());
+        tell("screenshot " + name);
 }
 
 // F1: the help card over the screen; then the screen as it was.
@@ -311,7 +349,9 @@ void pump(int waitMs) {
         got = SDL_PollEvent(&e);
     }
     keypadSettle();
-    if (win.quitRequested) {
+    if (win.quitRequested || signalled) {
+        // The recording says where the session ended, so that its replay ends there too.
+        recordSessionEnds(signalled ? "signal" : "closed");
         win.quitRequested = false;
         platformEndRequested(0);
     }
@@ -357,15 +397,38 @@ void forgetKeypad() { win.keypadPending = 0; }
 // Without any wait the window is still kept alive this often.
 const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, pointAt};
 
+// Without a display SDL falls back to drivers that show nothing (offscreen, dummy): the game
+// would run unseen for ever. Only where SDL_VIDEODRIVER asks for one of them is it wanted.
+bool displayMissing() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 bool sdlStart(const PlatformOptions& o) {
     win = WindowState{};
     win.options = o;
+    static const char NoDisplay[] = "there is no display to open the window on; --headless SCRIPT plays without one";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "poker: no display: %s\n", SDL_GetError());
+        tell(std::string(NoDisplay) + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    if (displayMissing()) {
+        tell(NoDisplay);
+        SDL_Quit();
         return false;
     }
     win.videoUp = true;
+    catchEndSignals();
     sdlSettingsStart(&win.options);
+    // One window game per save folder: a second one would take the first's recording and saves.
+    if (lockSaveFolder() == 0) {
+        sdlRefuseSecondGame(getSaveFolder(), win.options.scale, win.options.aspect);
+        SDL_Quit();
+        win.videoUp = false;
+        std::exit(1);
+    }
     liveStart(&WindowDevice);
     return true;
 }
@@ -438,7 +501,7 @@ void openWindow() {
     if (n <= 0) {
         n = fit > 0 ? fit : 1;
     } else if (fit > 0 && n > fit) {
-        std::fprintf(stderr, "poker: a win.window of scale %d is larger than the desktop (%dx%d); scale %d instead\n", n,
+        tellf("a window of scale %d is larger than the desktop (%dx%d); scale %d instead", n,
                      usable.w, usable.h, fit);
         n = fit;
     }
@@ -449,10 +512,11 @@ void openWindow() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     win.window = SDL_CreateWindow("Bar Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
     if (!win.window) {
-        std::fprintf(stderr, "poker: the win.window cannot be opened: %s\n", SDL_GetError());
+        tell(std::string("the window cannot be opened: ") + SDL_GetError());
         platformExit(1);
     }
     SDL_SetWindowMinimumSize(win.window, ScreenW, shownH);
+    sdlSetWindowIcon(win.window);
     sdlSettingsWindowOpened(win.window, win.options);
     win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
     if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
@@ -460,7 +524,7 @@ void openWindow() {
         win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
     preferSurface();
     if (!win.surfaceMode && (!win.renderer || !win.texture)) {
-        std::fprintf(stderr, "poker: the win.window cannot be drawn: %s\n", SDL_GetError());
+        tell(std::string("the window cannot be drawn: ") + SDL_GetError());
         platformExit(1);
     }
     if (win.texture) SDL_SetTextureScaleMode(win.texture, SDL_ScaleModeNearest);
@@ -501,6 +565,52 @@ const PlatformBackend SdlBackend = {
 }  // namespace
 
 void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
+
+void sdlSetWindowIcon(SDL_Window* window) {
+    static uint8_t pixels[WindowIconSize * WindowIconSize * 4];
+    const long size = static_cast<long>(sizeof pixels);
+    if (!window || fileReadAt(WindowIconFile, true, 0, pixels, size) != size) return;  // no icon: the desktop's own
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, WindowIconSize, WindowIconSize, 32,
+                                                           WindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::string sdlShotFolder() {
+    // The player's pictures folder (the desktop's name for it, else ~/Pictures), in a folder of the game's.
+    std::string pictures;
+    const char* xdg = std::getenv("XDG_PICTURES_DIR");
+    if (xdg && xdg[0] == '/') pictures = xdg;
+    const char* home = std::getenv("HOME");
+    if (pictures.empty()) pictures = sdlUserDirsPictures();
+    if (pictures.empty()) pictures = std::string(home && *home ? home : ".") + "/Pictures";
+    return pictures + "/" + ShotFolderName;
+}
+
+std::string sdlUserDirsPictures() {
+    // user-dirs.dirs of the desktop: XDG_PICTURES_DIR="$HOME/Bilder"
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return "";
+    const std::string file = (config && config[0] == '/' ? std::string(config) : std::string(home) + "/.config") +
+                             "/user-dirs.dirs";
+    FILE* f = std::fopen(file.c_str(), "r");
+    if (!f) return "";
+    std::string found;
+    char line[1024];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string l = line;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        static const char Key[] = "XDG_PICTURES_DIR=\"";
+        if (l.compare(0, sizeof Key - 1, Key) != 0 || l.size() < sizeof Key || l.back() != '"') continue;
+        std::string value = l.substr(sizeof Key - 1, l.size() - sizeof Key);
+        if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
+        if (!value.empty() && value[0] == '/' && value.find('"') == std::string::npos) found = value;
+    }
+    std::fclose(f);
+    return found;
+}
 
 void platformInstallProgramBackend(PlatformOptions* options) {
     options->backend = BackendSdl;

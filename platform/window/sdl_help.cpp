@@ -124,7 +124,7 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
         letter(ink, k[1], TextX, y, InkText);
         y += KeyLineH;
     }
-    for (const std::string& line : pathLines(shownFolder("."))) {
+    for (const std::string& line : pathLines(shownFolder(sdlShotFolder().c_str()))) {
         letter(ink, line.c_str(), PathX, y, InkText);
         y += LineH;
     }

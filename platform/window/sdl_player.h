@@ -39,3 +39,9 @@ struct SdlHelpView {
 void sdlHelpRun(const SdlHelpView& view);
 // The card over a screen as ARGB pixels (320x200), for the window and for tests.
 void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out);
+
+// A second window game on a save folder another one holds: says so on stderr and, for a few
+// seconds or until a key or a click, in a window in the game's font; the caller then ends.
+void sdlRefuseSecondGame(const char* folder, int scale, bool aspect);
+// That note as ARGB pixels (320x200), for the window and for tests.
+void sdlRunningCompose(const char* folder, uint32_t* out);

@@ -3,9 +3,10 @@
 
 #include <cstdio>
 
+#include "platform/services/messages.h"
 #include "platform/services/paths.h"
-#include "platform/window/sdl_player.h"
 #include "platform/services/settings.h"
+#include "platform/window/sdl_player.h"
 
 #ifndef POKER_NAME
 #define POKER_NAME "barpoker"
@@ -29,10 +30,10 @@ void sdlSettingsStart(PlatformOptions* o) {
         // The player's own folder (made by SDL on first start), whatever folder the game starts in.
         char* own = SDL_GetPrefPath("", POKER_NAME);
         if (!own)
-            std::fprintf(stderr, "poker: no folder of your own for the saves (%s): they stay in the current folder\n",
-                         SDL_GetError());
+            tell(std::string("no folder of your own for the saves (") + SDL_GetError() +
+                 "): they stay in the current folder");
         else if (!useSaveFolder(own))
-            std::fprintf(stderr, "poker: the saves stay in the current folder\n");
+            tell("the saves stay in the current folder");
         SDL_free(own);
     }
     remembered = readSettings();
@@ -94,7 +95,7 @@ void sdlSettingsSwitchLanguage() {
     if (writeSettings(current))
         remembered.language = current.language;
     else
-        std::fprintf(stderr, "poker: the language could not be remembered in %s/%s\n", getSaveFolder(), SettingsFile);
+        tell(std::string("the language could not be remembered in ") + getSaveFolder() + "/" + SettingsFile);
 }
 
 void sdlSettingsSave(SDL_Window* window) {
@@ -104,6 +105,5 @@ void sdlSettingsSave(SDL_Window* window) {
     if (writeSettings(current))
         remembered = current;
     else
-        std::fprintf(stderr, "poker: the window's settings could not be written to %s/%s\n", getSaveFolder(),
-                     SettingsFile);
+        tell(std::string("the window's settings could not be written to ") + getSaveFolder() + "/" + SettingsFile);
 }
