@@ -25,7 +25,8 @@ TEST(Settings, KnownLinesAreReadAndBrokenOnesSkippedWithANote) {
         {"  fullscreen=off  \r\n# a comment\n\nscale =0", 0, -1, 0, 0, 0, ""},
         {"colour = red\nscale = 2\n", -1, -1, 2, 0, 0, "t.cfg line 1 ignored: colour = red"},
         {"scale = 17\nscale = -1\nscale = 2x\nwidth = 319\nheight = 99999999\n", -1, -1, -1, 0, 0,
-         "t.cfg line 5 ignored"},
+         "t.cfg: 2 more lines ignored"},  // a damaged file is told of by its first three lines
+        {"\x1b[2J = \xff\x01\nscale = 2\n", -1, -1, 2, 0, 0, "t.cfg line 1 ignored: \\x1b[2J = \\xff\\x01"},
         {"fullscreen\naspect = maybe\nwidth = 640\n", -1, -1, -1, 640, 0, "t.cfg line 2 ignored: aspect = maybe"},
         {"= yes\nscale = 4", -1, -1, 4, 0, 0, "t.cfg line 1 ignored"},
     };
@@ -41,6 +42,7 @@ TEST(Settings, KnownLinesAreReadAndBrokenOnesSkippedWithANote) {
         EXPECT_EQ(p.height, c.height);
         if (*c.note) EXPECT_NE(err.find(c.note), std::string::npos) << err;
         else EXPECT_EQ(err, "");
+        EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;  // nothing reaches the terminal as a command
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/services/settings.h"
 #include "tests/sdl_events.h"
 #include "tests/scratch_folder.h"
+#include "program_run.h"
 
 namespace {
 
@@ -258,4 +260,58 @@ TEST_F(WindowPlayer, F2ChoosesTheNextStartsLanguageAndTheCardShowsIt) {
     close();
     EXPECT_EQ(readSettings().language, LanguageGerman);
     platformSetLanguage(LanguageGerman);
+}
+
+TEST_F(WindowPlayer, ASecondGamesNoteIsLetteredInTheGamesFontAcrossTheMiddle) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    static uint32_t note[ScreenW * ScreenH];
+    sdlRunningCompose(scratch.folder.c_str(), note);
+    int lettered = 0, outside = 0;
+    for (int y = 0; y < ScreenH; ++y)
+        for (int x = 0; x < ScreenW; ++x) {
+            const bool ink = note[y * ScreenW + x] != 0xFF000000u;
+            if (y >= 60 && y < 120) lettered += ink;
+            else outside += ink;
+        }
+    EXPECT_GT(lettered, 800);  // four lines of the game's letters
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(WindowPlayer, ScreenshotsGoIntoThePicturesFolderOfTheDesktop) {
+    const char* keepHome = std::getenv("HOME");
+    const std::string home = keepHome ? keepHome : "";
+    setenv("HOME", scratch.folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch.folder + "/config").c_str(), 1);
+    unsetenv("XDG_PICTURES_DIR");
+    // Nothing named: ~/Pictures.
+    EXPECT_EQ(sdlShotFolder(), scratch.folder + "/Pictures/Bar Poker");
+    // The desktop's user-dirs.dirs, as it writes it.
+    mkdir((scratch.folder + "/config").c_str(), 0700);
+    FILE* f = std::fopen((scratch.folder + "/config/user-dirs.dirs").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+               "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", f);
+    std::fclose(f);
+    EXPECT_EQ(sdlShotFolder(), scratch.folder + "/Bilder/Bar Poker");
+    // The environment wins.
+    setenv("XDG_PICTURES_DIR", "/srv/shots", 1);
+    EXPECT_EQ(sdlShotFolder(), "/srv/shots/Bar Poker");
+    unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    std::remove((scratch.folder + "/config/user-dirs.dirs").c_str());
+    rmdir((scratch.folder + "/config").c_str());
+    if (keepHome) setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(WindowPlayer, TheWindowsIconIsTheGamesPictureOnAClearGround) {
+    const std::string icon = readWhole(std::string(POKER_DATA_DIR) + "/" + WindowIconFile);
+    ASSERT_EQ(icon.size(), static_cast<size_t>(WindowIconSize * WindowIconSize * 4));
+    auto alpha = [&](int x, int y) { return static_cast<uint8_t>(icon[(y * WindowIconSize + x) * 4 + 3]); };
+    EXPECT_EQ(alpha(0, 0), 0);  // round: the corners are clear
+    EXPECT_EQ(alpha(WindowIconSize - 1, WindowIconSize - 1), 0);
+    EXPECT_EQ(alpha(WindowIconSize / 2, WindowIconSize / 2), 255);
+    // A window made now takes it (SDL keeps no way to read it back: it must not fail).
+    ASSERT_TRUE(start());
+    sdlSetWindowIcon(window());
 }

@@ -353,6 +353,8 @@ void headlessPush(const HeadlessEvent& event) {
     if (event.kind != EventEnd) ++eventsQueued;
 }
 
+const HeadlessEvent* headlessQueuedEvent(size_t i) { return i < queue.size() ? &queue[i] : nullptr; }
+
 void headlessClearQueue() {
     queue.clear();
     textTaken = 0;

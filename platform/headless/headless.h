@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A fresh headless backend: empty queue, clock 0, mouse at (0, 0) with no button, cursor
 // hidden, no screen, black palette, no hooks, no end handler, empty text screen.
@@ -116,6 +117,8 @@ bool headlessWriteScriptFiles(std::string* error);
 int headlessScriptFileCount();
 // The language line of the script loaded last (LanguageGerman, LanguageEnglish), -1 without one.
 int headlessScriptLanguage();
+// The i-th file the script loaded last carries (0..count-1): its name and contents.
+bool headlessScriptFileAt(int i, std::string* name, std::vector<uint8_t>* bytes);
 // A file line's NAME: the name with %XX for the bytes a line cannot hold as they are, and back;
 // the decoding is false for a name no recording carries (see scriptCarriesName).
 std::string scriptNameEncode(const std::string& name);

@@ -21,5 +21,7 @@ struct HeadlessEvent {
 
 void headlessPush(const HeadlessEvent& event);
 void headlessClearQueue();
+// The i-th event still queued (0 the next), nullptr past the last: what a script was read as.
+const HeadlessEvent* headlessQueuedEvent(size_t i);
 // Script mode: the seed, the script's name for messages.
 void headlessSetScript(bool on, uint32_t seed, const std::string& name);

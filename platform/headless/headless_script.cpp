@@ -433,3 +433,10 @@ bool headlessWriteScriptFiles(std::string* error) {
 
 int headlessScriptFileCount() { return static_cast<int>(scriptFiles.size()); }
 int headlessScriptLanguage() { return scriptLanguage; }
+
+bool headlessScriptFileAt(int i, std::string* name, std::vector<uint8_t>* bytes) {
+    if (i < 0 || i >= static_cast<int>(scriptFiles.size())) return false;
+    *name = scriptFiles[static_cast<size_t>(i)].name;
+    *bytes = scriptFiles[static_cast<size_t>(i)].bytes;
+    return true;
+}

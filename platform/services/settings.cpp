@@ -14,6 +14,7 @@ namespace {
 
 constexpr long MaxFileBytes = 4096;  // a few lines; a larger file is read only this far
 constexpr int MaxSide = 16384;
+constexpr int MaxToldLines = 3;  // a damaged file is told of by its first lines only
 
 std::string trimmed(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -64,6 +65,7 @@ bool applySetting(Presentation& p, const std::string& key, const std::string& va
 Presentation parseSettings(const char* text, long len, const char* fileName) {
     Presentation p;
     int lineNo = 0;
+    int ignored = 0;
     for (long at = 0; at < len;) {
         long end = at;
         while (end < len && text[end] != '\n') ++end;
@@ -74,9 +76,12 @@ Presentation parseSettings(const char* text, long len, const char* fileName) {
         const size_t eq = line.find('=');
         const bool known = eq != std::string::npos &&
                            applySetting(p, trimmed(line.substr(0, eq)), trimmed(line.substr(eq + 1)));
-        // At most the first 60 bytes of the line, shown harmless: the file may hold anything.
-        if (!known) tell(std::string(fileName) + " line " + std::to_string(lineNo) + " ignored: " + line.substr(0, 60));
+        // At most the first 60 bytes of a few lines, shown harmless: the file may hold anything.
+        if (!known && ++ignored <= MaxToldLines)
+            tell(std::string(fileName) + " line " + std::to_string(lineNo) + " ignored: " + line.substr(0, 60));
     }
+    if (ignored > MaxToldLines)
+        tell(std::string(fileName) + ": " + std::to_string(ignored - MaxToldLines) + " more lines ignored");
     return p;
 }
 
