@@ -208,7 +208,7 @@ TEST_F(WindowWaits, AClickOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
         keyFlush();
         ASSERT_FALSE(inputSkipRequested());
         c.input();
-        pause(1);  // the window takes its events
+        pause(40);  // the window takes its events, on a busy machine by its polling interval (30 ms) at the latest
         EXPECT_EQ(inputSkipRequested(), c.skip);
         EXPECT_FALSE(inputSkipRequested()) << "asked once, answered once";
         // Whatever was typed waits as keys until flushed.
