@@ -7,6 +7,7 @@
 
 #include "platform/services/base64.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
 #include "program_run.h"
@@ -197,8 +198,12 @@ TEST(Session, FileLinesCarryOnlySaveNamesRightAfterTheSeed) {
                                    "s.txt", &error))
         << error;
     EXPECT_EQ(headlessScriptFileCount(), 4);
-    EXPECT_EQ(headlessPending(), 1);    // the end
-    EXPECT_EQ(headlessEventsTotal(), 0);  // ... is no event of the counts
+    // The end is queued, but it is no event of the counts.
+    ASSERT_NE(headlessQueuedEvent(0), nullptr);
+    EXPECT_EQ(headlessQueuedEvent(0)->kind, EventEnd);
+    EXPECT_EQ(headlessQueuedEvent(0)->steps, 3);
+    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(headlessEventsTotal(), 0);
 }
 
 TEST(Session, AFileNameOfAnyBytesGoesIntoItsLineAndComesBack) {

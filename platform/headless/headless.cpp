@@ -457,7 +457,10 @@ void headlessQueueShot(const char* path) {
     headlessPush(e);
 }
 
-int headlessPending() { return static_cast<int>(queue.size()); }
+int headlessPending() {
+    // The end line is no event of the counts.
+    return static_cast<int>(queue.size()) - (!queue.empty() && queue.back().kind == EventEnd ? 1 : 0);
+}
 int headlessEventsUsed() { return eventsUsed; }
 int headlessEventsTotal() { return eventsQueued; }
 int headlessMouseColumn() { return mouseColumn; }
