@@ -180,38 +180,53 @@ TEST_F(WindowPlayer, HelpCardLettersTheControlsOverTheDimmedScreen) {
     platformSetTextPainter(drawTextInto);
 }
 
-// The card says where the players' guide is when one lies beside the data folder (as the build
-// and the Windows zip have it), and has no such line when there is none.
+// The card says where the players' guide is when one lies beside the data folder (as the build,
+// the Windows zip and the installed game have it), and has no such line when there is none.
 TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
     loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
     platformSetTextPainter(drawTextInto);
     const std::string keep = getDataFolder();
-    const std::string root = scratch.folder + "/mine";
-    ASSERT_EQ(mkdir(root.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir((root + "/data").c_str(), 0755), 0);
-    setDataFolder((root + "/data").c_str());
-    uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
-    static uint8_t page[ScreenW * ScreenH];
-    static uint32_t without[ScreenW * ScreenH], with[ScreenW * ScreenH];
-    sdlHelpCompose(page, colours, without);
-    ASSERT_EQ(mkdir((root + "/guide").c_str(), 0755), 0);
-    FILE* f = std::fopen((root + "/guide/guide.de.html").c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs("<html></html>", f);
-    std::fclose(f);
-    sdlHelpCompose(page, colours, with);
-    setDataFolder(keep.c_str());
-    int changed = 0, top = ScreenH, bottom = -1;
-    for (int i = 0; i < ScreenW * ScreenH; ++i)
-        if (with[i] != without[i]) {
-            ++changed;
-            top = std::min(top, i / ScreenW);
-            bottom = std::max(bottom, i / ScreenW);
+    struct Layout {
+        const char* data;   // the data folder, under the scratch folder
+        const char* guide;  // where the guide lies beside it
+    };
+    // A built program or the zip; the installed game with its data in share/games (Debian's
+    // place for a game's data) or in share, its guide in share/doc.
+    const Layout layouts[] = {{"zip/data", "zip/guide"},
+                              {"usr/share/games/barpoker", "usr/share/doc/barpoker"},
+                              {"local/share/barpoker", "local/share/doc/barpoker"}};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.data);
+        const std::string data = scratch.folder + "/" + l.data, guide = scratch.folder + "/" + l.guide;
+        for (const char* folder : {l.data, l.guide}) {
+            const std::string rel = folder;
+            for (size_t at = rel.find('/'); at != std::string::npos; at = rel.find('/', at + 1))
+                mkdir((scratch.folder + "/" + rel.substr(0, at)).c_str(), 0755);
+            ASSERT_EQ(mkdir((scratch.folder + "/" + rel).c_str(), 0755), 0);
         }
-    EXPECT_GT(changed, 150);  // a lettered line
-    EXPECT_LE(bottom - top, 3 * 11);  // the heading and at most two lines of the path
-    EXPECT_LT(bottom, ScreenH - 8 - 11);  // above the closing line
+        setDataFolder(data.c_str());
+        uint32_t colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+        static uint8_t page[ScreenW * ScreenH];
+        static uint32_t without[ScreenW * ScreenH], with[ScreenW * ScreenH];
+        sdlHelpCompose(page, colours, without);
+        FILE* f = std::fopen((guide + "/guide.de.html").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("<html></html>", f);
+        std::fclose(f);
+        sdlHelpCompose(page, colours, with);
+        setDataFolder(keep.c_str());
+        int changed = 0, top = ScreenH, bottom = -1;
+        for (int i = 0; i < ScreenW * ScreenH; ++i)
+            if (with[i] != without[i]) {
+                ++changed;
+                top = std::min(top, i / ScreenW);
+                bottom = std::max(bottom, i / ScreenW);
+            }
+        EXPECT_GT(changed, 150);              // a lettered line
+        EXPECT_LE(bottom - top, 3 * 11);      // the heading and at most two lines of the path
+        EXPECT_LT(bottom, ScreenH - 8 - 11);  // above the closing line
+    }
 }
 
 // F2 chooses the language of the next start: remembered at once, shown on the card (which stays

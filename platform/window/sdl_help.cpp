@@ -47,14 +47,15 @@ std::vector<std::string> pathLines(const std::string& path) {
     return lines;
 }
 
-// The players' guide beside the game's data: installed in share/doc/barpoker, in guide/ beside
-// a built program's or an unpacked zip's data folder. Empty when there is none.
+// The players' guide beside the game's data: installed in share/doc/barpoker (the data in
+// share/games/barpoker as a Debian game has it, or in share/barpoker), in guide/ beside a built
+// program's or an unpacked zip's data folder. Empty when there is none.
 std::string guideFile() {
     const std::string data = getDataFolder();
     if (data.empty()) return "";
     // The guide in the run's language, else the German one.
     for (const char* language : {languageWord(platformLanguage()), "de"})
-        for (const char* folder : {"/../doc/barpoker/guide.", "/../guide/guide."}) {
+        for (const char* folder : {"/../../doc/barpoker/guide.", "/../doc/barpoker/guide.", "/../guide/guide."}) {
             const std::string path = data + folder + language + ".html";
             if (osIsPlainFile(path.c_str())) return shownFolder(path.c_str());
         }
