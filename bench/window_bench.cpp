@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
 
 #include "media/input.h"
 #include "media/intro.h"
@@ -161,5 +162,44 @@ void BM_WindowIntroAndTitle(benchmark::State& state) {
     state.counters["title_ms"] = title;
 }
 BENCHMARK(BM_WindowIntroAndTitle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The name entry waiting for a key, its marker blinking: the processor time the game takes
+// meanwhile, in per cent of a core (the display server's own work not counted).
+Uint32 pressEnter(Uint32, void*) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+double processCpuSeconds() {
+    struct timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+void BM_WindowNameEntryWaiting10s(benchmark::State& state) {
+    if (!windowUp()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    loadFont("C_Z88.FNT");
+    double cpu = 0;
+    for (auto _ : state) {
+        clearPage(0, 0);
+        SDL_AddTimer(10000, pressEnter, nullptr);
+        const uint32_t t0 = clockMs();
+        const double c0 = processCpuSeconds();
+        inputText(200, 156, 8);
+        const double wall = (clockMs() - t0) / 1000.0;
+        cpu = (processCpuSeconds() - c0) / wall * 100;
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_percent"] = cpu;
+}
+BENCHMARK(BM_WindowNameEntryWaiting10s)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

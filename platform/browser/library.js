@@ -125,14 +125,16 @@ mergeInto(LibraryManager.library, {
   },
 
   webPresent__deps: ['$webPage'],
-  webPresent: function(rgba, frame) {
+  // Only the rectangle x, y, w, h of the picture (RGBA, 320x200) changed: only it goes to the canvas.
+  webPresent: function(rgba, frame, x, y, w, h) {
     var p = webPage;
     if (!p.ctx) {
       p.ctx = p.canvas().getContext('2d', {alpha: false});
       p.image = p.ctx.createImageData(320, 200);
     }
-    p.image.data.set(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
-    p.ctx.putImageData(p.image, 0, 0);
+    var row = 320 * 4;
+    p.image.data.set(HEAPU8.subarray(rgba + y * row, rgba + (y + h) * row), y * row);
+    if (w > 0 && h > 0) p.ctx.putImageData(p.image, 0, 0, x, y, w, h);
     var now = performance.now();
     if (p.firstPresent < 0) p.firstPresent = now;
     if (frame && p.frames.length < 100000) p.frames.push(now);

@@ -25,7 +25,7 @@ void webFileWritten(const char* name);  // waits until the file is in IndexedDB
 void webFileListing();                  // brings in the files IndexedDB holds that this tab lacks
 void webCareerMoved(int moved);         // something to lose: the page asks before it is left
 void webTextWanted(int wanted);         // the game waits for typed text (or no longer)
-void webPresent(const uint8_t* rgba, int frame);
+void webPresent(const uint8_t* rgba, int frame, int x, int y, int w, int h);  // only that rectangle changed
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
 void webCursorShown(int shown);
@@ -77,9 +77,17 @@ void setPalette(const uint8_t* palette) {
                           paletteComponent8(palette[3 * i]);
 }
 
-bool present(const uint8_t* screen, const uint8_t*, bool frame) {
-    for (int i = 0; i < ScreenW * ScreenH; ++i) page.rgba[i] = page.colours[screen[i]];
-    webPresent(reinterpret_cast<const uint8_t*>(page.rgba), frame ? 1 : 0);
+// Only the rectangle that changed is converted and put on the canvas: a blinking marker costs
+// its few pixels, not the whole picture. A paced frame with nothing new is counted all the same.
+bool present(const uint8_t* screen, const uint8_t* before, bool frame) {
+    int x0 = 0, y0 = 0, x1 = ScreenW - 1, y1 = ScreenH - 1;
+    if (before && !liveChangedRect(screen, before, &x0, &y0, &x1, &y1)) {
+        if (frame) webPresent(reinterpret_cast<const uint8_t*>(page.rgba), 1, 0, 0, 0, 0);
+        return true;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) page.rgba[y * ScreenW + x] = page.colours[screen[y * ScreenW + x]];
+    webPresent(reinterpret_cast<const uint8_t*>(page.rgba), frame ? 1 : 0, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     return true;
 }
 
@@ -286,12 +294,16 @@ void webConsoleWaitKey() {
     webShowText("", 0);
 }
 
-const PlatformBackend WebBackend = {
-    webStart, webStop, liveClockMs, liveClockSleep, liveClockTimeOfDay, liveDisplayOpened, webDisplayClose,
-    liveSetPalette, liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace,
-    webCursorShownChanged, liveMouseRead, webInputWait, webKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested,
-    webConsoleWaitKey,
-};
+PlatformBackend pageBackend() {
+    PlatformBackend b =
+        liveBackend(webStart, webStop, liveDisplayOpened, webDisplayClose, webCursorShownChanged, webConsoleWaitKey);
+    // The page's typing field follows the waits for keys.
+    b.inputWait = webInputWait;
+    b.keyWaiting = webKeyWaiting;
+    return b;
+}
+
+const PlatformBackend WebBackend = pageBackend();
 
 }  // namespace
 

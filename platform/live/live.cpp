@@ -371,6 +371,9 @@ void liveClockSleep(uint32_t ms) {
         if (live.owedSleepUs < KeyIdleFrameUs) return;
         const uint64_t owed = live.owedSleepUs;
         live.owedSleepUs = 0;
+        // The marker as it is now, then one sleep: one wake and one picture a frame.
+        noticeChanges();
+        if (live.dirty) present(false);
         waitUntil(t + owed, true);
         return;
     }
@@ -493,4 +496,13 @@ bool liveSkipRequested() {
     live.skipWanted = false;
     if (wanted) useUpForSkip();
     return wanted;
+}
+
+PlatformBackend liveBackend(bool (*start)(const PlatformOptions&), void (*stop)(int), void (*displayOpen)(const uint8_t*),
+                            void (*displayClose)(), void (*cursorShown)(bool), void (*consoleWaitKey)()) {
+    return PlatformBackend{
+        start, stop, liveClockMs, liveClockSleep, liveClockTimeOfDay, displayOpen, displayClose, liveSetPalette,
+        liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace, cursorShown,
+        liveMouseRead, liveInputWait, liveKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested, consoleWaitKey,
+    };
 }

@@ -85,6 +85,11 @@ bool liveChangedRect(const uint8_t* screen, const uint8_t* before, int* x0, int*
 // The local time of day in milliseconds since midnight, as the BIOS clock counts it.
 uint32_t liveLocalTimeOfDayMs();
 
+// A backend on the live core: the device's own start, stop, screen, cursor and console; every
+// other call is the core's.
+PlatformBackend liveBackend(bool (*start)(const PlatformOptions&), void (*stop)(int), void (*displayOpen)(const uint8_t*),
+                            void (*displayClose)(), void (*cursorShown)(bool), void (*consoleWaitKey)());
+
 // The platform calls the core answers for every device.
 uint32_t liveClockMs();
 void liveClockSleep(uint32_t ms);

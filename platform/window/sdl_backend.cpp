@@ -555,12 +555,8 @@ void sdlConsoleWaitKey() {
     osConsoleWaitKey();
 }
 
-const PlatformBackend SdlBackend = {
-    sdlStart, sdlStop, liveClockMs, liveClockSleep, liveClockTimeOfDay, sdlDisplayOpen, sdlDisplayClose,
-    liveSetPalette, liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace,
-    sdlCursorShown, liveMouseRead, liveInputWait, liveKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested,
-    sdlConsoleWaitKey,
-};
+const PlatformBackend SdlBackend =
+    liveBackend(sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlCursorShown, sdlConsoleWaitKey);
 
 }  // namespace
 
