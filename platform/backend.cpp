@@ -1,4 +1,4 @@
-// Dispatch of the platform calls to the active backend, and the part both backends share.
+// Dispatch of the platform calls to the active backend, and what every backend shares: the cursor count, fast mode, the start and the end.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -13,6 +13,12 @@
 //   A click queued while buttons are held from a mouse-down releases them first.
 // - Mouse-down holds its buttons until a mouse-up is applied: a test can show that a button
 //   already held when waitClick starts is not a click.
+// - This is the live core's rule (platform/live/live.h): only a wait for input takes the queue,
+//   one change of the buttons per wait, a press seen by two reads. What differs, and why: a
+//   queued click is its press and its let-go in one event, the let-go coming by itself after the
+//   two reads, as a script or a recording holds only the clicks the game took; and no input comes
+//   while the game does not wait (there is no time between waits), so nothing is ever there to be
+//   used up by a skip: the tests ask for one with headlessAskSkip.
 // - keyWaiting() and keyRead() take the next queued key; inputWait(WantClick) the next mouse
 //   event. The wrong kind next (a key where the game waits for a click, or the reverse) ends the
 //   run with a message on stderr and status 2.
