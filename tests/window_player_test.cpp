@@ -90,6 +90,28 @@ TEST_F(WindowPlayer, SavesGoToThePlayersOwnFolderMadeOnFirstStart) {
     EXPECT_TRUE(readFile("POKER.BRV").empty());
 }
 
+// An empty or relative XDG_DATA_HOME is taken as unset: the saves go to ~/.local/share, never
+// into the root folder or a folder of wherever the game was started.
+TEST_F(WindowPlayer, AnEmptyOrRelativeDataHomeMeansTheOneInTheHomeFolder) {
+    const char* keepHome = std::getenv("HOME");
+    const std::string home = keepHome ? keepHome : "";
+    setenv("HOME", scratch.folder.c_str(), 1);
+    for (const char* dataHome : {"", "share"}) {
+        SCOPED_TRACE(dataHome);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        ASSERT_TRUE(start());
+        const std::string folder = getSaveFolder();
+        EXPECT_EQ(folder, scratch.folder + "/.local/share/" POKER_NAME);
+        close();
+        SDL_Quit();
+        setSaveFolder(".");
+        // What the fault made in the root folder (its settings and lock) goes again.
+        if (folder == "/" POKER_NAME) std::system("rm -rf '/" POKER_NAME "'");
+    }
+    std::system(("rm -rf '" + scratch.folder + "/.local'").c_str());
+    if (keepHome) setenv("HOME", home.c_str(), 1);
+}
+
 TEST_F(WindowPlayer, SaveDirChoosesAnotherFolderAndDotTheCurrentOne) {
     PlatformOptions o;
     o.saveDir = "mine/saves";

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
@@ -28,6 +29,12 @@ bool samePresentation(const Presentation& a, const Presentation& b) {
 void sdlSettingsStart(PlatformOptions* o) {
     if (!o->saveDir) {
         // The player's own folder (made by SDL on first start), whatever folder the game starts in.
+        // An empty or relative XDG_DATA_HOME counts as unset, as the desktop's rule says; SDL
+        // would take "" as the root folder and a relative one as a folder of the current one.
+        const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+        const char* home = SDL_getenv("HOME");
+        if (dataHome && dataHome[0] != '/' && home && home[0] == '/')
+            SDL_setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
         char* own = SDL_GetPrefPath("", POKER_NAME);
         if (!own)
             tell(std::string("no folder of your own for the saves (") + SDL_GetError() +
