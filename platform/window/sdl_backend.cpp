@@ -56,6 +56,18 @@ WindowState win;
 
 // A signal asked the game to stop (Ctrl+C, a logout, kill): it ends as when the window is closed.
 volatile sig_atomic_t signalled = 0;
+#ifdef _WIN32
+// Windows has no sigaction: the C library's signal() for Ctrl+C and a termination request.
+void onEndSignal(int sig) {
+    signalled = 1;
+    signal(sig, onEndSignal);
+}
+
+void catchEndSignals() {
+    signal(SIGINT, onEndSignal);
+    signal(SIGTERM, onEndSignal);
+}
+#else
 struct sigaction beforeOurs[3];
 const int EndSignals[3] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -79,6 +91,7 @@ void catchEndSignals() {
         if (beforeOurs[i].sa_handler == SIG_IGN) sigaction(EndSignals[i], &beforeOurs[i], nullptr);
     }
 }
+#endif
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
@@ -578,9 +591,9 @@ std::string sdlShotFolder() {
     std::string pictures;
     const char* xdg = std::getenv("XDG_PICTURES_DIR");
     if (xdg && xdg[0] == '/') pictures = xdg;
-    const char* home = std::getenv("HOME");
     if (pictures.empty()) pictures = sdlUserDirsPictures();
-    if (pictures.empty()) pictures = std::string(home && *home ? home : ".") + "/Pictures";
+    const std::string home = osHomeFolder();
+    if (pictures.empty()) pictures = (home.empty() ? std::string(".") : home) + "/Pictures";
     return pictures + "/" + ShotFolderName;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/os/os.h"
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
 #include "platform/window/sdl.h"
@@ -21,11 +22,10 @@ constexpr uint32_t Colours[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFF0C850u, 0xFF00000
 // The folder as the player would type it: absolute, the home folder as "~", the end of a long
 // one kept.
 std::string shownFolder(const char* folder) {
-    char full[PATH_MAX];
-    std::string path = realpath(folder, full) ? full : folder;
-    const char* home = std::getenv("HOME");
-    const size_t n = home ? std::strlen(home) : 0;
-    if (n > 0 && path.compare(0, n, home) == 0 && (path.size() == n || path[n] == '/')) path = "~" + path.substr(n);
+    std::string path = osFullPath(folder);
+    const std::string home = osHomeFolder();
+    const size_t n = home.size();
+    if (n > 0 && path.compare(0, n, home) == 0 && (path.size() == n || osIsSeparator(path[n]))) path = "~" + path.substr(n);
     const size_t fits = ScreenW / CharW - 2;
     if (path.size() > fits) path = "..." + path.substr(path.size() - (fits - 3));
     return path;
