@@ -302,17 +302,30 @@ TEST_F(WindowPlayer, F2ChoosesTheNextStartsLanguageAndTheCardShowsIt) {
 TEST_F(WindowPlayer, ASecondGamesNoteIsLetteredInTheGamesFontAcrossTheMiddle) {
     loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
     platformSetTextPainter(drawTextInto);
-    static uint32_t note[ScreenW * ScreenH];
-    sdlRunningCompose(scratch.folder.c_str(), note);
-    int lettered = 0, outside = 0;
-    for (int y = 0; y < ScreenH; ++y)
-        for (int x = 0; x < ScreenW; ++x) {
-            const bool ink = note[y * ScreenW + x] != 0xFF000000u;
-            if (y >= 60 && y < 120) lettered += ink;
-            else outside += ink;
-        }
-    EXPECT_GT(lettered, 800);  // four lines of the game's letters
-    EXPECT_EQ(outside, 0);
+    // In the run's language: the English note is lettered where the German one is, in other words.
+    static uint32_t note[2][ScreenW * ScreenH];
+    for (int language : {LanguageGerman, LanguageEnglish}) {
+        SCOPED_TRACE(language);
+        platformSetLanguage(language);
+        sdlRunningCompose(scratch.folder.c_str(), note[language]);
+        int lettered = 0, outside = 0;
+        for (int y = 0; y < ScreenH; ++y)
+            for (int x = 0; x < ScreenW; ++x) {
+                const bool ink = note[language][y * ScreenW + x] != 0xFF000000u;
+                if (y >= 60 && y < 120) lettered += ink;
+                else outside += ink;
+            }
+        EXPECT_GT(lettered, 800);  // four lines of the game's letters
+        EXPECT_EQ(outside, 0);
+    }
+    platformSetLanguage(LanguageGerman);
+    int firstLine = 0, folderLine = 0;
+    for (int y = 60; y < 72; ++y)
+        for (int x = 0; x < ScreenW; ++x) firstLine += note[0][y * ScreenW + x] != note[1][y * ScreenW + x];
+    for (int y = 72; y < 84; ++y)
+        for (int x = 0; x < ScreenW; ++x) folderLine += note[0][y * ScreenW + x] != note[1][y * ScreenW + x];
+    EXPECT_GT(firstLine, 100);
+    EXPECT_EQ(folderLine, 0);  // the folder is the same in both
 }
 
 TEST_F(WindowPlayer, ScreenshotsGoIntoThePicturesFolderOfTheDesktop) {

@@ -45,12 +45,16 @@ void centred(uint8_t* ink, const std::string& text, int y, int colour) {
 void sdlRunningCompose(const char* folder, uint32_t* out) {
     static uint8_t ink[ScreenW * ScreenH];
     std::memset(ink, 0, sizeof ink);
-    // Code page 437: 0x8E is the capital A umlaut.
+    // In the run's language; code page 437: 0x8E is the capital A umlaut.
+    const bool english = platformLanguage() == LanguageEnglish;
     int y = 62;
-    centred(ink, "DAS SPIEL L\x8E""UFT SCHON MIT DEM ORDNER", y, 2);
+    centred(ink, english ? "THE GAME IS ALREADY RUNNING WITH THE FOLDER" : "DAS SPIEL L\x8E""UFT SCHON MIT DEM ORDNER",
+            y, 2);
     centred(ink, shownFolder(folder), y += LineH + 2, 1);
-    centred(ink, "Ein zweites Spiel braucht einen eigenen:", y += 2 * LineH, 1);
-    centred(ink, std::string(programName()) + " --save-dir ORDNER", y += LineH + 2, 2);
+    centred(ink, english ? "A second game needs a folder of its own:" : "Ein zweites Spiel braucht einen eigenen:",
+            y += 2 * LineH, 1);
+    centred(ink, std::string(programName()) + (english ? " --save-dir FOLDER" : " --save-dir ORDNER"),
+            y += LineH + 2, 2);
     for (int i = 0; i < ScreenW * ScreenH; ++i) out[i] = Colours[ink[i] & 3];
 }
 
