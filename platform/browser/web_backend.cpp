@@ -15,6 +15,7 @@
 #include "platform/live/arrow.h"
 #include "platform/live/live.h"
 #include "platform/services/console.h"
+#include "platform/services/messages.h"
 #include "platform/services/png.h"
 
 extern "C" {
@@ -358,5 +359,7 @@ void platformInstallProgramBackend(PlatformOptions* options) {
     options->backend = BackendWeb;
     options->dataDir = "/data";  // the page's packed artwork
     options->dataBesideProgram = false;
+    // The page's script is poker.js (in node too): its messages name the game as the native program's do.
+    setProgramName("poker");
     webBackendInstall();
 }
