@@ -56,10 +56,10 @@ both() {
   (cd "$work/$name/native" && "$native/poker" --headless script.txt --data "$native/data" --trace run.trace \
     >out.txt 2>err.txt) || true
   (cd "$work/$name/windows" && "$wine" "$exe" --headless script.txt --trace run.trace >out.txt 2>err.txt) || true
-  # The Windows console's line ends are CR LF; the words are the same.
+  # The Windows console's line ends are CR LF and the program has its own name; the words are the same.
   for stream in out err; do
-    sed -i 's/\r$//' "$work/$name/windows/$stream.txt"
-    sed -i "s|$native/data|DATA|g" "$work/$name/native/$stream.txt"
+    sed -i 's/\r$//; s/^barpoker\.exe: /PROGRAM: /' "$work/$name/windows/$stream.txt"
+    sed -i "s|$native/data|DATA|g; s/^poker: /PROGRAM: /" "$work/$name/native/$stream.txt"
   done
   if ! diff -r "$work/$name/native" "$work/$name/windows" >"$work/$name.diff"; then
     fail "$name: the Windows program's files differ from the native ones ($work/$name.diff)"
@@ -134,8 +134,9 @@ if id nobody >/dev/null 2>&1; then
     --save-dir saves >out.txt 2>err.txt) || true
   (cd "$ro/windows" && "${as_nobody[@]}" WINEPREFIX="$ro/prefix" "$wine" "$exe" --headless ../script.txt \
     --save-dir saves >out.txt 2>err.txt) || true
-  sed -i 's/\r$//' "$ro/windows/out.txt" "$ro/windows/err.txt"
-  grep -q "cannot write saves/POKER.BRV: Permission denied" "$ro/native/err.txt" ||
+  sed -i 's/\r$//; s/^barpoker\.exe: /PROGRAM: /' "$ro/windows/out.txt" "$ro/windows/err.txt"
+  sed -i 's/^poker: /PROGRAM: /' "$ro/native/out.txt" "$ro/native/err.txt"
+  grep -q "^PROGRAM: cannot write saves/POKER.BRV: Permission denied" "$ro/native/err.txt" ||
     fail "read-only: the native program said: $(cat "$ro/native/err.txt")"
   diff "$ro/native/err.txt" "$ro/windows/err.txt" >/dev/null ||
     fail "read-only: Wine told it otherwise: $(diff "$ro/native/err.txt" "$ro/windows/err.txt")"
@@ -156,6 +157,10 @@ sleep 1
 openbox >/dev/null 2>&1 &
 saves=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/barpoker
 rm -rf "$saves" "$work/window" && mkdir -p "$work/window"
+# Wine links the user's Pictures to the home folder: the shots of this prefix stay inside it.
+pictures=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
+[ -L "$pictures" ] && rm "$pictures"
+rm -rf "$pictures/Bar Poker" && mkdir -p "$pictures"
 (cd "$work/window" && "$wine" "$exe" --scale 2 --no-aspect --trace window.trace >out.txt 2>err.txt; echo $? >status) &
 window=$(timeout 60 xdotool search --sync --name "Bar Poker" | head -n 1)
 at() { xdotool mousemove --window "$window" "$(($1 * 2))" "$(($2 * 2))" click 1; }
@@ -182,6 +187,8 @@ at 160 160  # a new career
 taken 7
 sleep 6     # the simulated hands of the new career, then the lobby
 shot lobby
+xdotool key F12  # a screenshot into the player's pictures folder
+sleep 1
 xdotool key alt+F4  # the window manager closes the window
 for _ in $(seq 1 40); do [ -f "$work/window/status" ] && break; sleep 0.5; done
 kill $xvfb 2>/dev/null || true
@@ -191,6 +198,12 @@ elif [ ! -f "$saves/last-session.txt" ] || [ ! -f "$saves/POKER.BRV" ]; then
   fail "window: no recording and career file in %APPDATA%\\barpoker ($saves)"
 else
   grep -q "DANKE" "$work/window/out.txt" || fail "window: no farewell on stdout"
+  shot="$pictures/Bar Poker/poker-0001.png"
+  if [ ! -f "$shot" ]; then
+    fail "window: F12 wrote no poker-0001.png into the pictures folder"
+  else
+    [ "$(identify -format %wx%h "$shot")" = 320x200 ] || fail "window: the F12 shot $shot is no 320 x 200 picture"
+  fi
   # Its recording, replayed by the native program: the same screen at every input and at the end.
   mkdir -p "$work/window/replayed" "$work/window/lobby"
   cp "$saves/last-session.txt" "$work/window/replayed/recording.txt"

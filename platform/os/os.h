@@ -40,6 +40,10 @@ std::string osProgramFolder();
 // A path made absolute (the path itself when that fails), and the player's home folder.
 std::string osFullPath(const char* path);
 std::string osHomeFolder();
+// The folder for the player's pictures as the system itself names it (Windows: the known folder
+// Pictures, for example C:\Users\NAME\Pictures); empty where the system names none (on POSIX
+// the desktop's own settings tell it).
+std::string osPicturesFolder();
 // A new empty folder named after prefix in the system's folder for temporary files; empty with a
 // message on stderr when none can be made.
 std::string osMakeTempFolder(const char* prefix);
@@ -52,6 +56,12 @@ uint32_t osTimeOfDayMs();
 
 // Waits for one key on the console the program was started from; returns at once without one.
 void osConsoleWaitKey();
+
+// From now on stop() is called (it may only set a flag) when the player or the system asks the
+// program to end: POSIX's SIGINT, SIGTERM and SIGHUP (a handler there before, SDL's, is called
+// too; a signal ignored at the start stays ignored), Windows's Ctrl+C, Ctrl+Break and the close,
+// logoff and shutdown of the console it runs in.
+void osOnEndRequest(void (*stop)());
 
 // An exclusive lock on the file at path (made when missing), held until osUnlockFile or the end
 // of the process (a crash or a kill lets go of it too): 1 taken (its handle in *handle), 0 held

@@ -88,6 +88,8 @@ std::string osHomeFolder() {
     return home ? home : "";
 }
 
+std::string osPicturesFolder() { return ""; }
+
 std::string osMakeTempFolder(const char* prefix) {
     const char* tmp = std::getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
@@ -122,6 +124,34 @@ void osConsoleWaitKey() {
     char c;
     if (read(STDIN_FILENO, &c, 1) < 0) c = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+namespace {
+void (*endRequested)() = nullptr;
+struct sigaction beforeOurs[3];
+const int EndSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+void onEndSignal(int sig) {
+    if (endRequested) endRequested();
+    // SDL's own handler (if it had one) wakes the event wait with its quit event.
+    for (int i = 0; i < 3; ++i)
+        if (EndSignals[i] == sig && !(beforeOurs[i].sa_flags & SA_SIGINFO) && beforeOurs[i].sa_handler != SIG_DFL &&
+            beforeOurs[i].sa_handler != SIG_IGN && beforeOurs[i].sa_handler != onEndSignal)
+            beforeOurs[i].sa_handler(sig);
+}
+}  // namespace
+
+void osOnEndRequest(void (*stop)()) {
+    endRequested = stop;
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction ours;
+        std::memset(&ours, 0, sizeof ours);
+        ours.sa_handler = onEndSignal;
+        sigemptyset(&ours.sa_mask);
+        sigaction(EndSignals[i], &ours, &beforeOurs[i]);
+        // A game started with the signal ignored (nohup) keeps it ignored.
+        if (beforeOurs[i].sa_handler == SIG_IGN) sigaction(EndSignals[i], &beforeOurs[i], nullptr);
+    }
 }
 
 int osLockFile(const char* path, intptr_t* handle) {

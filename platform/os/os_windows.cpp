@@ -3,6 +3,8 @@
 #include "platform/services/messages.h"
 
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 #include <conio.h>
 #include <fcntl.h>
 #include <io.h>
@@ -186,6 +188,14 @@ std::string osHomeFolder() {
     return home ? utf8(home) : std::string();
 }
 
+std::string osPicturesFolder() {
+    wchar_t* path = nullptr;
+    std::string folder;
+    if (SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &path) == S_OK) folder = utf8(path);
+    CoTaskMemFree(path);
+    return folder;
+}
+
 std::string osMakeTempFolder(const char* prefix) {
     // TMPDIR is not Windows's, and "/tmp" would be a folder on the current drive.
     wchar_t temp[MAX_PATH + 1];
@@ -219,6 +229,28 @@ void osConsoleWaitKey() {
     if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;
     FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
     _getch();
+}
+
+namespace {
+void (*endRequested)() = nullptr;
+
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        if (endRequested) endRequested();
+        return TRUE;
+    default: return FALSE;
+    }
+}
+}  // namespace
+
+void osOnEndRequest(void (*stop)()) {
+    endRequested = stop;
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
 
 int osLockFile(const char* path, intptr_t* handle) {

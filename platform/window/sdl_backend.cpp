@@ -56,42 +56,10 @@ WindowState win;
 
 // A signal asked the game to stop (Ctrl+C, a logout, kill): it ends as when the window is closed.
 volatile sig_atomic_t signalled = 0;
-#ifdef _WIN32
-// Windows has no sigaction: the C library's signal() for Ctrl+C and a termination request.
-void onEndSignal(int sig) {
-    signalled = 1;
-    signal(sig, onEndSignal);
-}
 
-void catchEndSignals() {
-    signal(SIGINT, onEndSignal);
-    signal(SIGTERM, onEndSignal);
-}
-#else
-struct sigaction beforeOurs[3];
-const int EndSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+void onEndRequest() { signalled = 1; }
 
-void onEndSignal(int sig) {
-    signalled = 1;
-    // SDL's own handler (if it had one) wakes the event wait with its quit event.
-    for (int i = 0; i < 3; ++i)
-        if (EndSignals[i] == sig && !(beforeOurs[i].sa_flags & SA_SIGINFO) && beforeOurs[i].sa_handler != SIG_DFL &&
-            beforeOurs[i].sa_handler != SIG_IGN && beforeOurs[i].sa_handler != onEndSignal)
-            beforeOurs[i].sa_handler(sig);
-}
-
-void catchEndSignals() {
-    for (int i = 0; i < 3; ++i) {
-        struct sigaction ours;
-        std::memset(&ours, 0, sizeof ours);
-        ours.sa_handler = onEndSignal;
-        sigemptyset(&ours.sa_mask);
-        sigaction(EndSignals[i], &ours, &beforeOurs[i]);
-        // A game started with the signal ignored (nohup) keeps it ignored.
-        if (beforeOurs[i].sa_handler == SIG_IGN) sigaction(EndSignals[i], &beforeOurs[i], nullptr);
-    }
-}
-#endif
+void catchEndSignals() { osOnEndRequest(onEndRequest); }
 
 // Where the picture lies in the window: the largest integer multiple that fits, else fitted.
 void layout() {
@@ -587,10 +555,11 @@ void sdlSetWindowIcon(SDL_Window* window) {
 }
 
 std::string sdlShotFolder() {
-    // The player's pictures folder (the desktop's name for it, else ~/Pictures), in a folder of the game's.
-    std::string pictures;
+    // The player's pictures folder (the system's or the desktop's name for it, else ~/Pictures), in
+    // a folder of the game's.
+    std::string pictures = osPicturesFolder();
     const char* xdg = std::getenv("XDG_PICTURES_DIR");
-    if (xdg && xdg[0] == '/') pictures = xdg;
+    if (pictures.empty() && xdg && xdg[0] == '/') pictures = xdg;
     if (pictures.empty()) pictures = sdlUserDirsPictures();
     const std::string home = osHomeFolder();
     if (pictures.empty()) pictures = (home.empty() ? std::string(".") : home) + "/Pictures";

@@ -1,7 +1,6 @@
 // A second window game on a save folder another game holds: it says so on the screen and on stderr, then ends.
 #include <SDL.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
