@@ -162,7 +162,15 @@ pictures=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
 [ -L "$pictures" ] && rm "$pictures"
 rm -rf "$pictures/Bar Poker" && mkdir -p "$pictures"
 (cd "$work/window" && "$wine" "$exe" --scale 2 --no-aspect --trace window.trace >out.txt 2>err.txt; echo $? >status) &
-window=$(timeout 60 xdotool search --sync --name "Bar Poker" | head -n 1)
+# xdotool stops on an X error when one of Wine's short-lived windows goes while it looks at
+# it (BadWindow): look again until the game's window is found.
+window=
+for _ in $(seq 1 120); do
+  window=$(xdotool search --name "Bar Poker" 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "window: no window named Bar Poker came up"
 at() { xdotool mousemove --window "$window" "$(($1 * 2))" "$(($2 * 2))" click 1; }
 shot() { import -window root "$work/window/$1.png"; }
 # Waits until the game has taken this many inputs (its trace grows with each).
