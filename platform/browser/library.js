@@ -184,10 +184,8 @@ mergeInto(LibraryManager.library, {
     box.querySelector('pre').textContent = t;
     var button = box.querySelector('button');
     button.hidden = !farewell;
-    if (farewell) {
-      button.textContent = 'NOCHMAL SPIELEN';
-      button.onclick = function() { location.reload(); };
-    }
+    // The button's words are the page's, in the page's language.
+    if (farewell) button.onclick = function() { location.reload(); };
     box.hidden = !t && !farewell;
     if (farewell) button.focus();
   },

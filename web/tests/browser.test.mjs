@@ -282,6 +282,7 @@ test('in English: ?lang=en plays in English, is remembered, and the control unde
       await page.waitForSelector('#console:not([hidden])');
       const rows = (await page.textContent('#console pre')).split('\n');
       assert.equal(rows[4], 'THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA-GAME');
+      assert.equal(await page.textContent('#again'), 'PLAY AGAIN');
     });
 
     await t.test('the next visit without the address word is English again; the control starts it in German', async () => {
