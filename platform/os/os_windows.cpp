@@ -159,7 +159,8 @@ bool osMakeFolders(const char* folder) {
     if (CreateDirectoryW(wide(path.c_str()).c_str(), nullptr)) return true;
     const DWORD error = GetLastError();
     errno = errnoOf(error);
-    return error == ERROR_ALREADY_EXISTS && osIsFolder(path.c_str());
+    // Something else of that name: the caller finds it is no folder, as on POSIX.
+    return error == ERROR_ALREADY_EXISTS;
 }
 
 char osSeparator() { return '\\'; }

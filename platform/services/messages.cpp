@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/os/os.h"
+
 namespace {
 
 std::string name = "poker";
@@ -50,7 +52,9 @@ std::string shownText(const std::string& text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n;) {
         const unsigned char c = s[i];
-        if (c == '\\') {
+        // A backslash is doubled so that it cannot pass for an escape; on Windows, where it
+        // separates a path's folders, only where an x follows.
+        if (c == '\\' && (!osIsSeparator('\\') || (i + 1 < n && s[i + 1] == 'x'))) {
             out += "\\\\";
             ++i;
         } else if (c >= 0x20 && c < 0x7F) {
