@@ -208,7 +208,9 @@ TEST_F(WindowWaits, AClickOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
         keyFlush();
         ASSERT_FALSE(inputSkipRequested());
         c.input();
-        pause(40);  // the window takes its events, on a busy machine by its polling interval (30 ms) at the latest
+        // The window takes the event at this wait, however busy the machine (a pause right after the
+        // key polls above may be owed rather than slept, and then takes nothing).
+        inputWait(WantClick | WantKey, 1000);
         EXPECT_EQ(inputSkipRequested(), c.skip);
         EXPECT_FALSE(inputSkipRequested()) << "asked once, answered once";
         // Whatever was typed waits as keys until flushed.

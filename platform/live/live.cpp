@@ -186,6 +186,7 @@ uint64_t presentInterval(uint64_t t) {
 // just its delay, unless the screen would lag two frames behind. untilKey: or until a key waits.
 void waitUntil(uint64_t deadline, bool untilKey = false) {
     noticeChanges();
+    bool took = false;  // every wait looks at the events once, even one that starts late
     for (;;) {
         if (untilKey && live.keyCount > 0) break;
         uint64_t t = now();
@@ -199,7 +200,7 @@ void waitUntil(uint64_t deadline, bool untilKey = false) {
             }
         }
         if (t + live.device->slackUs >= deadline) {
-            if (takeDue(t)) take(0);
+            if (!took || takeDue(t)) take(0);
             break;
         }
         uint64_t wake = deadline;
@@ -210,6 +211,7 @@ void waitUntil(uint64_t deadline, bool untilKey = false) {
             if (showAt < wake) wake = showAt;
         }
         take(static_cast<int64_t>(wake > t ? wake - t : 0));
+        took = true;
     }
     live.lastWaitUs = now();
 }
