@@ -182,6 +182,23 @@ TEST_F(WindowWaits, ACloseEndsEveryWaitAndAnimationAtItsFirstWait) {
     EXPECT_EQ(endsSeen, n);
 }
 
+// A frame of an animation that starts behind its pace (the game was held up, by a busy machine
+// here the stall) still looks at the window's events: a close queued before it ends it there.
+TEST_F(WindowWaits, AFrameThatStartsLateStillSeesAQueuedClose) {
+    copyPage(1, 0);  // a frame: the animation's pace starts here
+    push(SDL_QUIT);
+    SDL_Delay(20);  // more than a frame behind, less than the window's polling interval
+    int steps = 0;
+    EXPECT_TRUE(endedByClose([&] {
+        for (int i = 0; i < 135; ++i) {
+            ++steps;
+            copyPageFast(5, 0);
+        }
+    }));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(endsSeen, 1);
+}
+
 TEST_F(WindowWaits, AClickOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
     struct Case {
         const char* what;
