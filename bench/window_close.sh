@@ -6,6 +6,10 @@
 set -u
 build=${1:?the build folder}; runs=${2:-3}
 export DISPLAY=:${CLOSE_DISPLAY:-97}
+# A sanitizer build checks the whole heap for leaks as the process ends: its end time is that check's.
+if ldd "$build/poker" 2>/dev/null | grep -q 'libasan'; then
+  echo "$build/poker is a sanitizer build: its end includes the leak check at exit (ASAN_OPTIONS=detect_leaks=0 leaves it out)"
+fi
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1
 openbox >/dev/null 2>&1 & wm=$!
