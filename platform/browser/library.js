@@ -184,8 +184,12 @@ mergeInto(LibraryManager.library, {
     box.querySelector('pre').textContent = t;
     var button = box.querySelector('button');
     button.hidden = !farewell;
-    // The button's words are the page's, in the page's language.
-    if (farewell) button.onclick = function() { location.reload(); };
+    // The button's words are the page's, in the page's language (a take-over's message may have
+    // lettered it otherwise).
+    if (farewell) {
+      button.textContent = Module['pageSay'] ? Module['pageSay']('again') : 'NOCHMAL SPIELEN';
+      button.onclick = function() { location.reload(); };
+    }
     box.hidden = !t && !farewell;
     if (farewell) button.focus();
   },

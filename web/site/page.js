@@ -20,32 +20,103 @@ function chosenLanguage() {
 
 const Language = chosenLanguage();
 
-// The page's own words in English; German is what index.html says.
-const PageEnglish = {
-  export: ['Export saves', 'Download all saves as one ZIP file'],
-  import: ['Import saves', 'Take .PGA and .BRV files (or an exported ZIP file)'],
-  sessions: ['Download recording', 'Download the recordings of this and the previous session (to replay them)'],
-  again: ['PLAY AGAIN', ''],
-  guide: ['Guide', 'How to play (in English and German)'],
+// Every text the page shows, German and English side by side; %s is filled in, in order. The
+// German of the controls is also what index.html says before this script runs.
+const PageTexts = {
+  // The controls under the picture: label and tooltip
+  export: ['Spielstände sichern', 'Export saves'],
+  exportTitle: ['Alle Spielstände als ZIP-Datei herunterladen', 'Download all saves as one ZIP file'],
+  import: ['Spielstände übernehmen', 'Import saves'],
+  importTitle: ['.PGA- und .BRV-Dateien (oder eine gesicherte ZIP-Datei) übernehmen',
+                'Take .PGA and .BRV files (or an exported ZIP file)'],
+  sessions: ['Aufzeichnung herunterladen', 'Download recording'],
+  sessionsTitle: ['Die Aufzeichnungen dieser und der vorigen Sitzung herunterladen (zum Nachspielen)',
+                  'Download the recordings of this and the previous session (to replay them)'],
+  guide: ['Anleitung', 'Guide'],
+  guideTitle: ['Wie man spielt (deutsch und englisch)', 'How to play (in English and German)'],
+  // (the control for the other language speaks that one)
+  language: ['English', 'Deutsch'],
+  languageTitle: ['Play in English (the game starts anew; saves stay)',
+                  'Auf Deutsch spielen (das Spiel beginnt neu; die Spielstände bleiben)'],
+  typing: ['Texteingabe des Spiels', 'The game\'s text entry'],
+  again: ['NOCHMAL SPIELEN', 'PLAY AGAIN'],
+  // Starting, and one tab at a time
+  loading: ['Lade...', 'Loading...'],
+  aborted: ['Das Spiel wurde abgebrochen: %s', 'The game was stopped: %s'],
+  otherTab: ['Das Spiel läuft schon in einem anderen Tab.\n' +
+             'Hier spielen beendet es dort; seine Spielstände bleiben erhalten.',
+             'The game is already open in another tab.\n' +
+             'Playing here ends it there; its saves are kept.'],
+  playHere: ['HIER SPIELEN', 'PLAY HERE'],
+  moment: ['Einen Augenblick...', 'One moment...'],
+  tabLost: ['Das Spiel läuft jetzt in einem anderen Tab; hier ist es beendet.\n' +
+            'Die Spielstände bleiben erhalten.',
+            'The game now runs in another tab; here it has ended.\n' +
+            'The saves are kept.'],
+  // Storing, export and recordings
+  notStored: ['Der Browser hat %s nicht gespeichert.', 'The browser did not store %s.'],
+  unreadable: ['Die Spielstände lassen sich nicht lesen.', 'The saves cannot be read.'],
+  noSaves: ['Keine Spielstände vorhanden.', 'There are no saves.'],
+  savesFile: ['poker-spielstaende.zip', 'poker-saves.zip'],
+  oneExported: ['Ein Spielstand gesichert.', 'One save exported.'],
+  exported: ['%s Spielstände gesichert.', '%s saves exported.'],
+  noRecording: ['Keine Aufzeichnung vorhanden.', 'There is no recording.'],
+  sessionsFile: ['poker-sitzungen.zip', 'poker-sessions.zip'],
+  oneRecording: ['Die Aufzeichnung dieser Sitzung heruntergeladen.', 'The recording of this session downloaded.'],
+  twoRecordings: ['Die Aufzeichnungen dieser und der vorigen Sitzung heruntergeladen.',
+                  'The recordings of this and the previous session downloaded.'],
+  // The import and its reasons for refusing a file
+  notPlaying: ['Spielstände lassen sich nur übernehmen, wo gespielt wird.', 'Saves can only be imported where the game is played.'],
+  reading: ['Lese...', 'Reading...'],
+  andMore: ['%s und %s weitere', '%s and %s more'],
+  encrypted: ['verschlüsselt', 'encrypted'],
+  packedOtherwise: ['in der ZIP-Datei anders gepackt', 'packed another way in the ZIP file'],
+  damaged: ['in der ZIP-Datei beschädigt', 'damaged in the ZIP file'],
+  outside: ['Pfad außerhalb des Ordners', 'path outside the folder'],
+  notSaveFile: ['keine .PGA- oder .BRV-Datei', 'not a .PGA or .BRV file'],
+  badName: ['Name nicht möglich', 'name not possible'],
+  empty: ['leer', 'empty'],
+  wrongSize: ['nicht 660 Bytes groß', 'not 660 bytes long'],
+  notSave: ['kein Spielstand', 'not a save'],
+  tooLarge: ['zu groß', 'too large'],
+  notZip: ['keine ZIP-Datei', 'not a ZIP file'],
+  tooManyEntries: ['mehr als %s Einträge', 'more than %s entries'],
+  replaceOne: ['%s gibt es schon. Ersetzen?', '%s is there already. Replace it?'],
+  replaceAll: ['%s Spielstände gibt es schon: %s. Alle ersetzen?', '%s saves are there already: %s. Replace them all?'],
+  taken: ['Übernommen: %s.', 'Imported: %s.'],
+  nothing: ['Nichts übernommen.', 'Nothing imported.'],
+  notReplaced: ['Nicht ersetzt: %s.', 'Not replaced: %s.'],
+  refused: ['Nicht übernommen: %s.', 'Not imported: %s.'],
+  refusedOne: ['%s (%s)', '%s (%s)'],
+  nameRule: ["Ein Name hat 1 bis 8 Zeichen aus A–Z, 0–9 und ! $ & ' ( ) - @ ^ _ ` { } ~, dann .PGA.",
+             "A name has 1 to 8 characters of A–Z, 0–9 and ! $ & ' ( ) - @ ^ _ ` { } ~, then .PGA."],
+  someNotStored: ['Der Browser hat %s davon nicht gespeichert.', 'The browser did not store %s of them.'],
+  overListed: ['Jetzt %s Spielstände; das Spiel listet nur die ersten %s (nach Namen).',
+               'Now %s saves; the game lists only the first %s (by name).'],
 };
+const LanguageColumn = {de: 0, en: 1};
 
+// A page text in the page's language, each %s filled in turn (names are put in as they are).
+function say(key, ...fill) {
+  const text = PageTexts[key][LanguageColumn[Language]];
+  let i = 0;
+  return text.replace(/%s/g, () => String(fill[i++]));
+}
+
+// The controls in the page's language; the one for the other language speaks that one.
 function letterPage() {
   const other = Language === 'de' ? 'en' : 'de';
-  const button = document.getElementById('language');
-  button.textContent = Languages[other];
-  button.lang = other;
-  button.title = Language === 'de' ? 'Play in English (the game starts anew; saves stay)'
-                                   : 'Auf Deutsch spielen (das Spiel beginnt neu; die Spielstände bleiben)';
-  if (Language !== 'en') return;
-  document.documentElement.lang = 'en';
-  for (const [id, [text, title]] of Object.entries(PageEnglish)) {
+  document.documentElement.lang = Language;
+  document.getElementById('language').lang = other;
+  for (const id of ['export', 'import', 'sessions', 'guide', 'language', 'again']) {
     const e = document.getElementById(id);
     if (!e) continue;
-    e.textContent = text;
-    if (title) e.title = title;
+    e.textContent = say(id);
+    if (PageTexts[id + 'Title']) e.title = say(id + 'Title');
   }
+  document.getElementById('typing').setAttribute('aria-label', say('typing'));
   const guide = document.getElementById('guide');
-  if (guide) guide.href = guide.getAttribute('href').replace(/\.de\.html$/, '.en.html');
+  if (guide && Language === 'en') guide.href = guide.getAttribute('href').replace(/\.de\.html$/, '.en.html');
 }
 
 // The other language: remembered, and the page opened again in it.
@@ -60,11 +131,13 @@ function switchLanguage() {
 var Module = {
   // The game is told its language as the window's program is, on its command line.
   arguments: ['--language', Language],
+  // The page's texts, for the farewell's button.
+  pageSay: say,
   // The game's stdout and stderr go to the browser's console.
   print: function(text) { console.log(text); },
   printErr: function(text) { console.warn(text); },
-  setStatus: function(text) { showStatus(text.replace('Downloading data...', 'Lade...'), 0); },
-  onAbort: function(what) { showText('Das Spiel wurde abgebrochen: ' + what); },
+  setStatus: function(text) { showStatus(text.replace('Downloading data...', say('loading')), 0); },
+  onAbort: function(what) { showText(say('aborted', what)); },
   // The game has started its session's recording and kept the last one as the previous.
   postRun: [function() { keepRecording(); }],
 };
@@ -88,7 +161,7 @@ function showStatus(text, seconds = StatusSeconds) {
 // At most a few names, then how many more.
 function someNames(names, few = 3) {
   if (names.length <= few + 1) return names.join(', ');
-  return names.slice(0, few).join(', ') + ' und ' + (names.length - few) + ' weitere';
+  return say('andMore', names.slice(0, few).join(', '), names.length - few);
 }
 
 // The text screen over the picture, with its button (label and what it does) if one is given.
@@ -230,7 +303,7 @@ const Store = {
   // the browser to keep the page's storage.
   async fileWritten(name) {
     const ok = await this.put(name, Module.FS.readFile(SaveFolder + '/' + name));
-    if (!ok) showStatus('Der Browser hat ' + name + ' nicht gespeichert.');
+    if (!ok) showStatus(say('notStored', name));
     keepRecording();
     askToKeepStorage();
   },
@@ -345,13 +418,12 @@ async function claimGame() {
     if (got) return;
     await new Promise((r) => setTimeout(r, 200));
   }
-  showText('Das Spiel läuft schon in einem anderen Tab.\n' +
-           'Hier spielen beendet es dort; seine Spielstände bleiben erhalten.', 'HIER SPIELEN', takeOver);
+  showText(say('otherTab'), say('playHere'), takeOver);
 }
 
 // Asks the tab that plays to stop, then takes the game; one that does not answer loses it anyway.
 function takeOver() {
-  showText('Einen Augenblick...');
+  showText(say('moment'));
   let done = false;
   const answer = (e) => { if (e.data && e.data.type === 'released' && e.data.to === tabId) take(); };
   const take = () => {
@@ -379,8 +451,7 @@ async function giveUp(to, lost = false) {
   playing = false;
   careerMoved = false;
   typingWanted(false);
-  showText('Das Spiel läuft jetzt in einem anderen Tab; hier ist es beendet.\n' +
-           'Die Spielstände bleiben erhalten.', 'HIER SPIELEN', () => {
+  showText(say('tabLost'), say('playHere'), () => {
     sessionStorage.setItem('poker-take', '1');
     location.reload();
   });
@@ -578,21 +649,21 @@ async function unzip(bytes) {
     if (name.endsWith('/')) continue;  // a folder
     const entry = {name, size};
     entries.push(entry);
-    if (flags & 1) entry.why = 'verschlüsselt';
-    else if (method !== 0 && method !== 8) entry.why = 'in der ZIP-Datei anders gepackt';
+    if (flags & 1) entry.why = say('encrypted');
+    else if (method !== 0 && method !== 8) entry.why = say('packedOtherwise');
     if (entry.why || size !== SaveSize) continue;  // judged by the size alone
     if (local + 30 > bytes.length || view.getUint32(local, true) !== 0x04034b50) {
-      entry.why = 'in der ZIP-Datei beschädigt';
+      entry.why = say('damaged');
       continue;
     }
     const from = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
     if (from + packed > bytes.length) {
-      entry.why = 'in der ZIP-Datei beschädigt';
+      entry.why = say('damaged');
       continue;
     }
     const raw = bytes.subarray(from, from + packed);
     const data = method === 0 ? raw.slice() : await inflate(raw, size);
-    if (!data || data.length !== size || crc32(data) !== crc) entry.why = 'in der ZIP-Datei beschädigt';
+    if (!data || data.length !== size || crc32(data) !== crc) entry.why = say('damaged');
     else entry.data = data;
   }
   return {entries};
@@ -609,14 +680,14 @@ function readsAsSave(data) {
 // used as a name inside the save folder.
 function refusal(name, size, data) {
   const parts = name.split(/[/\\]/);
-  if (name.startsWith('/') || /^[A-Za-z]:/.test(name) || parts.includes('..')) return 'Pfad außerhalb des Ordners';
+  if (name.startsWith('/') || /^[A-Za-z]:/.test(name) || parts.includes('..')) return say('outside');
   const base = parts[parts.length - 1];
   const upper = base.replace(/[a-z]/g, (c) => c.toUpperCase());
-  if (!/\.(PGA|BRV)$/.test(upper)) return 'keine .PGA- oder .BRV-Datei';
-  if (!SaveName.test(upper)) return 'Name nicht möglich';
-  if (size === 0) return 'leer';
-  if (size !== SaveSize) return 'nicht 660 Bytes groß';
-  if (data && !readsAsSave(data)) return 'kein Spielstand';
+  if (!/\.(PGA|BRV)$/.test(upper)) return say('notSaveFile');
+  if (!SaveName.test(upper)) return say('badName');
+  if (size === 0) return say('empty');
+  if (size !== SaveSize) return say('wrongSize');
+  if (data && !readsAsSave(data)) return say('notSave');
   return '';
 }
 
@@ -631,15 +702,15 @@ async function exportSaves() {
     files = [...(await Store.files())].filter(([name]) => SaveName.test(name)).sort(([a], [b]) => a < b ? -1 : a > b)
       .map(([name, data]) => ({name, data}));
   } catch (e) {
-    showStatus('Die Spielstände lassen sich nicht lesen.');
+    showStatus(say('unreadable'));
     return;
   }
   if (!files.length) {
-    showStatus('Keine Spielstände vorhanden.');
+    showStatus(say('noSaves'));
     return;
   }
-  download(zip(files), 'poker-spielstaende.zip');
-  showStatus(files.length === 1 ? 'Ein Spielstand gesichert.' : files.length + ' Spielstände gesichert.');
+  download(zip(files), say('savesFile'));
+  showStatus(files.length === 1 ? say('oneExported') : say('exported', files.length));
 }
 
 function download(blob, name) {
@@ -666,22 +737,21 @@ async function exportSessions() {
   const files = Sessions.filter((name) => kept.has(name) && kept.get(name).length)
     .map((name) => ({name, data: kept.get(name)}));
   if (!files.length) {
-    showStatus('Keine Aufzeichnung vorhanden.');
+    showStatus(say('noRecording'));
     return;
   }
-  download(zip(files), 'poker-sitzungen.zip');
-  showStatus(files.length === 1 ? 'Die Aufzeichnung dieser Sitzung heruntergeladen.'
-                                : 'Die Aufzeichnungen dieser und der vorigen Sitzung heruntergeladen.');
+  download(zip(files), say('sessionsFile'));
+  showStatus(files.length === 1 ? say('oneRecording') : say('twoRecordings'));
 }
 
 // The saves among the chosen files: each one checked as the game would read it, refused by name
 // with the reason otherwise; one question for all that would replace a save kept already.
 async function importSaves(chosen) {
   if (!playing || !Module.FS || !Module.calledRun) {
-    showStatus('Spielstände lassen sich nur übernehmen, wo gespielt wird.');
+    showStatus(say('notPlaying'));
     return;
   }
-  showStatus('Lese...', 0);
+  showStatus(say('reading'), 0);
   const found = new Map();  // kept name -> bytes (a later file of the same name wins)
   const refused = new Map();  // reason -> names
   const refuse = (why, name) => {
@@ -691,14 +761,14 @@ async function importSaves(chosen) {
   for (const file of chosen) {
     if (/\.zip$/i.test(file.name)) {
       if (file.size > MaxImport) {
-        refuse('zu groß', file.name);
+        refuse(say('tooLarge'), file.name);
         continue;
       }
       const inner = await unzip(new Uint8Array(await file.arrayBuffer()));
       if (!inner) {
-        refuse('keine ZIP-Datei', file.name);
+        refuse(say('notZip'), file.name);
       } else if (inner.tooMany) {
-        refuse('mehr als ' + MaxEntries + ' Einträge', file.name);
+        refuse(say('tooManyEntries', MaxEntries), file.name);
       } else {
         for (const e of inner.entries) {
           const why = e.why || refusal(e.name, e.size, e.data);
@@ -727,8 +797,8 @@ async function importSaves(chosen) {
   const conflicts = [...found.keys()].filter((n) => kept.has(n) && !sameBytes(kept.get(n), found.get(n))).sort();
   let replace = true;
   if (conflicts.length)
-    replace = window.confirm((conflicts.length === 1 ? conflicts[0] + ' gibt es schon. Ersetzen?'
-      : conflicts.length + ' Spielstände gibt es schon: ' + someNames(conflicts) + '. Alle ersetzen?'));
+    replace = window.confirm(conflicts.length === 1 ? say('replaceOne', conflicts[0])
+      : say('replaceAll', conflicts.length, someNames(conflicts)));
   const taken = [];
   let failed = 0;
   for (const [name, data] of [...found].sort(([a], [b]) => a < b ? -1 : a > b)) {
@@ -743,15 +813,14 @@ async function importSaves(chosen) {
   }
   if (taken.length) askToKeepStorage();
 
-  const lines = [taken.length ? 'Übernommen: ' + someNames(taken) + '.' : 'Nichts übernommen.'];
-  if (!replace) lines.push('Nicht ersetzt: ' + someNames(conflicts) + '.');
+  const lines = [taken.length ? say('taken', someNames(taken)) : say('nothing')];
+  if (!replace) lines.push(say('notReplaced', someNames(conflicts)));
   if (refused.size)
-    lines.push('Nicht übernommen: ' + [...refused].map(([why, names]) => someNames(names) + ' (' + why + ')').join('; ') + '.');
-  if (refused.has('Name nicht möglich'))
-    lines.push("Ein Name hat 1 bis 8 Zeichen aus A–Z, 0–9 und ! $ & ' ( ) - @ ^ _ ` { } ~, dann .PGA.");
-  if (failed) lines.push('Der Browser hat ' + failed + ' davon nicht gespeichert.');
+    lines.push(say('refused', [...refused].map(([why, names]) => say('refusedOne', someNames(names), why)).join('; ')));
+  if (refused.has(say('badName'))) lines.push(say('nameRule'));
+  if (failed) lines.push(say('someNotStored', failed));
   const saves = [...kept.keys()].filter((n) => n.endsWith('.PGA')).length;
-  if (saves > Listed) lines.push('Jetzt ' + saves + ' Spielstände; das Spiel listet nur die ersten ' + Listed + ' (nach Namen).');
+  if (saves > Listed) lines.push(say('overListed', saves, Listed));
   showStatus(lines.join(' '), StatusSeconds + 5);
 }
 
