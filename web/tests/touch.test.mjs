@@ -24,6 +24,28 @@ async function fieldDeletes(page) {
     field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward', bubbles: true}));
   });
 }
+// Every control under the picture a touch target of 44 x 44 CSS pixels at least, its words 16
+// pixels at least, on the page under the picture, 8 pixels or more from every other one.
+async function controlsFitFingers(page, width, height) {
+  const {picture, boxes} = await page.evaluate(() => ({
+    picture: document.getElementById('screen').getBoundingClientRect().toJSON(),
+    boxes: [...document.querySelectorAll('#controls button, #controls a')].filter((e) => !e.hidden)
+      .map((e) => ({id: e.id, font: parseFloat(getComputedStyle(e).fontSize), ...e.getBoundingClientRect().toJSON()})),
+  }));
+  assert.equal(boxes.length, 5);
+  for (const b of boxes) {
+    const at = `${b.id} at ${width}x${height}: ${b.width} x ${b.height} at ${b.x}, ${b.y}`;
+    assert.ok(b.width >= 44 && b.height >= 44, at);
+    assert.ok(b.font >= 16, `${at}, ${b.font} pixel words`);
+    assert.ok(b.x >= 0 && b.right <= width && b.y >= picture.bottom && b.bottom <= height, `${at} is off the page`);
+  }
+  for (const [i, a] of boxes.entries())
+    for (const b of boxes.slice(i + 1)) {
+      const apart = Math.max(b.x - a.right, a.x - b.right, b.y - a.bottom, a.y - b.bottom);
+      assert.ok(apart >= 8 - 1e-6, `${a.id} and ${b.id} at ${width}x${height}: ${apart} pixels apart`);
+    }
+}
+
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
 test('a phone by touch alone: from the title to a typed save, closed and opened again', async (t) => {
@@ -40,7 +62,7 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
   await page.addInitScript(() => window.addEventListener('keydown', (e) => window.keySeen(e.key), true));
   let cdp = await context.newCDPSession(page);
   try {
-    await t.test('in portrait the controls stand just under the picture, each 44 CSS pixels high', async () => {
+    await t.test('in portrait the controls stand just under the picture, each one 44 x 44 CSS pixels at least', async () => {
       await page.goto(server.url);
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
       const canvas = await page.locator('#screen').boundingBox();
@@ -48,11 +70,13 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
       assert.equal(canvas.height, 292.5);
       const controls = await page.locator('#controls').boundingBox();
       assert.equal(controls.y, canvas.y + canvas.height);
-      for (const id of ['export', 'import', 'sessions']) {
-        const box = await page.locator('#' + id).boundingBox();
-        assert.ok(box.height >= 44, `${id}: ${box.height} pixels high`);
-        assert.ok(box.x >= 0 && box.x + box.width <= 390 && box.y + box.height <= 844, `${id} is off the page`);
-      }
+      await controlsFitFingers(page, 390, 844);
+      // A smaller phone: the controls wrap onto more lines, still under the picture and on the page.
+      await page.setViewportSize({width: 360, height: 640});
+      await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 360);
+      await controlsFitFingers(page, 360, 640);
+      await page.setViewportSize({width: 390, height: 844});
+      await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 390);
     });
 
     await t.test('the name typed on the on-screen keyboard', async () => {
