@@ -54,6 +54,10 @@ bool osUniversalTime(time_t when, struct tm* out);
 // Milliseconds since midnight, local time.
 uint32_t osTimeOfDayMs();
 
+// True where the Windows program runs under Wine, whose Direct3D keeps a thread busy for a while
+// after every frame shown (POSIX: false).
+bool osUnderWine();
+
 // Waits for one key on the console the program was started from; returns at once without one.
 void osConsoleWaitKey();
 

@@ -16,6 +16,8 @@
 
 long osProcessId() { return static_cast<long>(getpid()); }
 
+bool osUnderWine() { return false; }
+
 bool osProcessAlive(long pid) {
     // EPERM: it runs, under another user.
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);

@@ -91,6 +91,12 @@ struct ParentConsole {
 
 long osProcessId() { return static_cast<long>(GetCurrentProcessId()); }
 
+// Wine's own ntdll has a function that Windows's does not.
+bool osUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 bool osProcessAlive(long pid) {
     if (pid <= 0) return false;
     const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));

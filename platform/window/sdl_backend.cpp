@@ -441,11 +441,14 @@ bool softwareGl() {
 }
 
 // A renderer that draws in software shows every frame whole; the window's own surface takes
-// the place of it where its pixels are 32-bit RGB.
+// the place of it where its pixels are 32-bit RGB. So does Direct3D under Wine: its drawing
+// thread spins for tens of milliseconds after each frame, a third of a core while the name
+// entry's marker blinks.
 void preferSurface() {
     SDL_RendererInfo info;
     if (!win.renderer || SDL_GetRendererInfo(win.renderer, &info) != 0) return;
-    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (std::strncmp(info.name, "opengl", 6) == 0 && softwareGl());
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) || (std::strncmp(info.name, "opengl", 6) == 0 && softwareGl()) ||
+                          (std::strncmp(info.name, "direct3d", 8) == 0 && osUnderWine());
     if (!software) return;
     SDL_DestroyTexture(win.texture);
     SDL_DestroyRenderer(win.renderer);
