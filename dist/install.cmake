@@ -107,8 +107,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Bar Poker developers <barpoker@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five-card draw poker career in six bars (German or English)")
 # Lines under 80 columns; CPack sets each line off with a space and an empty one with " .".
-set(CPACK_PACKAGE_DESCRIPTION "A single-player five-card draw poker game with German or English
-texts, in a sharp 320x200 picture worked with the mouse. You sit at a table
+set(CPACK_PACKAGE_DESCRIPTION "Bar Poker is a single-player five-card draw poker game in German or
+English, in a sharp 320x200 picture worked with the mouse. You sit at a table
 with two of twelve computer characters and play your way up from the cheapest
 bar to the richest club.
 
