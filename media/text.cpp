@@ -81,13 +81,37 @@ int formatNumber(char* out, int size, int32_t value) {
     return std::snprintf(out, size, "%ld", static_cast<long>(value));
 }
 
-// The typed-text filter: the accepted character, or 0 when the key is refused.
-int filterKey(int c) {
+// The letters of the PC's code page that a name spells out in A..Z: the umlauts and the sharp s
+// as German writes them without (AE OE UE SS), the other accented letters as their plain letter.
+struct SpelledLetter {
+    uint8_t code;
+    char letters[3];
+};
+constexpr SpelledLetter SpelledLetters[] = {
+    {0x80, "C"},  {0x81, "UE"}, {0x82, "E"},  {0x83, "A"},  {0x84, "AE"}, {0x85, "A"},  {0x86, "A"},
+    {0x87, "C"},  {0x88, "E"},  {0x89, "E"},  {0x8A, "E"},  {0x8B, "I"},  {0x8C, "I"},  {0x8D, "I"},
+    {0x8E, "AE"}, {0x8F, "A"},  {0x90, "E"},  {0x91, "AE"}, {0x92, "AE"}, {0x93, "O"},  {0x94, "OE"},
+    {0x95, "O"},  {0x96, "U"},  {0x97, "U"},  {0x98, "Y"},  {0x99, "OE"}, {0x9A, "UE"}, {0xA0, "A"},
+    {0xA1, "I"},  {0xA2, "O"},  {0xA3, "U"},  {0xA4, "N"},  {0xA5, "N"},  {0xE1, "SS"},
+};
+
+// The typed-text filter: puts the characters a key adds to the text into out (at most two) and
+// returns how many; 0 when the key is refused.
+int filterKey(int c, char* out) {
+    for (const SpelledLetter& s : SpelledLetters)
+        if (s.code == c) {
+            const int n = s.letters[1] ? 2 : 1;
+            std::memcpy(out, s.letters, static_cast<size_t>(n));
+            return n;
+        }
     if ((c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x5F)) return 0;
-    if (c == 0x20) return '_';
+    if (c == 0x20) {
+        out[0] = '_';
+        return 1;
+    }
     if (c <= 0x2F || c >= 0x7B) return 0;
-    if (c >= 0x61 && c <= 0x7A) return c - 0x20;
-    return c;
+    out[0] = static_cast<char>(c >= 0x61 && c <= 0x7A ? c - 0x20 : c);
+    return 1;
 }
 
 }  // namespace
@@ -214,9 +238,11 @@ void inputText(int xRight, int y, int maxLen) {
                 TextBuffer[0] = 0;
                 return;
             }
-            const int accepted = filterKey(c);
-            if (accepted != 0 && len < maxLen) {
-                text[len++] = static_cast<char>(accepted);
+            // A spelled-out letter takes as many places as are left: the name keeps at most maxLen.
+            char added[2];
+            const int n = filterKey(c, added);
+            for (int i = 0; i < n && len < maxLen; ++i) {
+                text[len++] = added[i];
                 redraw = true;
             }
         }

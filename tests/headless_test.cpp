@@ -269,6 +269,8 @@ TEST(HeadlessConsole, CodePage437BecomesUtf8) {
     EXPECT_EQ(cp437ToUtf8("A <B>"), "A <B>");
     const char* p = "\xC3\x9C";
     EXPECT_EQ(utf8ToCp437(&p), 0x9A);
+    const char* capitalSharpS = "\xE1\xBA\x9E";  // the capital sharp s types the sharp s
+    EXPECT_EQ(utf8ToCp437(&capitalSharpS), 0xE1);
 }
 
 TEST_F(Headless, FarewellKeepsItsRowOnTheTextScreen) {

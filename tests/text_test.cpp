@@ -243,6 +243,15 @@ TEST_F(TextInputTest, TypedSequences) {
         {{':', '@', '[', '_', '{', '~', '!', '/', 'k', Enter}, "K"},  // refused keys
         {{'m', -0x4B, -0x48, 0, 0, 'n', Enter}, "MN"},  // other extended keys, scan code 0
         {{Enter}, ""},
+        // The PC's umlauts and sharp s are spelled out, the other accented letters plain.
+        {{'j', 0x94, 'r', 'g', Enter}, "JOERG"},
+        {{0x8E, 0x99, 0x9A, 0xE1, Enter}, "AEOEUESS"},
+        {{0x84, 0x81, 0x91, 0x92, Enter}, "AEUEAEAE"},
+        {{'r', 'e', 'n', 0x82, ' ', 0x80, 0xA4, Enter}, "RENE_CN"},
+        {{'s', 'c', 'h', 'r', 0x94, 'd', 'e', 'r', Enter}, "SCHROEDE"},  // eight, as typed letters
+        {{'a', 'b', 'c', 'd', 'e', 'f', 'g', 0x9A, 'x', Enter}, "ABCDEFGU"},  // the vowel where one place is left
+        {{'j', 0x94, Backspace, Enter}, "JO"},  // Backspace takes the last letter shown
+        {{0xE0, 0xE2, 0xF8, 0xB0, 0xFF, 0x7F, 'k', Enter}, "K"},  // other signs of the code page stay refused
     };
     for (const Case& c : cases) {
         SetUp();

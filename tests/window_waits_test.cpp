@@ -251,6 +251,28 @@ TEST_F(WindowWaits, KeysTypedAheadWaitUntilFlushed) {
     EXPECT_EQ(keyRead(), 'b');
 }
 
+TEST_F(WindowWaits, TypedUmlautsReachTheNameSpelledOut) {
+    // Text as the keyboard or an input method hands it over, one character or several at once.
+    const struct {
+        std::vector<const char*> typed;
+        const char* name;
+    } cases[] = {
+        {{"J", "\xC3\xB6", "r", "g"}, "JOERG"},             // J ö r g, key by key
+        {{"J\xC3\xB6rg"}, "JOERG"},                         // "Jörg" in one piece
+        {{"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"}, "AEOEUESS"},  // Ä Ö Ü ß
+        {{"Schr\xC3\xB6", "der"}, "SCHROEDE"},             // eight places, no more
+    };
+    for (const auto& c : cases) {
+        for (const char* t : c.typed) {
+            SDL_Event e = sdlTextEvent(t);
+            SDL_PushEvent(&e);
+        }
+        pushKey(SDLK_RETURN, nullptr);
+        inputText(200, 150, 8);
+        EXPECT_STREQ(TextBuffer, c.name);
+    }
+}
+
 // The window's own surface, scaled 3 x 3.6 (4:3) as a software-drawn window shows it: a picture
 // sent piece by piece (only the changed rectangles) ends equal to the same picture sent whole,
 // and each window pixel shows the screen pixel that the mouse reads there.

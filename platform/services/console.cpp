@@ -75,6 +75,7 @@ int utf8ToCp437(const char** text) {
     }
     *text = reinterpret_cast<const char*>(p);
     if (cp < 0x80) return static_cast<int>(cp);
+    if (cp == 0x1E9E) return 0xE1;  // the capital sharp s: the code page has only the one
     for (int i = 0; i < 128; ++i)
         if (UpperHalf[i] == cp) return 0x80 + i;
     return 0;
