@@ -5,12 +5,14 @@
 // One text in both languages. '@' stands for a name and '#' for a decimal number, filled in by
 // fillText; both languages hold the same ones. `room` is the width in pixels (6 per character,
 // as the centring counts) that the place where the text stands leaves it, with a name of six
-// letters and its number at its widest, `digits` long.
+// letters and its number at its widest, `digits` long. `englishOne` is the English for a number
+// of 1 where a count takes the singular ("1 ROUND"); the German keeps the original's one form.
 struct GameText {
     const char* german;
     const char* english;
     int room;
     int digits;
+    const char* englishOne = nullptr;
 };
 
 enum TextId : int {
@@ -95,4 +97,5 @@ extern const GameText GameTexts[TextCount];
 const char* gameText(int id);
 // The text in the language of the run into out (size bytes, always ended), each '@' replaced by
 // name and each '#' by number in decimal; cut where out ends, as copyText and appendText cut.
+// In English a number of 1 takes the text's singular, where it has one.
 void fillText(char* out, int size, int id, const char* name, int32_t number);

@@ -418,8 +418,8 @@ bool readsAs(const char* tmpl, const char* text, std::vector<std::string>* fille
     return *tmpl == *text && readsAs(tmpl + 1, text + 1, filled);
 }
 
-// A print as the English game prints it: its German text becomes the table's English, with the
-// same names and numbers; names, numbers and marks stay.
+// A print as the English game prints it: its German text becomes the table's English (its
+// singular for a count of 1), with the same names and numbers; names, numbers and marks stay.
 Print inTestLanguage(Print p) {
     if (!artTestEnglish()) return p;
     static std::deque<std::string> kept;  // the texts' storage: a deque never moves what it holds
@@ -428,7 +428,13 @@ Print inTestLanguage(Print p) {
         if (!readsAs(GameTexts[id].german, p.text, &filled)) continue;
         std::string english;
         size_t next = 0;
-        for (const char* c = GameTexts[id].english; *c; ++c)
+        const char* form = GameTexts[id].english;
+        for (size_t k = 0, at = 0; GameTexts[id].englishOne && GameTexts[id].german[k]; ++k) {
+            const char g = GameTexts[id].german[k];
+            if (g == '#' && filled[at] == "1") form = GameTexts[id].englishOne;
+            at += g == '@' || g == '#';
+        }
+        for (const char* c = form; *c; ++c)
             english += (*c == '@' || *c == '#') && next < filled.size() ? filled[next++] : std::string(1, *c);
         kept.push_back(english);
         p.text = kept.back().c_str();

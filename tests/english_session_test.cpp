@@ -282,7 +282,7 @@ TEST_F(EnglishSessions, EveryTextStandsInEnglishWhereItsGermanStood) {
             EXPECT_EQ(inGerman->name, inEnglish->name);
         }
     }
-    EXPECT_NE(english->farewell.find("THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA-GAME"), std::string::npos);
+    EXPECT_NE(english->farewell.find("THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA GAME"), std::string::npos);
     EXPECT_EQ(english->farewell.find("DANKE"), std::string::npos);
 }
 

@@ -80,8 +80,8 @@ TEST(Language, TheRunsLanguageChoosesTheTextAndGermanStaysTheOriginal) {
     EXPECT_STREQ(gameText(TextFarewell), "DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME");
     {
         InLanguage english(LanguageEnglish);
-        EXPECT_STREQ(gameText(TextRoundTwo), "ROUND 2 !");
-        EXPECT_STREQ(gameText(TextFinalRound), "FINAL ROUND !");
+        EXPECT_STREQ(gameText(TextRoundTwo), "ROUND 2!");
+        EXPECT_STREQ(gameText(TextFinalRound), "FINAL ROUND!");
         EXPECT_STREQ(gameText(TextSaveFailed), "SAVING FAILED");
     }
     EXPECT_STREQ(gameText(TextRoundTwo), "RUNDE 2 !");
@@ -108,15 +108,15 @@ TEST(Language, NamesAndNumbersAreFilledInAsTheGameBuiltItsLines) {
     };
     const Case cases[] = {
         {LanguageGerman, TextDraws, "JOHNNY", 3, "JOHNNY TAUSCHT 3 KARTEN  "},
-        {LanguageEnglish, TextDraws, "JOHNNY", 3, "JOHNNY DRAWS 3 CARDS  "},
+        {LanguageEnglish, TextDraws, "JOHNNY", 3, "JOHNNY EXCHANGES 3 CARDS  "},
         {LanguageGerman, TextSays, "KATE", 0, "KATE SAGT ...."},
         {LanguageEnglish, TextSays, "KATE", 0, "KATE SAYS ...."},
         {LanguageGerman, TextRaise, nullptr, 2800, "ICH ERHOEHE UM 2800"},
         {LanguageEnglish, TextBid, nullptr, -15, "I BET -15"},
         {LanguageGerman, TextRoundsLeft, nullptr, 5, "NOCH 5 RUNDEN !"},
-        {LanguageEnglish, TextRoundsLeft, nullptr, 5, "5 ROUNDS TO GO !"},
+        {LanguageEnglish, TextRoundsLeft, nullptr, 5, "5 ROUNDS TO GO!"},
         {LanguageGerman, TextFilesFound, "*.PGA", 19, "19   *.PGA Files gefunden"},
-        {LanguageEnglish, TextCaughtCount, nullptr, 2, "WE HAVE BEEN CAUGHT 2 TIMES !!!"},
+        {LanguageEnglish, TextCaughtCount, nullptr, 2, "WE HAVE BEEN CAUGHT 2 TIMES!!!"},
         {LanguageGerman, TextWinner, "", 0, "DER GEWINNER IST "},
         {LanguageEnglish, TextDuelWinner, "CARLA", 0, "THE WINNER IS ... CARLA"},
         {LanguageGerman, TextNoWinner, "X", 1, "KEIN GEWINNER POTT BLEIBT !!! "},
@@ -137,6 +137,67 @@ TEST(Language, NamesAndNumbersAreFilledInAsTheGameBuiltItsLines) {
     char one[1] = {'x'};
     fillText(one, 1, TextDraws, "JOHNNY", 3);
     EXPECT_EQ(one[0], 0);
+}
+
+// Every English count reads right for one and for more, chosen by the number being printed; the
+// German keeps the original's one form for every number, and an English singular is given
+// exactly where a text counts something.
+TEST(Language, EnglishCountsTakeTheSingularForOneAndGermanKeepsItsOneForm) {
+    struct Case {
+        int id;
+        const char* name;
+        const char* german1;
+        const char* english1;
+        const char* german2;
+        const char* english2;
+    };
+    const Case cases[] = {
+        {TextDraws, "JOHNNY", "JOHNNY TAUSCHT 1 KARTEN  ", "JOHNNY EXCHANGES 1 CARD  ", "JOHNNY TAUSCHT 2 KARTEN  ",
+         "JOHNNY EXCHANGES 2 CARDS  "},
+        {TextCaughtCount, nullptr, "MAN HAT UNS 1 MAL ERWISCHT !!!", "WE HAVE BEEN CAUGHT 1 TIME!!!",
+         "MAN HAT UNS 2 MAL ERWISCHT !!!", "WE HAVE BEEN CAUGHT 2 TIMES!!!"},
+        {TextRoundsOffered, nullptr, "1 RUNDEN !", "1 ROUND!", "2 RUNDEN !", "2 ROUNDS!"},
+        {TextRoundsLeft, nullptr, "NOCH 1 RUNDEN !", "1 ROUND TO GO!", "NOCH 2 RUNDEN !", "2 ROUNDS TO GO!"},
+        {TextDuelRounds, nullptr, "1 RUNDEN !", "1 ROUND!", "2 RUNDEN !", "2 ROUNDS!"},
+        {TextFilesFound, "*.PGA", "1   *.PGA Files gefunden", "1   *.PGA file found", "2   *.PGA Files gefunden",
+         "2   *.PGA files found"},
+    };
+    std::string counted;
+    for (const Case& c : cases) {
+        counted += std::to_string(c.id) + " ";
+        const struct {
+            int language;
+            int32_t number;
+            const char* expected;
+        } fills[] = {{LanguageGerman, 1, c.german1}, {LanguageEnglish, 1, c.english1},
+                     {LanguageGerman, 2, c.german2}, {LanguageEnglish, 2, c.english2}};
+        for (const auto& f : fills) {
+            InLanguage in(f.language);
+            char out[TextLen];
+            fillText(out, TextLen, c.id, c.name, f.number);
+            EXPECT_STREQ(out, f.expected);
+        }
+        // none is plural in English, as two are
+        InLanguage english(LanguageEnglish);
+        char none[TextLen];
+        fillText(none, TextLen, c.id, c.name, 0);
+        std::string zero = c.english2;
+        zero[zero.find('2')] = '0';
+        EXPECT_EQ(none, zero);
+    }
+    // The other texts with a number are amounts, which read alike for every number, and they
+    // have no singular; every singular keeps the names, numbers, room and ending of its plural.
+    for (int id = 0; id < TextCount; ++id) {
+        const GameText& t = GameTexts[id];
+        if (!t.englishOne) continue;
+        SCOPED_TRACE(t.english);
+        EXPECT_NE(counted.find(std::to_string(id) + " "), std::string::npos) << "a singular the test does not fill";
+        EXPECT_EQ(placeholders(t.englishOne), placeholders(t.english));
+        EXPECT_LE(widthOf(t.englishOne, t.digits), t.room);
+        EXPECT_EQ(t.englishOne[std::strlen(t.englishOne) - 1], t.english[std::strlen(t.english) - 1]);
+        for (const char* c = t.englishOne; *c; ++c) EXPECT_TRUE(*c >= 0x20 && *c <= 0x7E);
+    }
+    for (const Case& c : cases) EXPECT_NE(GameTexts[c.id].englishOne, nullptr) << GameTexts[c.id].english;
 }
 
 // A data folder with a picture in both languages, one in German only, and pictures in the current

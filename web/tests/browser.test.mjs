@@ -281,7 +281,7 @@ test('in English: ?lang=en plays in English, is remembered, and the control unde
       await clickAt(page, 250, 160);  // quit
       await page.waitForSelector('#console:not([hidden])');
       const rows = (await page.textContent('#console pre')).split('\n');
-      assert.equal(rows[4], 'THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA-GAME');
+      assert.equal(rows[4], 'THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA GAME');
       assert.equal(await page.textContent('#again'), 'PLAY AGAIN');
     });
 
