@@ -11,6 +11,7 @@
 #include "platform/live/live.h"
 #include "platform/services/record.h"
 #include "platform/services/replay.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -130,11 +131,22 @@ void platformEndReset() {
     ending = false;
 }
 
+namespace {
+
+// One of the game's steps; in a window replay the recording may end after so many.
+void step() {
+    ++steps;
+    if (scriptInput && active != &HeadlessBackend) headlessStepTaken();
+}
+
+}  // namespace
+
 uint32_t clockMs() { return active->clockMs(); }
 void clockSleep(uint32_t ms) {
-    ++steps;
+    step();
     active->clockSleep(ms);
 }
+void platformKeepAlive(uint32_t ms) { active->clockSleep(ms); }
 uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
@@ -155,19 +167,19 @@ void displaySetPalette(const uint8_t* palette6) {
     active->displaySetPalette(palette6);
 }
 void displayScreenChanged() {
-    ++steps;
+    step();
     active->displayScreenChanged();
 }
 void displayFrame() {
-    ++steps;
+    step();
     active->displayFrame();
 }
 void displayShowStep() {
-    ++steps;
+    step();
     active->displayShowStep();
 }
 void displayWaitRetrace() {
-    ++steps;
+    step();
     active->displayWaitRetrace();
 }
 void displayFastMode(bool on) { fast = on; }

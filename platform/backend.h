@@ -45,6 +45,10 @@ bool platformInputIsScript();
 // tells by them where between two inputs the session ended; its replay ends there too.
 uint32_t platformSteps();
 
+// A wait of the platform's own (a window replay waiting for its next input's time): the backend
+// keeps its window alive that long; it is no step of the game's.
+void platformKeepAlive(uint32_t ms);
+
 // Makes the headless backend the active one (tests do this through headlessReset).
 void platformSelectHeadless();
 

@@ -1,11 +1,16 @@
 // Session recordings: what a run records, and that the recording replays it bit for bit in an empty folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/services/base64.h"
+#include "platform/services/messages.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
@@ -344,6 +349,71 @@ TEST(Session, EachWindowRunKeepsTheLastRecordingBeforeItAsThePreviousOne) {
     EXPECT_EQ(std::string(previous.begin(), previous.end()).rfind("seed 1\n", 0), 0u);
     EXPECT_NE(std::string(previous.begin(), previous.end()).find("click 1 2 "), std::string::npos);
     EXPECT_EQ(std::string(last.begin(), last.end()).rfind("seed 2\n", 0), 0u);
+    ASSERT_TRUE(scratch.leave());
+}
+
+TEST(Session, TheHeaderTellsTheReplayWithTheCommandThePlayerHas) {
+    // The program's own name as it was started (barpoker installed, barpoker.exe on Windows),
+    // or the words the browser gives for its page.
+    struct Case { const char* program; const char* how; const char* expected; };
+    const Case cases[] = {
+        {"barpoker", nullptr, "replay: barpoker --headless THIS-FILE (in an empty folder) or barpoker --replay THIS-FILE"},
+        {"barpoker.exe", nullptr,
+         "replay: barpoker.exe --headless THIS-FILE (in an empty folder) or barpoker.exe --replay THIS-FILE"},
+        {"poker", "on the page, Aufzeichnung abspielen", "replay: on the page, Aufzeichnung abspielen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        headlessReset();
+        ScratchFolder scratch;
+        ASSERT_TRUE(scratch.enter("poker_header"));
+        setProgramName(c.program);
+        recordSetReplayHow(c.how);
+        ASSERT_TRUE(recordSession());
+        recordSeed(7);
+        recordStop();
+        const std::vector<uint8_t> bytes = readFile("last-session.txt");
+        const std::vector<std::string> lines = linesOf(std::string(bytes.begin(), bytes.end()));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "seed 7");
+        EXPECT_EQ(lines[1].rfind("# poker session of ", 0), 0u) << lines[1];
+        const size_t how = lines[1].find("; replay: ");
+        ASSERT_NE(how, std::string::npos) << lines[1];
+        EXPECT_EQ(lines[1].substr(how + 2), c.expected);
+        ASSERT_TRUE(scratch.leave());
+    }
+    setProgramName("poker");
+    recordSetReplayHow(nullptr);
+}
+
+TEST(Session, AReadOnlyFolderWithoutAnEarlierRecordingTellsOnlyThatNoneCanBeMade) {
+    // As a player who may not write the folder (root writes anywhere), in a child.
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.enter("poker_ro"));
+    ASSERT_EQ(mkdir("saves", 0555), 0);
+    ASSERT_EQ(chmod("saves", 0555), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(pipeEnds[1], 2);
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        setProgramName("poker");
+        _exit(recordStart("saves/last-session.txt", "saves/previous-session.txt") ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string err;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(pipeEnds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "poker: the session recording saves/last-session.txt cannot be made: Permission denied\n");
+    rmdir("saves");
     ASSERT_TRUE(scratch.leave());
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -362,4 +363,56 @@ TEST(WindowSession, AWindowClosedWhileTheGameIsBusyReplaysToTheSamePointWithTheS
     EXPECT_EQ(screensOf(replay.read("replay.trace"), false), screensOf(window.read("window.trace"), false));
     EXPECT_EQ(replay.has("POKER.BRV"), window.has("POKER.BRV"));
     EXPECT_EQ(replay.read("POKER.BRV"), window.read("POKER.BRV"));
+}
+
+TEST(WindowSession, AReplayInTheWindowEndsWhereTheRecordedSessionWasClosed) {
+    // A session made headless, cut after the click that starts a new career: closed three steps
+    // later (while its hands are played: no career file yet), or at once at the next wait.
+    ProgramFolder made;
+    ASSERT_TRUE(made.make("poker-made"));
+    made.write("session.txt", sessionScript());
+    ASSERT_EQ(made.run("--headless session.txt --record rec.txt"), 0) << made.err;
+    // Every input at once: the times cut to nothing.
+    std::string recording;
+    for (const std::string& line : linesOf(made.read("rec.txt"))) {
+        const size_t note = line.find(" # +");
+        recording += (note == std::string::npos ? line : line.substr(0, note) + " # +0 ms") + "\n";
+    }
+    const size_t click = recording.find("click 160 160");
+    ASSERT_NE(click, std::string::npos);
+    const std::string cut = recording.substr(0, recording.find('\n', click) + 1);
+    struct Case { const char* end; bool careerWritten; };
+    const Case cases[] = {{"end closed 3\n", false}, {"end signal 3\n", false}, {"end closed\n", true}};
+    constexpr int N = sizeof cases / sizeof cases[0];
+    ProgramFolder headless[N], window[N];
+    int status[N] = {};
+    // The intro plays in real time before the first input: the three replays at once.
+    std::vector<std::thread> runs;
+    for (int i = 0; i < N; ++i) {
+        ASSERT_TRUE(headless[i].make("poker-replay"));
+        ASSERT_TRUE(window[i].make("poker-watch"));
+        headless[i].write("rec.txt", cut + cases[i].end);
+        window[i].write("rec.txt", cut + cases[i].end);
+        ASSERT_EQ(headless[i].run("--headless rec.txt --trace replay.trace"), 0) << headless[i].err;
+        runs.emplace_back([&, i] {
+            status[i] = window[i].run("--replay rec.txt --save-dir . --scale 1 --trace window.trace",
+                                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+        });
+    }
+    for (std::thread& t : runs) t.join();
+    for (int i = 0; i < N; ++i) {
+        SCOPED_TRACE(cases[i].end);
+        // As the window's close did: the farewell and status 0, the game not handed to the viewer.
+        EXPECT_EQ(status[i], 0) << window[i].err;
+        EXPECT_NE(window[i].out.find("DANKE F\xC3\x9CR IHR INTERESSE"), std::string::npos) << window[i].out;
+        EXPECT_NE(window[i].err.find("the recorded session ended here"), std::string::npos) << window[i].err;
+        EXPECT_EQ(window[i].err.find("the game is yours"), std::string::npos) << window[i].err;
+        EXPECT_EQ(window[i].has("POKER.BRV"), cases[i].careerWritten);
+        EXPECT_EQ(window[i].read("POKER.BRV"), headless[i].read("POKER.BRV"));
+        EXPECT_EQ(screensOf(window[i].read("window.trace"), false), screensOf(headless[i].read("replay.trace"), false));
+        // Its own recording ends alike.
+        const std::vector<std::string> lines = linesOf(window[i].read("last-session.txt"));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().substr(0, 10), std::string(cases[i].end).substr(0, 10));
+    }
 }

@@ -52,13 +52,19 @@ int screenChanges = 0;
 void (*starveHook)() = nullptr;
 bool (*paceHook)(const int* waitMs) = nullptr;
 
+// The end line ends the run: always in a script run; in a window replay where the recorded
+// session was closed or told to stop, which the replay then does too (a used-up script hands
+// the game to the viewer).
+bool endsTheRun(const HeadlessEvent& e) { return !paceHook || e.path == "closed" || e.path == "signal"; }
+
 // The next event is due (always, without a pace hook).
 bool due() {
     if (!paceHook) return true;
-    // Where the recorded session ended, the viewer takes over.
-    if (queue.empty() || queue.front().kind == EventEnd) return paceHook(nullptr);
-    // A key with its looks counted is paced by them: each look is the entry's 5 ms pause.
-    int wait = queue.front().idleGiven ? 0 : queue.front().waitMs;
+    // Where the recorded session ended, the viewer takes over, unless it ends the run.
+    if (queue.empty() || (queue.front().kind == EventEnd && !endsTheRun(queue.front()))) return paceHook(nullptr);
+    // A key with its looks counted is paced by them: each look is the entry's 5 ms pause. The
+    // end of a session closed while the game waited comes after the wait of an unrecorded input.
+    int wait = queue.front().kind == EventEnd ? -1 : queue.front().idleGiven ? 0 : queue.front().waitMs;
     return paceHook(&wait);
 }
 void (*exitHook)(int) = nullptr;
@@ -108,7 +114,7 @@ void taken() {
     platformEndRequested(0);
 }
 
-bool endNext() { return !paceHook && !queue.empty() && queue.front().kind == EventEnd; }
+bool endNext() { return !queue.empty() && queue.front().kind == EventEnd && endsTheRun(queue.front()); }
 
 // One of the game's steps: the end comes when the recorded session's steps are made.
 void stepTaken() {
@@ -266,7 +272,8 @@ void hlInputWait(int want, uint32_t) {
     if ((want & WantKey) && !keyBuffer.empty()) return;
     takeShots();
     if (!due()) {
-        if (platformInputIsScript()) clockSleep(10);  // not yet: the window stays alive meanwhile
+        // Not yet: the window stays alive meanwhile (a wait of the replay's, no step of the game's).
+        if (platformInputIsScript()) platformKeepAlive(10);
         return;
     }
     HeadlessEvent& e = frontFor(want);
@@ -347,6 +354,8 @@ const PlatformBackend HeadlessBackend = {
     hlDisplayScreenChanged, hlDisplayFrame, hlDisplayShowStep, hlDisplayWaitRetrace, hlCursorShown, hlMouseRead,
     hlInputWait, hlKeyWaiting, hlKeyRead, hlKeyFlush, hlSkipRequested, hlConsoleWaitKey,
 };
+
+void headlessStepTaken() { stepTaken(); }
 
 void headlessPush(const HeadlessEvent& event) {
     queue.push_back(event);

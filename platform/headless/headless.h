@@ -79,6 +79,9 @@ void headlessSetTimeOfDay(uint32_t ms);
 // input; the hook may meanwhile have handed the input over to the player). The event's
 // recorded wait before it is in *waitMs (-1 when the script gives none). nullptr: no pacing.
 void headlessOnPace(bool (*hook)(const int* waitMs));
+// A window replay: the game made one of its steps in the window (the recorded session may have
+// ended after so many steps).
+void headlessStepTaken();
 // The next queued event is a click: its driver column and row (a replay shows where it goes).
 bool headlessNextClick(int* column, int* row);
 

@@ -45,6 +45,7 @@ int entryIdle = 0;
 std::vector<std::string> embedded, written;
 bool reading = false;  // the recorder reads a file itself: not a read of the game
 int scriptLine = 0;    // the input source's script line of the event taken last
+std::string replayHow;  // how the header tells to replay it (empty: the program's own commands)
 
 FILE* trace = nullptr;
 bool traceEnded = false;
@@ -173,7 +174,9 @@ void notCarried(const char* name, const char* why) {
 bool recordStart(const char* file, const char* previousPath) {
     recordStop();
     path = file;
-    if (previousPath && !osReplaceFile(file, previousPath) && errno != ENOENT)
+    // Only a recording that is there is kept: a folder without one (the first run, a read-only
+    // folder) has nothing to keep and nothing to report.
+    if (previousPath && osPathTaken(file) && !osReplaceFile(file, previousPath) && errno != ENOENT)
         tell(std::string("the last session could not be kept as ") + previousPath + ": " + std::strerror(errno));
     out = std::fopen(file, "wb");
     if (!out) {
@@ -199,6 +202,8 @@ bool recordSession() {
     return recordStart((folder + "/last-session.txt").c_str(), (folder + "/previous-session.txt").c_str());
 }
 
+void recordSetReplayHow(const char* words) { replayHow = words ? words : ""; }
+
 void recordStop() {
     if (out) std::fclose(out);
     out = nullptr;
@@ -217,8 +222,11 @@ void recordSeed(uint32_t seed) {
     // The language the run was played in; a recording without the line is German.
     const std::string language =
         platformLanguage() == LanguageGerman ? std::string() : "language " + std::string(languageWord(platformLanguage())) + "\n";
-    header = "seed " + std::to_string(seed) + "\n" + language + "# poker session" + when +
-             "; replay: poker --headless THIS-FILE (in an empty folder) or poker --replay THIS-FILE\n" + header;
+    const std::string command = programName();
+    const std::string how = !replayHow.empty() ? replayHow
+                                               : command + " --headless THIS-FILE (in an empty folder) or " + command +
+                                                     " --replay THIS-FILE";
+    header = "seed " + std::to_string(seed) + "\n" + language + "# poker session" + when + "; replay: " + how + "\n" + header;
     rewrite();
 }
 

@@ -33,6 +33,11 @@ bool recordStart(const char* path, const char* previousPath);
 // main(), window runs: records into last-session.txt of the save folder, keeping the one
 // before as previous-session.txt.
 bool recordSession();
+// How the header's comment tells the player to replay the recording: by default with the
+// commands of the program as it was started ("barpoker --headless THIS-FILE ... or barpoker
+// --replay THIS-FILE", barpoker.exe on Windows); the browser gives the page's own words. Set
+// before the seed is recorded.
+void recordSetReplayHow(const char* words);
 // Stops recording (the file stays as written); tests.
 void recordStop();
 bool recordActive();
