@@ -119,14 +119,13 @@ void drawCardImage(int file, int physical, int index, int page, int x, int y) {
 
     uint8_t* d = pageData(page);
     const uint8_t* pixels = data + offset + 2;
-    for (int r = 0; r < h; ++r) {
+    // Only the columns and rows on the screen are drawn.
+    const int c0 = x < 0 ? -x : 0;
+    const int c1 = x + w > ScreenW ? ScreenW - x : w;
+    for (int r = 0; r < h && c0 < c1; ++r) {
         const int py = y + r;
         if (py < 0 || py >= ScreenH) continue;
-        for (int c = 0; c < w; ++c) {
-            const int px = x + c;
-            const uint8_t v = pixels[r * w + c];
-            if (v != 0 && px >= 0 && px < ScreenW) d[py * ScreenW + px] = v;
-        }
+        copyOpaquePixels(d + py * ScreenW + x + c0, pixels + r * w + c0, c1 - c0);
     }
     if (d == Pages[0]) displayScreenChanged();
 }

@@ -99,6 +99,26 @@ void blitRect(int src, int sx, int sy, int w, int h, int dst, int dx, int dy) {
     if (isScreen(d)) displayScreenChanged();
 }
 
+// Eight pixels at a time: a byte's top bit in nonZero marks a pixel that is not 0, spread to the
+// whole byte it picks the pixel of from over the one of to. The new career draws some 12,000
+// cards this way.
+void copyOpaquePixels(uint8_t* to, const uint8_t* from, int n) {
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t f, t;
+        std::memcpy(&f, from + i, 8);
+        if (f == 0) continue;
+        std::memcpy(&t, to + i, 8);
+        const uint64_t nonZero = (((f & Low7) + Low7) | f) & ~Low7;
+        const uint64_t mask = (nonZero >> 7) * 0xFF;
+        t = (f & mask) | (t & ~mask);
+        std::memcpy(to + i, &t, 8);
+    }
+    for (; i < n; ++i)
+        if (from[i] != 0) to[i] = from[i];
+}
+
 void blitRectTransparent(int src, int sx, int sy, int w, int h, int dst, int dx, int dy) {
     if (!clipRect(sx, sy, w, h, dx, dy)) return;
     const uint8_t* s = pageData(src);
@@ -106,8 +126,12 @@ void blitRectTransparent(int src, int sx, int sy, int w, int h, int dst, int dx,
     for (int r = 0; r < h; ++r) {
         const uint8_t* from = s + (sy + r) * ScreenW + sx;
         uint8_t* to = d + (dy + r) * ScreenW + dx;
-        for (int i = 0; i < w; ++i) {
-            if (from[i] != 0) to[i] = from[i];
+        if (s != d) {
+            copyOpaquePixels(to, from, w);
+        } else {
+            // Within one page the row runs left to right byte by byte, overlapping or not.
+            for (int i = 0; i < w; ++i)
+                if (from[i] != 0) to[i] = from[i];
         }
     }
     if (isScreen(d)) displayScreenChanged();

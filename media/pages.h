@@ -19,6 +19,9 @@ void showPage(int page);
 void blitRect(int src, int sx, int sy, int w, int h, int dst, int dx, int dy);
 void blitRectTransparent(int src, int sx, int sy, int w, int h, int dst, int dx, int dy);
 void clearPage(int colour, int page);
+// The n pixels of from that are not colour 0 over to (a transparent blit's row); the two rows
+// must not overlap.
+void copyOpaquePixels(uint8_t* to, const uint8_t* from, int n);
 void waitRetrace();
 void applyPalette();
 void fadeOutPalette(int stepDelay);

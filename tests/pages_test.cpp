@@ -91,6 +91,25 @@ TEST_F(PagesTest, TransparentBlitSkipsColourZero) {
     EXPECT_EQ(at(3, 106, 105), before[105 * 320 + 106]);
 }
 
+TEST_F(PagesTest, TransparentRowsOfEveryLengthAndPatternKeepAllButColourZero) {
+    // Rows of 0 to 40 pixels at every alignment, with zeros alone, in runs and at the ends, and
+    // the colours whose bits a test for zero could confuse.
+    const uint8_t colours[] = {0, 1, 0x7F, 0x80, 0x81, 0xFE, 0xFF, 0, 0, 0x40};
+    for (int n = 0; n <= 40; ++n) {
+        for (int start = 0; start < 8; ++start) {
+            uint8_t from[64], to[64], expect[64];
+            for (int i = 0; i < 64; ++i) {
+                from[i] = colours[(i * 7 + n + start) % 10];
+                to[i] = expect[i] = static_cast<uint8_t>(200 + i % 50);
+            }
+            for (int i = 0; i < n; ++i)
+                if (from[start + i] != 0) expect[start + i] = from[start + i];
+            copyOpaquePixels(to + start, from + start, n);
+            ASSERT_EQ(std::memcmp(to, expect, sizeof to), 0) << n << " pixels from " << start;
+        }
+    }
+}
+
 struct ClipCase {
     int sx, sy, w, h, dx, dy;
 };

@@ -197,4 +197,32 @@ TEST_F(PictureTest, LoadingTheSamePictureAgainGivesTheSamePixels) {
     EXPECT_EQ(Pages[4][3], 2);
 }
 
+TEST_F(PictureTest, ADataFileIsReadOnceAndLaterLoadsTakeItFromMemory) {
+    setDataFolder(folder.c_str());
+    write("KEPT.RPK", rpk(fullRuns(21), Bytes(768, 255)));
+    write("KEPT.PIC", Bytes(PageSize, 31));
+    loadPicture(5, 2, "KEPT.RPK", 1);
+    loadRawPicture(3, "KEPT.PIC");
+    EXPECT_EQ(Pages[2][PageSize - 1], 21);
+    // Changed or gone on disk: the run goes on with the files as they were first read.
+    write("KEPT.RPK", rpk(fullRuns(22), Bytes(768, 0)));
+    std::remove((folder + "/KEPT.PIC").c_str());
+    for (int p = 2; p <= 3; ++p) std::memset(Pages[p], 1, PageSize);
+    loadPicture(5, 2, "KEPT.RPK", 1);
+    loadRawPicture(3, "KEPT.PIC");
+    EXPECT_EQ(Pages[2][PageSize - 1], 21);
+    EXPECT_EQ(Pages[3][PageSize - 1], 31);
+    EXPECT_EQ(PaletteBuffer[767], 63);
+    // A file that could not be opened is looked for again, and read when it is there.
+    loadPicture(5, 4, "LATER.RPK", 0);
+    EXPECT_EQ(Pages[4][0], 0x11 * 4 + 1);
+    write("LATER.RPK", rpk(fullRuns(23), Bytes(768, 0)));
+    loadPicture(5, 4, "LATER.RPK", 0);
+    EXPECT_EQ(Pages[4][0], 23);
+    // Another data folder (or language) forgets what was read.
+    setDataFolder(folder.c_str());
+    loadPicture(5, 2, "KEPT.RPK", 0);
+    EXPECT_EQ(Pages[2][0], 22);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ std::string findData(const char* name, struct stat* st) {
     return std::string();
 }
 
+// Data files as they were read, by the game's name: each is read from disk once in a run, and
+// every later read (the showdown's background once per simulated hand of a new career, a
+// picture's palette after its pixels) is answered from memory. A file that cannot be opened is
+// not kept and looked for again the next time; the folders or the language changing forget all.
+std::map<std::string, std::vector<uint8_t>> keptData;
+// A data file larger than this is read from disk each time (the game's are at most 64,000 bytes).
+constexpr long MaxKeptBytes = 1L << 20;
+
+// The data file's bytes, read now if they are not kept yet; nullptr when it cannot be opened or
+// read whole, or is too large to keep.
+const std::vector<uint8_t>* keptDataFile(const char* name) {
+    const auto kept = keptData.find(name);
+    if (kept != keptData.end()) return &kept->second;
+    struct stat st;
+    const std::string path = findData(name, &st);
+    if (path.empty() || st.st_size > MaxKeptBytes) return nullptr;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool whole = got == bytes.size() && std::fgetc(f) == EOF && !std::ferror(f);
+    std::fclose(f);
+    if (!whole) return nullptr;  // changed or failing while it was read: not kept
+    return &keptData.emplace(name, std::move(bytes)).first->second;
+}
+
 // Data files: the data folders, then the current folder. Career files: the save folder only.
 FILE* openRead(const char* name, bool dataFallback) {
     if (!dataFallback) return std::fopen(inSaveFolder(name).c_str(), "rb");
@@ -73,15 +100,22 @@ bool matches(const char* pat, const char* s) {
 
 void setDataFolder(const char* folder) {
     dataFolders.clear();
+    keptData.clear();
     addDataFolder(folder);
 }
 void addDataFolder(const char* folder) {
     if (!folder || !*folder) return;
-    if (std::find(dataFolders.begin(), dataFolders.end(), folder) == dataFolders.end()) dataFolders.push_back(folder);
+    if (std::find(dataFolders.begin(), dataFolders.end(), folder) != dataFolders.end()) return;
+    dataFolders.push_back(folder);
+    keptData.clear();
 }
 const char* getDataFolder() { return dataFolders.empty() ? "" : dataFolders.front().c_str(); }
 
-void platformSetLanguage(int l) { language = l == LanguageEnglish ? LanguageEnglish : LanguageGerman; }
+void platformSetLanguage(int l) {
+    const int chosen = l == LanguageEnglish ? LanguageEnglish : LanguageGerman;
+    if (chosen != language) keptData.clear();
+    language = chosen;
+}
 int platformLanguage() { return language; }
 const char* languageWord(int l) { return l == LanguageEnglish ? "en" : "de"; }
 int languageOfWord(const char* word) {
@@ -100,6 +134,9 @@ void setSaveFolder(const char* folder) {
 const char* getSaveFolder() { return saveFolder.c_str(); }
 
 long fileLength(const char* name, bool dataFallback) {
+    if (dataFallback) {
+        if (const std::vector<uint8_t>* kept = keptDataFile(name)) return static_cast<long>(kept->size());
+    }
     FILE* f = openRead(name, dataFallback);
     if (!f) return -1;
     long len = -1;
@@ -110,6 +147,15 @@ long fileLength(const char* name, bool dataFallback) {
 
 long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count) {
     if (!dataFallback) recordFileRead(name);  // a career file or save: a recording carries it
+    if (dataFallback) {
+        if (const std::vector<uint8_t>* kept = keptDataFile(name)) {
+            const long size = static_cast<long>(kept->size());
+            if (offset < 0 || count <= 0 || offset >= size) return 0;
+            const long got = count < size - offset ? count : size - offset;
+            std::memcpy(buffer, kept->data() + offset, static_cast<size_t>(got));
+            return got;
+        }
+    }
     FILE* f = openRead(name, dataFallback);
     if (!f) return -1;
     long got = 0;
@@ -207,25 +253,29 @@ int fileRemoveStaleSaveTemporaries() {
 }
 
 bool fileCheckData(const char* name, long minBytes) {
-    char cwd[4096];
-    const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
     struct stat st;
     const std::string path = findData(name, &st);
     if (path.empty()) {
+        char cwd[4096];
+        const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
         std::string where;
         for (const std::string& folder : dataFolders) where += folder + ", ";
         tell(std::string("the data file ") + name + " is missing (looked for in " + where + "the current folder " + here +
              (language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
         return false;
     }
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        tell("the data file " + path + " cannot be read: " + std::strerror(errno));
-        return false;
+    // The check reads the file whole and keeps it: the game's loads take it from memory.
+    bool readable = keptDataFile(name) != nullptr;
+    if (!readable) {
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            tell("the data file " + path + " cannot be read: " + std::strerror(errno));
+            return false;
+        }
+        uint8_t probe[1];
+        readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
+        std::fclose(f);
     }
-    uint8_t probe[1];
-    const bool readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
-    std::fclose(f);
     if (!readable) {
         tell("the data file " + path + " cannot be read");
         return false;
