@@ -1,6 +1,7 @@
 // The dice duel: the offer in the saloon ("POK73.PIC"), the dice table ("POK70A.RPK") and the dice sheet ("POK71.RPK").
 #include <cmath>
 
+#include "artgen/lettering.h"
 #include "artgen/screen_common.h"
 
 namespace {
@@ -415,7 +416,7 @@ void drawSaloon(Canvas& c) {
     fillRect(c, 29, 40, 26, 24, rc(RampWood, 7));
     fillEllipse(c, 42, 50, 7, 8, rc(RampWood, 4));
     fillRect(c, 35, 57, 15, 7, rc(RampWood, 3));
-    screenTextCentred(c, ScreenSmall, "1000 .-", 42, 68, rc(RampRed, 4));
+    screenTextCentred(c, ScreenSmall, lettering("1000 .-", "$1000"), 42, 68, rc(RampRed, 4));
     fillCircle(c, 278, 52, 18, rc(RampWood, 1));
     fillCircle(c, 278, 52, 16, rc(RampGold, 7));
     fillCircle(c, 278, 52, 14, rc(RampCard, 13));

@@ -652,15 +652,15 @@ void drawPt2(Canvas& c) {
 // PT3: the title lettering and a hand of cards, on colour 0 so that the table shows through.
 void drawPt3(Canvas& c) {
     clearCanvas(c, 0);
-    // The title: a big gold word with a chrome line beneath.
-    const int scale = 5, top = 6, rows = 7 * scale;
-    Canvas m = textMask(ScreenBold, "POKER", 160, top, scale);
+    // The title: the game's name in big gold letters with a chrome line beneath.
+    const int scale = 4, top = 13, rows = 7 * scale;
+    Canvas m = textMask(ScreenBold, "BAR POKER", 160, top, scale);
     paintLetters(c, m, top, rows, TGold, [](double t, int x, int) {
         return 15.0 - t * 9.0 + 0.6 * std::sin(x * 0.15);
     }, rampColour(TWood, 0), 0);
     // sparkles on the gold
-    const int left = 160 - screenTextWidth(ScreenBold, "POKER", scale) / 2;
-    const int sparkle[3][2] = {{left + 3, top + 2}, {left + 93, top + 3}, {left + 168, top + 26}};
+    const int width = screenTextWidth(ScreenBold, "BAR POKER", scale), left = 160 - width / 2;
+    const int sparkle[3][2] = {{left + 3, top + 2}, {left + width / 2 + 20, top + 3}, {left + width - 2, top + 26}};
     for (const auto& s : sparkle)
         for (int k = -4; k <= 4; ++k) {
             putPixel(c, s[0] + k, s[1], k == 0 ? 255 : rampColour(TGold, 15 - std::abs(k)));
@@ -674,7 +674,7 @@ void drawPt3(Canvas& c) {
     fillRect(c, 36, rib, 248, 11, rampColour(TSky, 1));
     hLine(c, 36, 283, rib, rampColour(TGold, 8));
     hLine(c, 36, 283, rib + 10, rampColour(TGold, 5));
-    screenTextCentred(c, ScreenSmall, "VOM BLUE RIVER BAR BIS ZUM RED SNOW CLUB", 160, rib + 3,
+    screenTextCentred(c, ScreenSmall, "VON DER BLUE RIVER BAR BIS ZUM RED SNOW CLUB", 160, rib + 3,
                       rampColour(TCard, 15), 0);
     // A fanned hand at the bottom: the royal flush in hearts.
     const int hand[5] = {34, 38, 42, 46, 50};

@@ -56,7 +56,7 @@ void drawTitleScene(Canvas& c) {
         drawCard(c, HeartsCode(Ranks[i]), x, y);
     }
     // the title
-    screenTitle(c, ScreenMid, "POKER", 160, 8, 4, RampGold, 13.0, 5.0, rc(RampWood, 0));
+    screenTitle(c, ScreenMid, "BAR POKER", 160, 8, 4, RampGold, 13.0, 5.0, rc(RampWood, 0));
 }
 
 void plate(Canvas& c, int x0, int y0, int x1, int y1) {

@@ -231,10 +231,12 @@ void drawEllieBarred(Canvas& c, int x, int y) {
         }
     for (int t = -8; t <= 8; ++t)
         for (int w = -1; w <= 1; ++w) putPixel(c, cx + t + w, cy - t, w == 1 ? rc(RampRed, 5) : ColHueRed);
-    // the word on a plate underneath
+    // the word on a plate underneath; a word too wide for the plate's face (BARRED) takes the
+    // plate's side rims too, and stands one column left so that its shadow stays on the plate
     fillRoundRect(c, x + 1, y + 29, 24, 10, 2, rc(RampRed, 3));
-    fillRect(c, x + 2, y + 30, 22, 8, rc(RampRed, 7));
-    screenTextCentred(c, ScreenSmall, "TABU", x + 13, y + 32, ColBrightWhite, rc(RampRed, 2));
+    const bool wide = screenTextWidth(ScreenSmall, "TABU") > 20;
+    fillRect(c, x + (wide ? 1 : 2), y + 30, wide ? 24 : 22, 8, rc(RampRed, 7));
+    screenTextCentred(c, ScreenSmall, "TABU", x + (wide ? 12 : 13), y + 32, ColBrightWhite, rc(RampRed, 2));
 }
 
 // "PLEITE": a grey plate with an empty purse; its last row stays free (the chip row's first row).

@@ -69,7 +69,7 @@ const GameText GameTexts[TextCount] = {
     {"SPEICHERN", "SAVE", 54, 0},
     {"NEU", "NEW", 34, 0},
     {"#   @ Files gefunden", "#   @ files found", 320, 2, "#   @ file found"},
-    {"Filename eingeben max. 8 Zeichen Abbruch mit ESC", "Enter filename, max. 8 characters, cancel with ESC", 320, 0},
+    {"Filename eingeben max. 8 Zeichen Abbruch mit ESC", "Enter filename, max. 8 characters, ESC cancels", 320, 0},
     // Messages over the screen: on the black strip of x 70..249
     {"SPEICHERN FEHLGESCHLAGEN", "SAVING FAILED", 180, 0},
     // The text screen (code page 437, 80 columns)

@@ -72,13 +72,17 @@ std::string cardDraw() {
                "click 160 60 right\n";
 }
 
-// Ellie called at the first decision of a hand, where this seed's watcher sees everything.
+// Ellie called at the first decision of a hand, where this seed's watcher sees everything; then
+// her cards with the one catch.
 const char* const Caught =
     "seed 4\nclick 160 100\ntext EVA\nkey Enter\nclick 160 183\n"
     "click 60 185    # play\n"
     "click 300 180   # Ellie\n"
     "click 160 60    # the watcher saw it\n"
-    "click 160 60    # caught\n";
+    "click 160 60    # caught\n"
+    "click 160 60    # the showdown without the player\n"
+    "click 20 120    # Ellie's cards: caught once\n"
+    "click 160 100\n";
 
 std::string sessionText(const char* name) {
     if (std::strcmp(name, "caught") == 0) return Caught;
@@ -205,6 +209,7 @@ const Print Expected[] = {
     {TextCaught, nullptr, 0, Between, 10, 310, 60, 255},
     {TextMustPass, nullptr, 0, Between, 10, 310, 70, 40},
     {TextCaughtCount, nullptr, 0, Between, 10, 310, 172, 255},
+    {TextCaughtCount, nullptr, 1, Between, 10, 310, 172, 255},
     {TextNoChanceHere, nullptr, 0, Between, 10, 310, 181, 255},
     {TextPlayFairHere, nullptr, 0, Between, 10, 310, 190, 255},
     {TextSave, nullptr, 0, About, 280, 0, 23, 0},
