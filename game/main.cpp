@@ -32,7 +32,7 @@ const char* fileNameOf(const char* argv0) {
 void printUsage(const char* program) {
     std::printf(
         "Usage: %s [options]\n"
-        "Five-card-draw poker in six bars, a career against twelve characters (German or English).\n"
+        "Bar Poker: five-card-draw poker in six bars, a career against twelve characters (German or English).\n"
         "\n"
         "  --fullscreen       start in fullscreen (F11 or Alt+Enter switch)\n"
         "  --window           start in a window\n"
