@@ -6,12 +6,13 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 
 // starved runs when the game waits for input that was not queued.
 inline void benchSeatFirstBar(void (*starved)()) {
-    headlessReset();
+    platformReset();
     headlessOnStarve(starved);
     setDataFolder(POKER_DATA_DIR);
     resetGameRecord();

@@ -18,6 +18,7 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -94,7 +95,7 @@ void BM_WholeScriptedRunPeakMemory(benchmark::State& state) {
         "click 250 185\nclick 150 160\nclick 160 100\n"
         "click 250 185\nclick 250 160\n";
     for (auto _ : state) {
-        headlessReset();
+        platformReset();
         setDataFolder(POKER_DATA_DIR);
         std::string error;
         if (!headlessLoadScript(script, "bench", &error)) {

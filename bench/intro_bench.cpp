@@ -5,6 +5,7 @@
 
 #include "media/intro.h"
 #include "media/pages.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -13,7 +14,7 @@ namespace {
 
 void BM_IntroSequence(benchmark::State& state) {
     for (auto _ : state) {
-        headlessReset();
+        platformReset();
         setDataFolder(POKER_DATA_DIR);
         setVideoMode(0x13);
         playIntro();
@@ -24,7 +25,7 @@ BENCHMARK(BM_IntroSequence)->Unit(benchmark::kMillisecond);
 
 void BM_TitleSequence(benchmark::State& state) {
     for (auto _ : state) {
-        headlessReset();
+        platformReset();
         setDataFolder(POKER_DATA_DIR);
         setVideoMode(0x13);
         headlessQueueClick(160, 100);

@@ -12,6 +12,7 @@
 #include "game/record.h"
 #include "game/showdown.h"
 #include "media/pages.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/services/random_feed.h"
@@ -43,7 +44,7 @@ void playWithTheMoney(const uint8_t* data, size_t size) {
     const int duelBy = size > 4 && data[4] % 8 == 0 ? 1 + data[4] / 8 % 12 : 0;
     const int potFrom = 1 + (size > 5 ? data[5] % 12 : 0);
 
-    headlessReset();
+    platformReset();
     headlessOnStarve(leave);
     headlessOnExit(leaveWith);
     static bool open = false;

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    headlessReset();
+    platformReset();
     const std::string text(reinterpret_cast<const char*>(data), size > 8192 ? 8192 : size);
     size_t lines = 1;
     for (char c : text)

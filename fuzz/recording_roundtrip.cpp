@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
     }
     emptyFolder();
-    headlessReset();
+    platformReset();
     setSaveFolder(folder.c_str());
     const std::string recording = folder + "/rec.txt";
     Bytes in{data, size > 4096 ? 4096 : size};

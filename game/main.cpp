@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     // --data DIR first, then the program's own data folder: beside the program (installed or in its
     // build), else the build's own; the current folder comes last.
     setDataFolder(dataDir);
-    if (options.dataBesideProgram) addDataFolder(locateDataFolder(POKER_DATA_DIR));
+    if (options.dataBesideProgram) addDataFolder(locateDataFolder(POKER_DATA_DIR).c_str());
     options.dataDir = getDataFolder();
     platformSetTextPainter(drawTextInto);
     platformSetCareerCheck(careerImageSound);

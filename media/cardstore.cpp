@@ -21,12 +21,17 @@ namespace {
 constexpr int StorePageBytes = 16384;
 constexpr int PhysicalPages = 4;
 
-// The thirty logical pages, and how many bytes of each a card file filled.
-uint8_t CardStore[CardStorePages][StorePageBytes];
-long storedBytes[CardStorePages];
-// The logical page each physical page of the frame shows.
-int mapped[PhysicalPages];
-bool storeReady = false;
+// The store, in one record: cardStoreReset begins afresh.
+struct StoreState {
+    // The thirty logical pages, and how many bytes of each a card file filled.
+    uint8_t pages[CardStorePages][StorePageBytes] = {};
+    long storedBytes[CardStorePages] = {};
+    // The logical page each physical page of the frame shows.
+    int mapped[PhysicalPages] = {};
+    bool ready = false;
+};
+
+StoreState store;
 
 // Waits for a key on the text screen after a start-up message.
 void reportAndWait(int row, const char* text) {
@@ -45,8 +50,13 @@ void reportPages(int text, int pages) {
 
 }  // namespace
 
+void cardStoreReset() {
+    store = StoreState{};
+    emsManager = EmsAlwaysReady;
+}
+
 int emsInit() {
-    storeReady = false;  // ready only after every check of this start-up has passed
+    store.ready = false;  // ready only after every check of this start-up has passed
     if (!emsManager.present) {
         consolePrintAt(1, 2, gameText(TextEmsNoDriver));
         return 0;
@@ -71,7 +81,7 @@ int emsInit() {
         reportAndWait(5, gameText(TextEmsAlloc));
         return 0;
     }
-    storeReady = true;
+    store.ready = true;
     return 1;
 }
 
@@ -83,29 +93,29 @@ void emsMap(int logical, int physical) {
         consoleWaitKey();
         platformExit(1);
     }
-    mapped[physical] = logical;
+    store.mapped[physical] = logical;
 }
 
 int emsRelease() {
     const int status = emsManager.releaseStatus;
-    if (status == 0) storeReady = false;
+    if (status == 0) store.ready = false;
     return status;
 }
 
-bool emsReady() { return storeReady; }
+bool emsReady() { return store.ready; }
 
 void loadCardFile(int logical, int physical, const char* fileName) {
     emsMap(logical, physical);
-    const int page = mapped[physical];
-    const long got = fileReadAt(fileName, true, 0, CardStore[page], CardFileLimit);
-    if (got >= 0) storedBytes[page] = got;
+    const int page = store.mapped[physical];
+    const long got = fileReadAt(fileName, true, 0, store.pages[page], CardFileLimit);
+    if (got >= 0) store.storedBytes[page] = got;
 }
 
 void drawCardImage(int file, int physical, int index, int page, int x, int y) {
     emsMap(file, physical);
-    const int logical = mapped[physical];
-    const uint8_t* data = CardStore[logical];
-    long limit = storedBytes[logical];
+    const int logical = store.mapped[physical];
+    const uint8_t* data = store.pages[logical];
+    long limit = store.storedBytes[logical];
     if (limit > CardFileLimit) limit = CardFileLimit;
 
     // Everything the table points to must lie within what the file filled.

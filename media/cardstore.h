@@ -7,6 +7,8 @@ constexpr int CardStorePages = 30;
 constexpr int CardFileLimit = 16000;
 extern const char* const CardFileName[CardFileCount];
 
+// No card in the store, the manager that always succeeds (mediaReset).
+void cardStoreReset();
 int emsInit();                 // 1 ready, 0 after a reported failure
 void emsMap(int logical, int physical);  // a failed mapping reports and ends with exit code 1
 int emsRelease();              // 0 = success

@@ -15,6 +15,11 @@
 char FileList[FileSlots][21];
 int fileCount;
 
+void chooserReset() {
+    std::memset(FileList, 0, sizeof FileList);
+    fileCount = 0;
+}
+
 namespace {
 
 constexpr int MaxFound = 19;      // the last slot always stays empty

@@ -15,6 +15,11 @@ bool cursorShown = false;
 
 }  // namespace
 
+void inputReset() {
+    mouseX = mouseY = mouseButtonState = 0;
+    cursorShown = false;
+}
+
 void mouseReset() {
     mouseDriverReset();
     cursorShown = false;

@@ -7,6 +7,8 @@ extern int16_t mouseY;            // 0..199
 extern int16_t mouseButtonState;  // 1 left, 2 right, 4 middle, of the click that ended waitClick
 
 void mouseReset();
+// The mouse's readings 0 and the cursor off, without a call to the driver (mediaReset).
+void inputReset();
 void mouseShow();
 void mouseHide();
 int mousePoll();

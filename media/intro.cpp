@@ -13,19 +13,24 @@ namespace {
 // A skip is looked for this often during the sequences' long pauses.
 constexpr int SkipSliceMs = 25;
 
-// The player asked to go straight to the risen title (a click or Escape in the window). The
-// title goes on from the intro's answer; played on its own it starts afresh.
-bool skipped = false;
-bool titleFollowsIntro = false;
+// The sequences' state, in one record: introReset begins afresh.
+struct IntroState {
+    // The player asked to go straight to the risen title (a click or Escape in the window). The
+    // title goes on from the intro's answer; played on its own it starts afresh.
+    bool skipped = false;
+    bool titleFollowsIntro = false;
+};
+
+IntroState intro;
 
 bool skipAsked() {
-    if (!skipped && inputSkipRequested()) skipped = true;
-    return skipped;
+    if (!intro.skipped && inputSkipRequested()) intro.skipped = true;
+    return intro.skipped;
 }
 
 void forgetSkip() {
     inputSkipRequested();  // only what comes from now on counts
-    skipped = false;
+    intro.skipped = false;
 }
 
 // A pause of the sequences, cut short by a skip; without one it lasts its milliseconds.
@@ -50,9 +55,14 @@ void riseFrame(int y, int h) {
 
 }  // namespace
 
+void introReset() {
+    intro = IntroState{};
+    introFrameHook = nullptr;
+}
+
 void playIntro() {
     forgetSkip();
-    titleFollowsIntro = true;
+    intro.titleFollowsIntro = true;
     clearPage(0, 0);
     loadPicture(5, 1, "LGO0.RPK", 1);
     clearPage(0, 2);
@@ -95,8 +105,8 @@ void playIntro() {
 }
 
 void playTitle() {
-    if (!titleFollowsIntro) forgetSkip();
-    titleFollowsIntro = false;
+    if (!intro.titleFollowsIntro) forgetSkip();
+    intro.titleFollowsIntro = false;
     loadPicture(5, 1, "PT0.RPK", 1);
     if (!skipAsked()) {
         showPage(1);

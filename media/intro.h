@@ -1,6 +1,9 @@
 // The intro and title sequences played at start-up.
 #pragma once
 
+// No skip asked, no frame hook (mediaReset).
+void introReset();
+
 // The intro: the logo band slides up over black, then the caption over the intro background,
 // and the display fades to black.
 void playIntro();

@@ -64,6 +64,12 @@ void wipeRing(int column, int row, int x0, int x1, const uint8_t* from, int colo
 
 }  // namespace
 
+void pagesReset() {
+    std::memset(Pages, 0, sizeof Pages);
+    std::memset(PaletteBuffer, 0, sizeof PaletteBuffer);
+    std::memset(FadePalette, 0, sizeof FadePalette);
+}
+
 uint8_t* pageData(int page) { return Pages[page >= 1 && page <= 5 ? page : 0]; }
 
 void setVideoMode(int mode) {

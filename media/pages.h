@@ -8,6 +8,9 @@ extern uint8_t Pages[6][PageSize];
 // The current palette: 256 entries of red, green, blue, each 0..63.
 extern uint8_t PaletteBuffer[768];
 
+// Every page and both palettes black (mediaReset).
+void pagesReset();
+
 // Any number other than 1..5 means the screen.
 uint8_t* pageData(int page);
 

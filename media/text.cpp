@@ -120,6 +120,8 @@ void drawTextInto(uint8_t* pixels, const char* text, int x, int y, int fg, int b
     drawStringInto(pixels, text, x, y, fg, bg, 0xFF);
 }
 
+void textReset() { std::memset(Font, 0, sizeof Font); }
+
 void loadFont(const char* fileName) {
     // Reads what the file holds, up to 2,048 bytes; a missing file leaves the font as it was.
     fileReadAt(fileName, true, 0, Font, sizeof Font);

@@ -4,6 +4,8 @@
 
 extern uint8_t Font[2048];
 
+// No font loaded: every glyph blank (mediaReset).
+void textReset();
 void loadFont(const char* fileName);
 bool fontPixel(int character, int row, int column);
 void drawText(int page, const char* text, int x, int y, int fg, int bg);

@@ -12,51 +12,54 @@
 #include "platform/services/record.h"
 #include "platform/services/replay.h"
 #include "platform/headless/headless.h"
+#include "platform/services/random_feed.h"
 
 namespace {
 
-const PlatformBackend* active = &HeadlessBackend;
-const PlatformBackend* windowBackend = nullptr;
+// Everything the dispatch keeps, in one record: platformReset begins afresh.
+struct DispatchState {
+    const PlatformBackend* active = &HeadlessBackend;
+    const PlatformBackend* windowBackend = nullptr;  // the program's own, handed over before the start
 
-void (*endHandler)() = nullptr;
-void (*fileWrittenHook)(const char* name) = nullptr;
-void (*fileListingHook)() = nullptr;
-void (*careerMovedHook)(bool moved) = nullptr;
-bool ending = false;  // the end handler is running: a second request ends at once
+    void (*endHandler)() = nullptr;
+    bool ending = false;  // the end handler is running: a second request ends at once
+    void (*fileWrittenHook)(const char* name) = nullptr;
+    void (*fileListingHook)() = nullptr;
+    void (*careerMovedHook)(bool moved) = nullptr;
+    TextPainter textPainter = nullptr;
+    CareerCheck careerCheck = nullptr;
 
-// The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
-int cursorLevel = -1;
-bool fast = false;
-uint32_t steps = 0;
+    // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
+    int cursorLevel = -1;
+    bool fast = false;
+    uint32_t steps = 0;
 
-// A window replay: mouse, keyboard and the seed come from the recording (the live core asks it).
-bool scriptInput = false;
+    // A window replay: mouse, keyboard and the seed come from the recording (the live core asks it).
+    bool scriptInput = false;
+};
+
+DispatchState dispatch;
 
 }  // namespace
 
-namespace {
-TextPainter textPainter = nullptr;
-}  // namespace
+void platformSetTextPainter(TextPainter painter) { dispatch.textPainter = painter; }
+TextPainter platformTextPainter() { return dispatch.textPainter; }
 
-void platformSetTextPainter(TextPainter painter) { textPainter = painter; }
-TextPainter platformTextPainter() { return textPainter; }
+void platformSetCareerCheck(CareerCheck check) { dispatch.careerCheck = check; }
+CareerCheck platformCareerCheck() { return dispatch.careerCheck; }
 
-namespace {
-CareerCheck careerCheck = nullptr;
-}  // namespace
+void platformRegisterWindow(const PlatformBackend* backend) { dispatch.windowBackend = backend; }
 
-void platformSetCareerCheck(CareerCheck check) { careerCheck = check; }
-CareerCheck platformCareerCheck() { return careerCheck; }
-
-void platformRegisterWindow(const PlatformBackend* backend) { windowBackend = backend; }
-
-void platformSelectHeadless() {
-    active = &HeadlessBackend;
-    scriptInput = false;
-    cursorLevel = -1;
-    fast = false;
+void platformReset() {
+    dispatch = DispatchState{};
+    headlessReset();
+    liveReset();
+    recordReset();
+    replayReset();
+    filesReset();
     consoleClear();
-    platformEndReset();
+    randomReset();
+    messagesReset();
 }
 
 bool platformStart(const PlatformOptions& given) {
@@ -74,15 +77,15 @@ bool platformStart(const PlatformOptions& given) {
     // The command line's language; the window may take its remembered one, a script its own.
     platformSetLanguage(options.language >= 0 ? options.language : LanguageGerman);
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
-        if (!windowBackend) {
+        if (!dispatch.windowBackend) {
             tell("this program was built without its window");
             return false;
         }
-        active = windowBackend;
+        dispatch.active = dispatch.windowBackend;
     } else {
-        active = &HeadlessBackend;
+        dispatch.active = &HeadlessBackend;
     }
-    if (!active->start(options)) return false;
+    if (!dispatch.active->start(options)) return false;
     if (replay && !liveReplay(options.replay)) platformExit(2);
     return true;
 }
@@ -91,134 +94,134 @@ void platformExit(int status) {
     if (status == 0) recordSessionEnds("quit");
     recordEnd();
     consoleFlush();
-    active->stop(status);
+    dispatch.active->stop(status);
     std::fflush(stdout);
     std::fflush(stderr);
     std::exit(status);
 }
 
-void platformOnEnd(void (*handler)()) { endHandler = handler; }
-void platformOnFileWritten(void (*hook)(const char* name)) { fileWrittenHook = hook; }
+void platformOnEnd(void (*handler)()) { dispatch.endHandler = handler; }
+void platformOnFileWritten(void (*hook)(const char* name)) { dispatch.fileWrittenHook = hook; }
 
 void platformFileWritten(const char* name) {
-    if (fileWrittenHook) fileWrittenHook(name);
+    if (dispatch.fileWrittenHook) dispatch.fileWrittenHook(name);
 }
 
-void platformOnFileListing(void (*hook)()) { fileListingHook = hook; }
+void platformOnFileListing(void (*hook)()) { dispatch.fileListingHook = hook; }
 
 void platformFileListing() {
-    if (fileListingHook) fileListingHook();
+    if (dispatch.fileListingHook) dispatch.fileListingHook();
 }
 
-void platformOnCareerMoved(void (*hook)(bool moved)) { careerMovedHook = hook; }
+void platformOnCareerMoved(void (*hook)(bool moved)) { dispatch.careerMovedHook = hook; }
 
 void careerMoved(bool moved) {
-    if (careerMovedHook) careerMovedHook(moved);
+    if (dispatch.careerMovedHook) dispatch.careerMovedHook(moved);
 }
 
 void platformEndRequested(int statusWithoutHandler) {
     recordEnd();  // the screen the game waits on is the run's last
-    if (ending || !endHandler) platformExit(statusWithoutHandler);
-    ending = true;
-    endHandler();
+    if (dispatch.ending || !dispatch.endHandler) platformExit(statusWithoutHandler);
+    dispatch.ending = true;
+    dispatch.endHandler();
     platformExit(statusWithoutHandler);  // the handler ends with platformExit; in case it returns
 }
 
-bool platformEndHandlerSet() { return endHandler && !ending; }
+bool platformEndHandlerSet() { return dispatch.endHandler && !dispatch.ending; }
 
 void platformEndReset() {
-    endHandler = nullptr;
-    ending = false;
+    dispatch.endHandler = nullptr;
+    dispatch.ending = false;
 }
 
 namespace {
 
 // One of the game's steps; in a window replay the recording may end after so many.
 void step() {
-    ++steps;
-    if (scriptInput && active != &HeadlessBackend) headlessStepTaken();
+    ++dispatch.steps;
+    if (dispatch.scriptInput && dispatch.active != &HeadlessBackend) headlessStepTaken();
 }
 
 }  // namespace
 
-uint32_t clockMs() { return active->clockMs(); }
+uint32_t clockMs() { return dispatch.active->clockMs(); }
 void clockSleep(uint32_t ms) {
     step();
-    active->clockSleep(ms);
+    dispatch.active->clockSleep(ms);
 }
-void platformKeepAlive(uint32_t ms) { active->clockSleep(ms); }
-uint32_t clockTimeOfDay() { return active->clockTimeOfDay(); }
+void platformKeepAlive(uint32_t ms) { dispatch.active->clockSleep(ms); }
+uint32_t clockTimeOfDay() { return dispatch.active->clockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
     consoleFlush();  // the text screen goes away with the switch to graphics
     consoleClear();
     recordScreenIs(screen);
-    active->displayOpen(screen);
+    dispatch.active->displayOpen(screen);
 }
 
 void displayClose() {
     recordEnd();  // the last screen, before the text screen takes over
-    active->displayClose();
+    dispatch.active->displayClose();
     consoleClear();  // back in text mode the screen starts empty
 }
 
 void displaySetPalette(const uint8_t* palette6) {
     recordPaletteIs(palette6);
-    active->displaySetPalette(palette6);
+    dispatch.active->displaySetPalette(palette6);
 }
 void displayScreenChanged() {
     step();
-    active->displayScreenChanged();
+    dispatch.active->displayScreenChanged();
 }
 void displayFrame() {
     step();
-    active->displayFrame();
+    dispatch.active->displayFrame();
 }
 void displayShowStep() {
     step();
-    active->displayShowStep();
+    dispatch.active->displayShowStep();
 }
 void displayWaitRetrace() {
     step();
-    active->displayWaitRetrace();
+    dispatch.active->displayWaitRetrace();
 }
-void displayFastMode(bool on) { fast = on; }
-bool displayIsFast() { return fast; }
+void displayFastMode(bool on) { dispatch.fast = on; }
+bool displayIsFast() { return dispatch.fast; }
 
 void mouseDriverReset() {
-    cursorLevel = -1;
-    active->cursorShown(false);
+    dispatch.cursorLevel = -1;
+    dispatch.active->cursorShown(false);
 }
 
 void mouseDriverShow() {
-    if (cursorLevel >= 0) return;
-    if (++cursorLevel == 0) active->cursorShown(true);
+    if (dispatch.cursorLevel >= 0) return;
+    if (++dispatch.cursorLevel == 0) dispatch.active->cursorShown(true);
 }
 
 void mouseDriverHide() {
-    if (cursorLevel-- == 0) active->cursorShown(false);
+    if (dispatch.cursorLevel-- == 0) dispatch.active->cursorShown(false);
 }
 
-bool mouseDriverVisible() { return cursorLevel == 0; }
+bool mouseDriverVisible() { return dispatch.cursorLevel == 0; }
 
 void mouseDriverRead(int* column, int* row, int* buttons) {
     int c = 0, r = 0, b = 0;
-    active->mouseRead(&c, &r, &b);
+    dispatch.active->mouseRead(&c, &r, &b);
     if (column) *column = c;
     if (row) *row = r;
     if (buttons) *buttons = b;
 }
 
-void inputWait(int want, uint32_t timeoutMs) { active->inputWait(want, timeoutMs); }
-bool keyWaiting() { return active->keyWaiting(); }
-int keyRead() { return active->keyRead(); }
-void keyFlush() { active->keyFlush(); }
-bool inputSkipRequested() { return active->skipRequested(); }
+void inputWait(int want, uint32_t timeoutMs) { dispatch.active->inputWait(want, timeoutMs); }
+bool keyWaiting() { return dispatch.active->keyWaiting(); }
+int keyRead() { return dispatch.active->keyRead(); }
+void keyFlush() { dispatch.active->keyFlush(); }
+bool inputSkipRequested() { return dispatch.active->skipRequested(); }
 
-uint32_t platformSteps() { return steps; }
+uint32_t platformSteps() { return dispatch.steps; }
 
-void platformInputFromScript(bool on) { scriptInput = on; }
-bool platformInputIsScript() { return scriptInput; }
+void platformInputFromScript(bool on) { dispatch.scriptInput = on; }
+bool platformInputIsScript() { return dispatch.scriptInput; }
 
 void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
 void inputTakenKey(int code, int scan) { recordKey(code, scan); }
@@ -226,5 +229,5 @@ void inputFoundNoKey() { recordEntryIdle(); }
 
 void consoleWaitKey() {
     consoleFlush();  // the message must be readable before the wait
-    active->consoleWaitKey();
+    dispatch.active->consoleWaitKey();
 }

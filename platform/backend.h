@@ -49,8 +49,11 @@ uint32_t platformSteps();
 // keeps its window alive that long; it is no step of the game's.
 void platformKeepAlive(uint32_t ms);
 
-// Makes the headless backend the active one (tests do this through headlessReset).
-void platformSelectHeadless();
+// The whole platform afresh, as at the program's start: the headless backend active with a fresh
+// queue and clock, no window handed over, no hooks, no end handler, no recording, trace or replay,
+// the current folder as the save folder, no data folder, German, an empty text screen, the
+// generator unseeded. Every test starts with it.
+void platformReset();
 
 // The player closed the window, or the script is used up: runs the registered end handler
 // once (the game's farewell, which ends in platformExit). A second request, or none
@@ -58,7 +61,7 @@ void platformSelectHeadless();
 [[noreturn]] void platformEndRequested(int statusWithoutHandler);
 // Whether an end handler has been registered and not yet run.
 bool platformEndHandlerSet();
-// Clears the end handler and the ending state (headlessReset).
+// Clears the end handler and the ending state (a test that ends the game more than once).
 void platformEndReset();
 
 // fileWriteAtomic calls this after a file has been written and renamed into place; the browser

@@ -13,6 +13,7 @@
 #include "media/ems.h"
 #include "media/pages.h"
 #include "platform/services/console.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "tests/temp_files.h"
@@ -188,7 +189,7 @@ TEST_F(CardStoreTest, ManagerChecksAndTheirMessages) {
         {{true, 0x40, 32, 32, true, false, 0, 0}, 5, "EMS-ALLOC-FEHLER", true},
     };
     for (const Case& c : cases) {
-        headlessReset();
+        platformReset();
         headlessQueueKey('x');
         emsManager = c.manager;
         EXPECT_EQ(emsInit(), 0) << c.message;
@@ -202,7 +203,7 @@ TEST_F(CardStoreTest, ManagerChecksAndTheirMessages) {
         EXPECT_EQ(headlessPending(), c.waits ? 0 : 1) << c.message;
     }
 
-    headlessReset();
+    platformReset();
     emsManager = EmsAlwaysReady;
     EXPECT_EQ(emsInit(), 1);
     EXPECT_TRUE(emsReady());
@@ -228,7 +229,7 @@ TEST_F(CardStoreTest, FailedMappingEndsWithExitCodeOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            headlessReset();
+            platformReset();
             headlessQueueKey('x');
             headlessOnExit(reportExit);
             emsManager.mapStatus = 0x8A;
@@ -237,7 +238,7 @@ TEST_F(CardStoreTest, FailedMappingEndsWithExitCodeOne) {
         ::testing::ExitedWithCode(1), "row 1: EMS-MAP-FEHLER\n");
     EXPECT_EXIT(
         {
-            headlessReset();
+            platformReset();
             headlessOnExit(reportExit);
             loadCardFile(CardStorePages, 0, "X.PEM");
         },

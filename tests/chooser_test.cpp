@@ -17,6 +17,7 @@
 #include "media/chooser.h"
 #include "media/pages.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -38,13 +39,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.enter("chooser"));
         std::memcpy(savedFont, Font, sizeof Font);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         resetGameRecord();
     }
     void TearDown() override {
         headlessOnStarve(nullptr);
-        headlessReset();
+        platformReset();
         std::memcpy(Font, savedFont, sizeof Font);
         ASSERT_TRUE(scratch.leave());
     }
@@ -144,7 +145,7 @@ TEST_F(Chooser, SelectionAndScrolling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         queue(c.clicks);
         headlessQueueClick(OkX, ButtonY);
@@ -168,7 +169,7 @@ TEST_F(Chooser, LoadModeRefusesEmptySlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         queue(c.clicks);
         headlessQueueClick(CancelX, ButtonY);
@@ -184,7 +185,7 @@ TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
     for (int mode : {0, 1})
         for (const Click& c : spots) {
             SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " mode " + std::to_string(mode));
-            headlessReset();
+            platformReset();
             headlessOnStarve(onStarve);
             headlessQueueClick(c.x, c.y);
             EXPECT_EQ(choose(mode), -1);
@@ -193,7 +194,7 @@ TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
     // Between the scroll buttons and beside the button row the column still takes nothing.
     for (int y : {29, 60, 105, 123, 137}) {
         SCOPED_TRACE(y);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         headlessQueueClick(ScrollX, y);
         EXPECT_EQ(choose(0), -2);
@@ -217,7 +218,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
     EXPECT_STREQ(TextBuffer, FileList[1]);
 
     // NEU, one letter and Enter: a new name, upper case.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey('q');
@@ -226,7 +227,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
     EXPECT_STREQ(TextBuffer, "Q");
 
     // OK on an empty slot asks for a name too; only eight characters are taken.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(100, rowY(4));
     headlessQueueClick(OkX, ButtonY);
@@ -236,7 +237,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
     EXPECT_STREQ(TextBuffer, "ABCDEFGH");  // "/" and "." are refused by the entry
 
     // NEU and Escape: back to the list, then cancel.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey('x');
@@ -246,7 +247,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
     EXPECT_EQ(headlessPending(), 0);
 
     // Enter on nothing counts as no name as well.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey(13);

@@ -241,12 +241,12 @@ protected:
         english = new Played;
         playAll("", german);
         playAll("--language en", english);
-        // The game's font and palette, from the built artwork.
-        loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-        const std::string oldData = getDataFolder();
+    }
+    // The game's font and palette, from the built artwork (every test starts without them).
+    void SetUp() override {
         setDataFolder(POKER_DATA_DIR);
+        loadFont("C_Z88.FNT");
         loadPicture(5, 1, "POK2.RPK", 1);
-        setDataFolder(oldData.c_str());
     }
     static void TearDownTestSuite() {
         delete german;

@@ -10,6 +10,7 @@
 #include "game/record.h"
 #include "media/pages.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -83,7 +84,7 @@ inline void expectDrawsUsedUp() {
 // A fresh record and backend, the artwork folder, the table seated in the bar and the hand fields
 // reset as the lobby leaves them.
 inline void startTable(int bar) {
-    headlessReset();
+    platformReset();
     setDataFolder(POKER_DATA_DIR);
     resetGameRecord();
     std::memset(Pages, 0, sizeof Pages);

@@ -17,6 +17,7 @@
 #include "media/input.h"
 #include "media/text.h"
 #include "platform/services/console.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/services/png.h"
@@ -25,7 +26,7 @@ namespace {
 
 class Headless : public ::testing::Test {
 protected:
-    void SetUp() override { headlessReset(); }
+    void SetUp() override { platformReset(); }
 };
 
 // A file of the test's own folder (each test runs in a fresh one, tests/test_folders.cpp).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "media/input.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
@@ -10,7 +11,7 @@ namespace {
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headlessReset();
+        platformReset();
         mouseReset();
     }
 };

@@ -10,6 +10,7 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ void countFrame(int slide, int frame) {
 class IntroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headlessReset();
+        platformReset();
         setDataFolder(POKER_DATA_DIR);
         std::memset(Pages, 0, sizeof Pages);
         std::memset(PaletteBuffer, 0, sizeof PaletteBuffer);
@@ -162,7 +163,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
     EXPECT_EQ(gamefix::run([] { playTitle(); }), gamefix::Starved);
     EXPECT_EQ(headlessPending(), 0);
     // Held, let go, then a real click: the title ends on that click.
-    headlessReset();
+    platformReset();
     setVideoMode(0x13);
     std::memset(framesSeen, 0, sizeof framesSeen);
     headlessQueueMouseDown(30, 40, 1);
@@ -244,7 +245,8 @@ TEST_F(IntroTest, ASkipAnywhereLeavesOnlyTheTitlesClickAndWipe) {
         {SlideTitleRise, 50, 135, 69, 50, intro + 3 * 2500 + 500},
     };
     for (const Case& c : cases) {
-        headlessReset();
+        platformReset();
+        setDataFolder(POKER_DATA_DIR);
         setVideoMode(0x13);
         std::memset(framesSeen, 0, sizeof framesSeen);
         skipSlide = c.slide;

@@ -317,7 +317,7 @@ TEST(Language, AReplayInTheWindowShowsTheRecordingsLanguage) {
         EXPECT_EQ(platformLanguage(), c.shown) << c.recording;
         headlessOnPace(nullptr);
         platformInputFromScript(false);
-        headlessReset();
+        platformReset();
     }
     // A headless run of a recording without the line takes the command line's language.
     std::string error;
@@ -328,7 +328,7 @@ TEST(Language, AReplayInTheWindowShowsTheRecordingsLanguage) {
     ASSERT_TRUE(headlessLoadScript("seed 1\nlanguage de\nclick 1 1\n", "s.txt", &error)) << error;
     EXPECT_EQ(platformLanguage(), LanguageGerman);
     EXPECT_EQ(headlessScriptLanguage(), LanguageGerman);
-    headlessReset();
+    platformReset();
     platformSetLanguage(LanguageGerman);
     std::remove("old.txt");
     std::remove("english.txt");

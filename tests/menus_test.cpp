@@ -9,6 +9,7 @@
 #include "game/record.h"
 #include "media/pages.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -24,7 +25,7 @@ class Menus : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memcpy(savedFont, Font, sizeof Font);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         resetGameRecord();
         setDataFolder(POKER_DATA_DIR);
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         headlessOnStarve(nullptr);
-        headlessReset();
+        platformReset();
         std::memcpy(Font, savedFont, sizeof Font);  // other suites find the font as they left it
     }
     uint8_t savedFont[sizeof Font];
@@ -72,7 +73,7 @@ TEST_F(Menus, MainMenuHotSpots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " buttons " << c.buttons);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         headlessQueueClick(c.x, c.y, c.buttons);
         EXPECT_EQ(menu(), c.code);
@@ -98,7 +99,7 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hidden << " " << c.x << "," << c.y);
-        headlessReset();
+        platformReset();
         headlessOnStarve(onStarve);
         game.hiddenMode = static_cast<uint8_t>(c.hidden);
         game.seatMoney[0] = 700;
@@ -109,14 +110,14 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     // Left or both buttons at the corner give nothing and choose nothing.
     game.hiddenMode = 1;
     game.seatMoney[0] = 700;
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(0, 0, 1);
     headlessQueueClick(0, 0, 3);
     EXPECT_EQ(menu(), -1);
     EXPECT_EQ(game.seatMoney[0], 700);
     // Two menu visits, one gift each.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     headlessQueueClick(0, 0, 2);
     headlessQueueClick(0, 0, 2);
@@ -125,7 +126,7 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     EXPECT_EQ(menu(), 0);
     EXPECT_EQ(game.seatMoney[0], 100700);
     // Near the top of what the purse holds the gift stops there instead of turning negative.
-    headlessReset();
+    platformReset();
     headlessOnStarve(onStarve);
     game.seatMoney[0] = 2147483647 - 20000;
     headlessQueueClick(0, 0, 2);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/pages.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST_F(PagesTest, FadeStepsAndPaletteKept) {
     };
     const Case cases[] = {{63, 63}, {1, 1}, {0, 0}, {40, 40}};
     for (const Case& c : cases) {
-        headlessReset();
+        platformReset();
         for (int i = 0; i < 768; ++i) PaletteBuffer[i] = static_cast<uint8_t>(i % (c.largest + 1));
         uint8_t before[768];
         std::memcpy(before, PaletteBuffer, 768);
@@ -227,7 +228,7 @@ TEST_F(PagesTest, FadeStepsAndPaletteKept) {
 
 TEST_F(PagesTest, EveryComponentFallsByOnePerStep) {
     // After the first of 63 steps a component of 63 reads 62 and one of 1 reads 0.
-    headlessReset();
+    platformReset();
     std::memset(PaletteBuffer, 0, 768);
     PaletteBuffer[0] = 63;
     PaletteBuffer[1] = 1;
@@ -238,7 +239,7 @@ TEST_F(PagesTest, EveryComponentFallsByOnePerStep) {
 }
 
 TEST_F(PagesTest, ScreenWritesArePresented) {
-    headlessReset();
+    platformReset();
     setVideoMode(0x13);
     EXPECT_TRUE(headlessDisplayOpen());
     EXPECT_EQ(headlessScreen(), Pages[0]);

@@ -13,6 +13,7 @@
 #include "game/frame.h"
 #include "game/record.h"
 #include "game_fixture.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "media/ems.h"
@@ -208,7 +209,7 @@ TEST_F(SaveFailed, TheTemporaryFilesOfKilledSavesAreRemovedAtTheStartAndNothingE
     FILE* f = std::fopen("LATE.PGA.tmp99999990", "wb");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    headlessReset();
+    platformReset();
     emsManager = EmsAlwaysReady;
     emsManager.present = false;  // the start ends at once
     ASSERT_EQ(run([] { startUp(); }), RanThrough);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "media/input.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 class Script : public ::testing::Test {
 protected:
-    void SetUp() override { headlessReset(); }
+    void SetUp() override { platformReset(); }
 };
 
 // Writes a file into the test's own folder (each test runs in a fresh one, tests/test_folders.cpp).
@@ -152,7 +153,7 @@ TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
     const char* text = "seed 99\nclick 1 2\nclick 3 4 right\ntext XY\nclick 5 6\n";
     std::vector<int> runs[2];
     for (auto& run : runs) {
-        headlessReset();
+        platformReset();
         std::string error;
         ASSERT_TRUE(headlessLoadScript(text, "r.txt", &error)) << error;
         randomSeed(clockTimeOfDay());

@@ -8,6 +8,7 @@
 #include "game/table.h"
 #include "game_fixture.h"
 #include "media/pages.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/random_feed.h"
 
@@ -165,7 +166,7 @@ TEST_F(Table, ActionButtonsAnswerOnlyInsideTheirRectangles) {
         ASSERT_EQ(run([&] { result = waitPlayerAction(); }), RanThrough);
         EXPECT_EQ(result, c.result == 0 ? 3 : c.result) << c.x << "," << c.y;
         EXPECT_EQ(headlessPending(), c.result == 0 ? 0 : 1) << c.x << "," << c.y;
-        headlessReset();
+        platformReset();
     }
     EXPECT_EQ(randomFedOverrun(), 0);
 }

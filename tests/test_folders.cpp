@@ -1,4 +1,4 @@
-// Every test runs in a fresh empty folder of its own, so that tests writing the career file, saves, shots or recordings into the current folder can run side by side (ctest -j).
+// Every test runs in a fresh empty folder of its own, so that tests writing the career file, saves, shots or recordings into the current folder can run side by side (ctest -j), and on a fresh platform, media layer and game record.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,11 +7,16 @@
 #include <string>
 #include <system_error>
 
+#include "game/record.h"
+#include "media/media.h"
+#include "platform/backend.h"
 #include "platform/os/os.h"
 
 namespace {
 
 // Made before the test's fixture starts, removed with all it holds after the fixture has ended.
+// The platform, the media layer and the game record start afresh with it: a test sees nothing
+// another test left, whether each test has a process of its own (CTest) or all share one.
 class FolderPerTest : public testing::EmptyTestEventListener {
     std::string home, folder;
 
@@ -23,6 +28,9 @@ class FolderPerTest : public testing::EmptyTestEventListener {
             std::fprintf(stderr, "no folder of its own for the test: it runs in %s\n", home.c_str());
             folder.clear();
         }
+        platformReset();
+        mediaReset();
+        resetGameRecord();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

@@ -13,6 +13,7 @@
 #include "media/pages.h"
 #include "platform/os/os.h"
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 
@@ -185,7 +186,7 @@ TEST_F(TextTest, FontFiles) {
 }
 
 TEST_F(TextTest, TypingTakesFiveMillisecondsPerColumn) {
-    headlessReset();
+    platformReset();
     solidGlyph('K');
     const uint32_t start = headlessClock();
     typeText("KKKKKKKKKK", 20, 30, 4, -1);
@@ -209,7 +210,7 @@ class TextInputTest : public TextTest {
 protected:
     void SetUp() override {
         TextTest::SetUp();
-        headlessReset();
+        platformReset();
         mouseReset();
         copyText(TextBuffer, TextLen, "OLD");
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "media/text.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         if (open) displayClose();
         SDL_Quit();
-        headlessReset();
+        platformReset();
         setSaveFolder(".");
         unsetenv("XDG_DATA_HOME");
         std::system(("rm -rf '" + scratch.folder + "/share' '" + scratch.folder + "/mine'").c_str());

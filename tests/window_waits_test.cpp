@@ -80,7 +80,7 @@ protected:
         setVideoMode(3);
         displayFastMode(false);
         SDL_Quit();
-        headlessReset();
+        platformReset();
         setDataFolder("");
         setSaveFolder(nullptr);  // the window chose the player's own folder: the next test starts afresh
     }

@@ -21,54 +21,60 @@ namespace {
 // button read.
 constexpr int PressReads = 2;
 
-std::deque<HeadlessEvent> queue;
-size_t textTaken = 0;  // keys already taken from a text event at the front
-int eventsQueued = 0;
-int eventsUsed = 0;
-int frontOrdinal = 0;  // ordinal of the event at the front of the queue
-int lastLine = 0;      // script line of the event taken last
-uint32_t stepsMark = 0;  // the game's steps when the event before was taken
+// Everything the headless backend keeps, in one record: headlessReset begins afresh.
+struct HeadlessState {
+    std::deque<HeadlessEvent> queue;
+    size_t textTaken = 0;  // keys already taken from a text event at the front
+    int eventsQueued = 0;
+    int eventsUsed = 0;
+    int frontOrdinal = 0;    // ordinal of the event at the front of the queue
+    int lastLine = 0;        // script line of the event taken last
+    uint32_t stepsMark = 0;  // the game's steps when the event before was taken
 
-bool scriptMode = false;
-std::string scriptName;
-uint32_t timeOfDay = 0;
-uint32_t virtualMs = 0;
+    bool scriptMode = false;
+    std::string scriptName;
+    uint32_t timeOfDay = 0;
+    uint32_t virtualMs = 0;
 
-int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
-int pressReadsLeft = 0;  // > 0 while a queued click's press is being reported
-bool unseenChange = false;  // the mouse changed since the game last read it
-std::deque<int> keyBuffer;
+    int mouseColumn = 0, mouseRow = 0, mouseHeld = 0;
+    int pressReadsLeft = 0;     // > 0 while a queued click's press is being reported
+    bool unseenChange = false;  // the mouse changed since the game last read it
+    std::deque<int> keyBuffer;
+    bool skipAsked = false;
 
-bool cursorOn = false;
-int cursorShows = 0;
+    bool cursorOn = false;
+    int cursorShows = 0;
 
-const uint8_t* screen = nullptr;
-bool displayIsOpen = false;
-uint8_t palette[768];
-int paletteSets = 0;
-int frames = 0;
-int screenChanges = 0;
+    const uint8_t* screen = nullptr;
+    bool displayIsOpen = false;
+    uint8_t palette[768] = {};
+    int paletteSets = 0;
+    int frames = 0;
+    int screenChanges = 0;
+    std::set<std::string> shotsWritten;  // a shot replaces only a shot of this run
 
-void (*starveHook)() = nullptr;
-bool (*paceHook)(const int* waitMs) = nullptr;
+    void (*starveHook)() = nullptr;
+    bool (*paceHook)(const int* waitMs) = nullptr;
+    void (*exitHook)(int) = nullptr;
+};
+
+HeadlessState hl;
 
 // The end line ends the run: always in a script run; in a window replay where the recorded
 // session was closed or told to stop, which the replay then does too (a used-up script hands
 // the game to the viewer).
-bool endsTheRun(const HeadlessEvent& e) { return !paceHook || e.path == "closed" || e.path == "signal"; }
+bool endsTheRun(const HeadlessEvent& e) { return !hl.paceHook || e.path == "closed" || e.path == "signal"; }
 
 // The next event is due (always, without a pace hook).
 bool due() {
-    if (!paceHook) return true;
+    if (!hl.paceHook) return true;
     // Where the recorded session ended, the viewer takes over, unless it ends the run.
-    if (queue.empty() || (queue.front().kind == EventEnd && !endsTheRun(queue.front()))) return paceHook(nullptr);
+    if (hl.queue.empty() || (hl.queue.front().kind == EventEnd && !endsTheRun(hl.queue.front()))) return hl.paceHook(nullptr);
     // A key with its looks counted is paced by them: each look is the entry's 5 ms pause. The
     // end of a session closed while the game waited comes after the wait of an unrecorded input.
-    int wait = queue.front().kind == EventEnd ? -1 : queue.front().idleGiven ? 0 : queue.front().waitMs;
-    return paceHook(&wait);
+    int wait = hl.queue.front().kind == EventEnd ? -1 : hl.queue.front().idleGiven ? 0 : hl.queue.front().waitMs;
+    return hl.paceHook(&wait);
 }
-void (*exitHook)(int) = nullptr;
-
 const char* wantName(int want) {
     if (want == WantKey) return "a key";
     if (want == WantClick) return "a click";
@@ -90,53 +96,53 @@ bool isMouse(const HeadlessEvent& e) {
 }
 
 // The trace names the script line of the event taken last.
-void noteLine() { recordScriptLine(scriptMode ? lastLine : 0); }
+void noteLine() { recordScriptLine(hl.scriptMode ? hl.lastLine : 0); }
 
 void taken() {
-    if (eventsUsed < frontOrdinal + 1) eventsUsed = frontOrdinal + 1;
-    lastLine = queue.front().line;
+    if (hl.eventsUsed < hl.frontOrdinal + 1) hl.eventsUsed = hl.frontOrdinal + 1;
+    hl.lastLine = hl.queue.front().line;
     noteLine();
-    stepsMark = platformSteps();
+    hl.stepsMark = platformSteps();
 }
 
 // The recorded session ended here: so does the run, through the game's farewell, with the
 // files and the screen the session left. (The end line is no event of the counts.)
 [[noreturn]] void endHere() {
-    const HeadlessEvent e = queue.front();
-    queue.pop_front();
-    ++frontOrdinal;
+    const HeadlessEvent e = hl.queue.front();
+    hl.queue.pop_front();
+    ++hl.frontOrdinal;
     const char* told = e.path == "closed" ? "the window was closed"
                        : e.path == "signal" ? "the game was told to stop"
                        : e.path == "quit"   ? "the game ended"
                                             : "its input was used up";
-    tell(scriptName + ":" + std::to_string(e.line) + ": the recorded session ended here (" + told + ")");
+    tell(hl.scriptName + ":" + std::to_string(e.line) + ": the recorded session ended here (" + told + ")");
     recordSessionEnds(e.path.c_str());
     platformEndRequested(0);
 }
 
-bool endNext() { return !queue.empty() && queue.front().kind == EventEnd && endsTheRun(queue.front()); }
+bool endNext() { return !hl.queue.empty() && hl.queue.front().kind == EventEnd && endsTheRun(hl.queue.front()); }
 
 // One of the game's steps: the end comes when the recorded session's steps are made.
 void stepTaken() {
     if (!endNext()) return;
-    const HeadlessEvent& e = queue.front();
-    if (e.steps >= 0 && platformSteps() - stepsMark >= static_cast<uint32_t>(e.steps)) endHere();
+    const HeadlessEvent& e = hl.queue.front();
+    if (e.steps >= 0 && platformSteps() - hl.stepsMark >= static_cast<uint32_t>(e.steps)) endHere();
 }
 
 void popFront() {
     taken();
-    queue.pop_front();
-    textTaken = 0;
-    ++frontOrdinal;
+    hl.queue.pop_front();
+    hl.textTaken = 0;
+    ++hl.frontOrdinal;
 }
 
 // Shots at the front are taken as soon as the game waits: the screen as it stands now.
 void takeShots() {
-    while (!queue.empty() && queue.front().kind == EventShot) {
-        const HeadlessEvent& e = queue.front();
+    while (!hl.queue.empty() && hl.queue.front().kind == EventShot) {
+        const HeadlessEvent& e = hl.queue.front();
         // A replay in the window shows the screens; a recording from elsewhere writes no file.
         if (!platformInputIsScript() && !headlessWritePng(e.path.c_str())) {
-            if (e.line > 0) tell(scriptName + ":" + std::to_string(e.line) + ": cannot write the shot " + e.path);
+            if (e.line > 0) tell(hl.scriptName + ":" + std::to_string(e.line) + ": cannot write the shot " + e.path);
             else tell("cannot write the shot " + e.path);
         }
         popFront();
@@ -145,21 +151,21 @@ void takeShots() {
 
 [[noreturn]] void mismatch(int want, const HeadlessEvent& e) {
     if (e.line > 0)
-        tell(scriptName + ":" + std::to_string(e.line) + ": the game waits for " + wantName(want) +
+        tell(hl.scriptName + ":" + std::to_string(e.line) + ": the game waits for " + wantName(want) +
              ", but the script gives " + eventName(e));
     else
-        tell("event " + std::to_string(frontOrdinal + 1) + ": the game waits for " + wantName(want) +
+        tell("event " + std::to_string(hl.frontOrdinal + 1) + ": the game waits for " + wantName(want) +
              ", but the queue gives " + eventName(e));
     platformExit(2);
 }
 
 [[noreturn]] void starve(int want) {
-    if (scriptMode) {
+    if (hl.scriptMode) {
         recordSessionEnds("over");
         platformEndRequested(0);
     }
-    if (starveHook) {
-        starveHook();
+    if (hl.starveHook) {
+        hl.starveHook();
         platformExit(3);
     }
     if (platformEndHandlerSet()) platformEndRequested(0);
@@ -169,23 +175,23 @@ void takeShots() {
 
 // Moves the next key (or all codes of an extended key) into the keyboard buffer.
 void takeKey() {
-    HeadlessEvent& e = queue.front();
+    HeadlessEvent& e = hl.queue.front();
     if (e.kind == EventText) {
-        if (textTaken < e.codes.size()) keyBuffer.push_back(e.codes[textTaken++]);
+        if (hl.textTaken < e.codes.size()) hl.keyBuffer.push_back(e.codes[hl.textTaken++]);
         taken();
-        if (textTaken >= e.codes.size()) popFront();
+        if (hl.textTaken >= e.codes.size()) popFront();
         return;
     }
-    for (int c : e.codes) keyBuffer.push_back(c);
+    for (int c : e.codes) hl.keyBuffer.push_back(c);
     popFront();
 }
 
 // The front event for a wait, after the shots; ends the run when there is none.
 HeadlessEvent& frontFor(int want) {
     takeShots();
-    if (queue.empty()) starve(want);
-    if (queue.front().kind == EventEnd) endHere();  // the session ended while the game waited
-    return queue.front();
+    if (hl.queue.empty()) starve(want);
+    if (hl.queue.front().kind == EventEnd) endHere();  // the session ended while the game waited
+    return hl.queue.front();
 }
 
 bool hlStart(const PlatformOptions& options) {
@@ -199,58 +205,58 @@ bool hlStart(const PlatformOptions& options) {
 }
 
 void hlStop(int status) {
-    if (scriptMode) {
-        tell("script: " + std::to_string(eventsUsed) + " of " + std::to_string(eventsQueued) + " events used");
+    if (hl.scriptMode) {
+        tell("script: " + std::to_string(hl.eventsUsed) + " of " + std::to_string(hl.eventsQueued) + " events used");
     }
-    if (exitHook) {
-        void (*hook)(int) = exitHook;
+    if (hl.exitHook) {
+        void (*hook)(int) = hl.exitHook;
         hook(status);
     }
 }
 
-uint32_t hlClockMs() { return virtualMs; }
+uint32_t hlClockMs() { return hl.virtualMs; }
 void hlClockSleep(uint32_t ms) {
-    virtualMs += ms;
+    hl.virtualMs += ms;
     stepTaken();
 }
-uint32_t hlClockTimeOfDay() { return timeOfDay; }
+uint32_t hlClockTimeOfDay() { return hl.timeOfDay; }
 
 void hlDisplayOpen(const uint8_t* s) {
-    screen = s;
-    displayIsOpen = true;
+    hl.screen = s;
+    hl.displayIsOpen = true;
 }
-void hlDisplayClose() { displayIsOpen = false; }
+void hlDisplayClose() { hl.displayIsOpen = false; }
 void hlDisplaySetPalette(const uint8_t* p) {
-    std::memcpy(palette, p, sizeof palette);
-    ++paletteSets;
+    std::memcpy(hl.palette, p, sizeof hl.palette);
+    ++hl.paletteSets;
 }
 void hlDisplayScreenChanged() {
-    ++screenChanges;
+    ++hl.screenChanges;
     stepTaken();
 }
 void hlDisplayFrame() {
-    ++frames;
+    ++hl.frames;
     stepTaken();
 }
 void hlDisplayShowStep() {
-    ++frames;
+    ++hl.frames;
     stepTaken();
 }
 void hlDisplayWaitRetrace() { stepTaken(); }
 
 void hlCursorShown(bool on) {
-    if (on && !cursorOn) ++cursorShows;
-    cursorOn = on;
+    if (on && !hl.cursorOn) ++hl.cursorShows;
+    hl.cursorOn = on;
 }
 
 void hlMouseRead(int* column, int* row, int* buttons) {
-    *column = mouseColumn;
-    *row = mouseRow;
-    *buttons = mouseHeld;
-    unseenChange = false;
-    if (pressReadsLeft > 0 && --pressReadsLeft == 0) {
-        mouseHeld = 0;
-        unseenChange = true;
+    *column = hl.mouseColumn;
+    *row = hl.mouseRow;
+    *buttons = hl.mouseHeld;
+    hl.unseenChange = false;
+    if (hl.pressReadsLeft > 0 && --hl.pressReadsLeft == 0) {
+        hl.mouseHeld = 0;
+        hl.unseenChange = true;
     }
 }
 
@@ -260,16 +266,16 @@ void hlInputWait(int want, uint32_t) {
     takeShots();
     // The game has not yet seen what changed (a click's press let go after its reads): that
     // change is what it waits for.
-    if (unseenChange) {
-        unseenChange = false;
+    if (hl.unseenChange) {
+        hl.unseenChange = false;
         return;
     }
-    if (pressReadsLeft > 0) {  // a press nobody read to the end: let it go first
-        pressReadsLeft = 0;
-        mouseHeld = 0;
+    if (hl.pressReadsLeft > 0) {  // a press nobody read to the end: let it go first
+        hl.pressReadsLeft = 0;
+        hl.mouseHeld = 0;
         return;
     }
-    if ((want & WantKey) && !keyBuffer.empty()) return;
+    if ((want & WantKey) && !hl.keyBuffer.empty()) return;
     takeShots();
     if (!due()) {
         // Not yet: the window stays alive meanwhile (a wait of the replay's, no step of the game's).
@@ -279,16 +285,16 @@ void hlInputWait(int want, uint32_t) {
     HeadlessEvent& e = frontFor(want);
     if (isMouse(e)) {
         if (!(want & WantClick)) mismatch(want, e);
-        if (e.kind == EventClick && mouseHeld != 0) {  // held buttons come up before the click
-            mouseHeld = 0;
-            unseenChange = true;
+        if (e.kind == EventClick && hl.mouseHeld != 0) {  // held buttons come up before the click
+            hl.mouseHeld = 0;
+            hl.unseenChange = true;
             return;
         }
-        mouseColumn = e.column;
-        mouseRow = e.row;
-        mouseHeld = e.kind == EventMouseUp ? 0 : e.buttons;
-        if (e.kind == EventClick) pressReadsLeft = PressReads;
-        unseenChange = true;
+        hl.mouseColumn = e.column;
+        hl.mouseRow = e.row;
+        hl.mouseHeld = e.kind == EventMouseUp ? 0 : e.buttons;
+        if (e.kind == EventClick) hl.pressReadsLeft = PressReads;
+        hl.unseenChange = true;
         popFront();
         return;
     }
@@ -297,54 +303,53 @@ void hlInputWait(int want, uint32_t) {
 }
 
 bool hlKeyWaiting() {
-    if (!keyBuffer.empty()) return true;
+    if (!hl.keyBuffer.empty()) return true;
     takeShots();
     // The session ended while the entry looked for keys: it looks on until the steps are made.
     if (endNext()) {
-        const HeadlessEvent& e = queue.front();
-        if (e.steps >= 0 && platformSteps() - stepsMark < static_cast<uint32_t>(e.steps)) return false;
+        const HeadlessEvent& e = hl.queue.front();
+        if (e.steps >= 0 && platformSteps() - hl.stepsMark < static_cast<uint32_t>(e.steps)) return false;
         endHere();
     }
     // A recorded key comes after as many looks without one as the entry made in the recorded run.
-    if (!queue.empty() && queue.front().kind == EventKeys && queue.front().idle > 0) {
-        --queue.front().idle;
+    if (!hl.queue.empty() && hl.queue.front().kind == EventKeys && hl.queue.front().idle > 0) {
+        --hl.queue.front().idle;
         return false;
     }
     if (!due()) return false;
     HeadlessEvent& e = frontFor(WantKey);
     if (isMouse(e)) mismatch(WantKey, e);
     takeKey();
-    return !keyBuffer.empty() || hlKeyWaiting();
+    return !hl.keyBuffer.empty() || hlKeyWaiting();
 }
 
 int hlKeyRead() {
-    if (keyBuffer.empty()) hlKeyWaiting();
-    if (keyBuffer.empty()) return 0;  // a paced replay held the key back
-    const int c = keyBuffer.front();
-    keyBuffer.pop_front();
+    if (hl.keyBuffer.empty()) hlKeyWaiting();
+    if (hl.keyBuffer.empty()) return 0;  // a paced replay held the key back
+    const int c = hl.keyBuffer.front();
+    hl.keyBuffer.pop_front();
     return c;
 }
 
 // Keys moved into the buffer but not read; the queued events stay for later waits.
-void hlKeyFlush() { keyBuffer.clear(); }
+void hlKeyFlush() { hl.keyBuffer.clear(); }
 
-bool skipAsked = false;
 bool hlSkipRequested() {
-    const bool asked = skipAsked;
-    skipAsked = false;
+    const bool asked = hl.skipAsked;
+    hl.skipAsked = false;
     return asked;
 }
 
 void hlConsoleWaitKey() {
     takeShots();
     if (endNext()) endHere();
-    if (!keyBuffer.empty()) {
-        keyBuffer.pop_front();
+    if (!hl.keyBuffer.empty()) {
+        hl.keyBuffer.pop_front();
         return;
     }
-    if (queue.empty() || isMouse(queue.front())) return;
+    if (hl.queue.empty() || isMouse(hl.queue.front())) return;
     takeKey();
-    keyBuffer.clear();
+    hl.keyBuffer.clear();
 }
 
 }  // namespace
@@ -358,51 +363,34 @@ const PlatformBackend HeadlessBackend = {
 void headlessStepTaken() { stepTaken(); }
 
 void headlessPush(const HeadlessEvent& event) {
-    queue.push_back(event);
-    if (event.kind != EventEnd) ++eventsQueued;
+    hl.queue.push_back(event);
+    if (event.kind != EventEnd) ++hl.eventsQueued;
 }
 
-const HeadlessEvent* headlessQueuedEvent(size_t i) { return i < queue.size() ? &queue[i] : nullptr; }
+const HeadlessEvent* headlessQueuedEvent(size_t i) { return i < hl.queue.size() ? &hl.queue[i] : nullptr; }
 
 void headlessClearQueue() {
-    queue.clear();
-    textTaken = 0;
-    eventsQueued = 0;
-    eventsUsed = 0;
-    frontOrdinal = 0;
-    lastLine = 0;
+    hl.queue.clear();
+    hl.textTaken = 0;
+    hl.eventsQueued = 0;
+    hl.eventsUsed = 0;
+    hl.frontOrdinal = 0;
+    hl.lastLine = 0;
     noteLine();
-    stepsMark = platformSteps();
+    hl.stepsMark = platformSteps();
 }
 
 void headlessSetScript(bool on, uint32_t seed, const std::string& name) {
-    scriptMode = on;
-    timeOfDay = seed;
-    scriptName = name;
+    hl.scriptMode = on;
+    hl.timeOfDay = seed;
+    hl.scriptName = name;
     noteLine();
 }
 
 void headlessReset() {
-    platformSelectHeadless();
-    headlessClearQueue();
-    scriptMode = false;
-    scriptName.clear();
-    timeOfDay = 0;
-    virtualMs = 0;
-    mouseColumn = mouseRow = mouseHeld = 0;
-    pressReadsLeft = 0;
-    unseenChange = false;
-    keyBuffer.clear();
-    skipAsked = false;
-    cursorOn = false;
-    cursorShows = 0;
-    screen = nullptr;
-    displayIsOpen = false;
-    std::memset(palette, 0, sizeof palette);
-    paletteSets = frames = screenChanges = 0;
-    starveHook = nullptr;
-    paceHook = nullptr;
-    exitHook = nullptr;
+    hl = HeadlessState{};
+    headlessScriptReset();
+    noteLine();
 }
 
 namespace {
@@ -424,10 +412,10 @@ void headlessQueueMouseDown(int x, int y, int buttons) { queueMouse(EventMouseDo
 void headlessQueueMouseUp() {
     HeadlessEvent e;
     e.kind = EventMouseUp;
-    e.column = mouseColumn;
-    e.row = mouseRow;
+    e.column = hl.mouseColumn;
+    e.row = hl.mouseRow;
     // An up keeps the mouse where the last mouse event left it.
-    for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+    for (auto it = hl.queue.rbegin(); it != hl.queue.rend(); ++it)
         if (isMouse(*it)) {
             e.column = it->column;
             e.row = it->row;
@@ -468,47 +456,46 @@ void headlessQueueShot(const char* path) {
 
 int headlessPending() {
     // The end line is no event of the counts.
-    return static_cast<int>(queue.size()) - (!queue.empty() && queue.back().kind == EventEnd ? 1 : 0);
+    return static_cast<int>(hl.queue.size()) - (!hl.queue.empty() && hl.queue.back().kind == EventEnd ? 1 : 0);
 }
-int headlessEventsUsed() { return eventsUsed; }
-int headlessEventsTotal() { return eventsQueued; }
-int headlessMouseColumn() { return mouseColumn; }
-int headlessMouseRow() { return mouseRow; }
-int headlessMouseButtons() { return mouseHeld; }
-bool headlessCursorVisible() { return cursorOn; }
-int headlessCursorShows() { return cursorShows; }
-bool headlessDisplayOpen() { return displayIsOpen; }
-const uint8_t* headlessScreen() { return screen; }
-const uint8_t* headlessPalette() { return palette; }
-int headlessPaletteSets() { return paletteSets; }
-int headlessFrames() { return frames; }
-int headlessScreenChanges() { return screenChanges; }
+int headlessEventsUsed() { return hl.eventsUsed; }
+int headlessEventsTotal() { return hl.eventsQueued; }
+int headlessMouseColumn() { return hl.mouseColumn; }
+int headlessMouseRow() { return hl.mouseRow; }
+int headlessMouseButtons() { return hl.mouseHeld; }
+bool headlessCursorVisible() { return hl.cursorOn; }
+int headlessCursorShows() { return hl.cursorShows; }
+bool headlessDisplayOpen() { return hl.displayIsOpen; }
+const uint8_t* headlessScreen() { return hl.screen; }
+const uint8_t* headlessPalette() { return hl.palette; }
+int headlessPaletteSets() { return hl.paletteSets; }
+int headlessFrames() { return hl.frames; }
+int headlessScreenChanges() { return hl.screenChanges; }
 
 bool headlessWritePng(const char* path) {
     static const uint8_t black[ScreenW * ScreenH] = {0};
     // A shot replaces only a shot of this run: whatever else stands at the path is left alone.
-    static std::set<std::string> written;
-    if (osPathTaken(path) && !written.count(path)) {
+    if (osPathTaken(path) && !hl.shotsWritten.count(path)) {
         tell(std::string(path) + " is there already and is no shot of this run; it is left as it is");
         return false;
     }
-    if (!pngWriteIndexed(path, screen ? screen : black, ScreenW, ScreenH, palette)) return false;
-    written.insert(path);
+    if (!pngWriteIndexed(path, hl.screen ? hl.screen : black, ScreenW, ScreenH, hl.palette)) return false;
+    hl.shotsWritten.insert(path);
     return true;
 }
 
-uint32_t headlessClock() { return virtualMs; }
-void headlessSetTimeOfDay(uint32_t ms) { timeOfDay = ms; }
-void headlessOnStarve(void (*hook)()) { starveHook = hook; }
-void headlessOnPace(bool (*hook)(const int* waitMs)) { paceHook = hook; }
+uint32_t headlessClock() { return hl.virtualMs; }
+void headlessSetTimeOfDay(uint32_t ms) { hl.timeOfDay = ms; }
+void headlessOnStarve(void (*hook)()) { hl.starveHook = hook; }
+void headlessOnPace(bool (*hook)(const int* waitMs)) { hl.paceHook = hook; }
 
 bool headlessNextClick(int* column, int* row) {
-    if (queue.empty() || queue.front().kind != EventClick) return false;
-    *column = queue.front().column;
-    *row = queue.front().row;
+    if (hl.queue.empty() || hl.queue.front().kind != EventClick) return false;
+    *column = hl.queue.front().column;
+    *row = hl.queue.front().row;
     return true;
 }
-void headlessOnExit(void (*hook)(int)) { exitHook = hook; }
-void headlessAskSkip() { skipAsked = true; }
-bool headlessScriptMode() { return scriptMode; }
-int headlessEventLine() { return lastLine; }
+void headlessOnExit(void (*hook)(int)) { hl.exitHook = hook; }
+void headlessAskSkip() { hl.skipAsked = true; }
+bool headlessScriptMode() { return hl.scriptMode; }
+int headlessEventLine() { return hl.lastLine; }

@@ -31,8 +31,11 @@
 #include <vector>
 
 // A fresh headless backend: empty queue, clock 0, mouse at (0, 0) with no button, cursor
-// hidden, no screen, black palette, no hooks, no end handler, empty text screen.
+// hidden, no screen, black palette, no hooks, no script (platformReset starts the whole
+// platform afresh with it).
 void headlessReset();
+// No script loaded: no files, no language, no name.
+void headlessScriptReset();
 
 // Queue input (screen pixels x 0..319 become the driver's column 2x; buttons 1 left, 2 right, 4 middle).
 void headlessQueueClick(int x, int y, int buttons = 1);

@@ -102,10 +102,16 @@ struct ScriptFile {
     int line = 0;
     const char* why = nullptr;  // an 'uncarried' line: what the replay says of it
 };
-std::vector<ScriptFile> scriptFiles, scriptUncarried;
-int scriptLanguage = -1;  // the language line of the script loaded last
-std::string scriptFilesOf;  // the script's name, for messages
-bool scriptCutOff = false;  // a recording without its end line
+// What the script loaded last carries besides its events, in one record: headlessScriptReset
+// begins afresh.
+struct ScriptState {
+    std::vector<ScriptFile> files, uncarried;
+    int language = -1;    // the language line
+    std::string name;     // the script's name, for messages
+    bool cutOff = false;  // a recording without its end line
+};
+
+ScriptState script;
 
 constexpr size_t MaxScriptFiles = 64;
 constexpr size_t MaxScriptFileBytes = 64 * 1024;
@@ -345,13 +351,13 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     // A recording replays in the language it was played in; one without the line is German
     // unless the command line says otherwise.
     if (language >= 0) platformSetLanguage(language);
-    scriptLanguage = language;
+    script.language = language;
     headlessClearQueue();
     for (const HeadlessEvent& e : events) headlessPush(e);
-    scriptFiles = files;
-    scriptUncarried = uncarried;
-    scriptFilesOf = name;
-    scriptCutOff = timed && !ended;
+    script.files = files;
+    script.uncarried = uncarried;
+    script.name = name;
+    script.cutOff = timed && !ended;
     headlessSetScript(true, seed, name);
     return true;
 }
@@ -395,14 +401,14 @@ bool headlessLoadScriptFile(const char* path, std::string* error) {
 bool headlessWriteScriptFiles(std::string* error) {
     // Before the game starts: where the recorded game saw a file that is not here, the replay
     // may go another way from there.
-    for (const ScriptFile& f : scriptUncarried)
-        tell(scriptFilesOf + ":" + std::to_string(f.line) + ": '" + f.name + "' is not carried (" + f.why +
+    for (const ScriptFile& f : script.uncarried)
+        tell(script.name + ":" + std::to_string(f.line) + ": '" + f.name + "' is not carried (" + f.why +
              "); the replay may go another way where the game lists or reads it");
-    if (scriptCutOff)
-        tell(scriptFilesOf + ": the recording has no 'end' line (the session was cut off); the replay ends at the "
+    if (script.cutOff)
+        tell(script.name + ": the recording has no 'end' line (the session was cut off); the replay ends at the "
              "game's next wait after its last event");
-    for (const ScriptFile& f : scriptFiles) {
-        const std::string where = scriptFilesOf + ":" + std::to_string(f.line) + ": ";
+    for (const ScriptFile& f : script.files) {
+        const std::string where = script.name + ":" + std::to_string(f.line) + ": ";
         // One byte more than the contents: a longer file differs too.
         std::vector<uint8_t> here(f.bytes.size() + 1);
         const long got = fileReadAt(f.name.c_str(), false, 0, here.data(), static_cast<long>(here.size()));
@@ -410,7 +416,7 @@ bool headlessWriteScriptFiles(std::string* error) {
             here.resize(static_cast<size_t>(got));
             if (here == f.bytes) continue;
             // A folder that does not tell the case of letters apart holds one file for both names.
-            for (const ScriptFile& before : scriptFiles) {
+            for (const ScriptFile& before : script.files) {
                 if (&before == &f) break;
                 if (sameBlind(before.name, f.name)) {
                     if (error)
@@ -431,12 +437,14 @@ bool headlessWriteScriptFiles(std::string* error) {
     return true;
 }
 
-int headlessScriptFileCount() { return static_cast<int>(scriptFiles.size()); }
-int headlessScriptLanguage() { return scriptLanguage; }
+void headlessScriptReset() { script = ScriptState{}; }
+
+int headlessScriptFileCount() { return static_cast<int>(script.files.size()); }
+int headlessScriptLanguage() { return script.language; }
 
 bool headlessScriptFileAt(int i, std::string* name, std::vector<uint8_t>* bytes) {
-    if (i < 0 || i >= static_cast<int>(scriptFiles.size())) return false;
-    *name = scriptFiles[static_cast<size_t>(i)].name;
-    *bytes = scriptFiles[static_cast<size_t>(i)].bytes;
+    if (i < 0 || i >= static_cast<int>(script.files.size())) return false;
+    *name = script.files[static_cast<size_t>(i)].name;
+    *bytes = script.files[static_cast<size_t>(i)].bytes;
     return true;
 }

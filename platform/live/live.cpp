@@ -236,6 +236,11 @@ void liveStart(const LiveDevice* device) {
     live.lastTakeUs = live.epochUs;
 }
 
+void liveReset() {
+    live = LiveState{};
+    hooks = LiveHooks{};
+}
+
 void liveTestHooks(void (*idleHook)(), bool fixTimeOfDay, uint32_t timeOfDayMs) {
     hooks.idle = idleHook;
     hooks.fixedTimeOfDay = fixTimeOfDay;

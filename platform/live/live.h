@@ -44,6 +44,8 @@ struct LiveDevice {
 
 // The device's start: a fresh core on this device (the clock starts now).
 void liveStart(const LiveDevice* device);
+// No device and no test hooks, as before the first start (platformReset).
+void liveReset();
 // Test hooks: idle runs whenever the game waits for input and none has come (a click wait, the
 // key poll of a text entry, a replay's wait for its next input); with fixed the time of day is ms.
 void liveTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDayMs);

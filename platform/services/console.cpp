@@ -26,16 +26,21 @@ const uint16_t UpperHalf[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-char screen[Rows][Columns];
-bool dirty[Rows];
-int printedRows = 0;  // rows of this text screen already on stdout
-bool cleared = false;
+// The text screen, in one record: consoleClear begins afresh.
+struct ConsoleState {
+    char screen[Rows][Columns] = {};
+    bool dirty[Rows] = {};
+    int printedRows = 0;  // rows of this text screen already on stdout
+    bool cleared = false;
+};
+
+ConsoleState console;
 
 void ensureCleared() {
-    if (cleared) return;
-    std::memset(screen, ' ', sizeof screen);
-    std::memset(dirty, 0, sizeof dirty);
-    cleared = true;
+    if (console.cleared) return;
+    std::memset(console.screen, ' ', sizeof console.screen);
+    std::memset(console.dirty, 0, sizeof console.dirty);
+    console.cleared = true;
 }
 
 void appendUtf8(std::string& out, uint32_t cp) {
@@ -85,17 +90,17 @@ void consolePrintAt(int column, int row, const char* text) {
     ensureCleared();
     if (row < 1 || row > Rows || !text) return;
     int x = column < 1 ? 0 : column - 1;
-    for (const char* p = text; *p && x < Columns; ++p, ++x) screen[row - 1][x] = *p;
-    dirty[row - 1] = true;
+    for (const char* p = text; *p && x < Columns; ++p, ++x) console.screen[row - 1][x] = *p;
+    console.dirty[row - 1] = true;
 }
 
 std::string consoleRow(int row) {
     ensureCleared();
     if (row < 1 || row > Rows) return std::string();
     int len = Columns;
-    while (len > 0 && screen[row - 1][len - 1] == ' ') --len;
+    while (len > 0 && console.screen[row - 1][len - 1] == ' ') --len;
     char line[Columns + 1];
-    std::memcpy(line, screen[row - 1], static_cast<size_t>(len));
+    std::memcpy(line, console.screen[row - 1], static_cast<size_t>(len));
     line[len] = 0;
     return cp437ToUtf8(line);
 }
@@ -104,22 +109,21 @@ void consoleFlush() {
     ensureCleared();
     int last = 0;
     for (int r = 0; r < Rows; ++r)
-        if (dirty[r]) last = r + 1;
+        if (console.dirty[r]) last = r + 1;
     // Rows below the ones already printed come in order, empty rows as empty lines; a row
     // written again after it was printed is printed once more.
     for (int r = 1; r <= last; ++r) {
-        if (r <= printedRows && !dirty[r - 1]) continue;
+        if (r <= console.printedRows && !console.dirty[r - 1]) continue;
         std::string line = consoleRow(r);
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
     }
-    if (last > printedRows) printedRows = last;
-    std::memset(dirty, 0, sizeof dirty);
+    if (last > console.printedRows) console.printedRows = last;
+    std::memset(console.dirty, 0, sizeof console.dirty);
     std::fflush(stdout);
 }
 
 void consoleClear() {
-    cleared = false;
-    printedRows = 0;
+    console = ConsoleState{};
     ensureCleared();
 }

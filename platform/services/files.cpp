@@ -22,17 +22,35 @@
 #include "platform/services/settings.h"
 
 namespace {
-// The folders data files are looked for in, in this order, before the current folder.
-std::vector<std::string> dataFolders;
-std::string saveFolder = ".";
-int language = LanguageGerman;
 // A folder search looks at this many matching names at most.
 constexpr size_t MaxListed = 4096;
+// A data file larger than this is read from disk each time (the game's are at most 64,000 bytes).
+constexpr long MaxKeptBytes = 1L << 20;
+
+// Everything the files keep, in one record: filesReset begins afresh.
+struct FilesState {
+    // The folders data files are looked for in, in this order, before the current folder.
+    std::vector<std::string> dataFolders;
+    std::string saveFolder = ".";
+    int language = LanguageGerman;
+    // Data files as they were read, by the game's name: each is read from disk once in a run, and
+    // every later read (the showdown's background once per simulated hand of a new career, a
+    // picture's palette after its pixels) is answered from memory. A file that cannot be opened
+    // is not kept and looked for again the next time; the folders or the language changing
+    // forget all.
+    std::map<std::string, std::vector<uint8_t>> keptData;
+    // The save folder's lock a window game holds.
+    intptr_t lockHandle = 0;
+    bool locked = false;
+    std::string lockedFolder;
+};
+
+FilesState files;
 
 // A career file's name inside the save folder.
 std::string inSaveFolder(const char* name) {
-    if (saveFolder == ".") return name;
-    return saveFolder + "/" + name;
+    if (files.saveFolder == ".") return name;
+    return files.saveFolder + "/" + name;
 }
 
 bool isPlainFile(const std::string& path, struct stat* st) { return stat(path.c_str(), st) == 0 && S_ISREG(st->st_mode); }
@@ -43,8 +61,8 @@ bool isPlainFile(const std::string& path, struct stat* st) { return stat(path.c_
 // folder is first looked at in its en/ folder, where only the pictures with English lettering
 // lie. Empty when none is.
 std::string findData(const char* name, struct stat* st) {
-    const bool english = language == LanguageEnglish;
-    for (const std::string& folder : dataFolders) {
+    const bool english = files.language == LanguageEnglish;
+    for (const std::string& folder : files.dataFolders) {
         if (english && isPlainFile(folder + "/en/" + name, st)) return folder + "/en/" + name;
         if (isPlainFile(folder + "/" + name, st)) return folder + "/" + name;
     }
@@ -53,19 +71,12 @@ std::string findData(const char* name, struct stat* st) {
     return std::string();
 }
 
-// Data files as they were read, by the game's name: each is read from disk once in a run, and
-// every later read (the showdown's background once per simulated hand of a new career, a
-// picture's palette after its pixels) is answered from memory. A file that cannot be opened is
-// not kept and looked for again the next time; the folders or the language changing forget all.
-std::map<std::string, std::vector<uint8_t>> keptData;
-// A data file larger than this is read from disk each time (the game's are at most 64,000 bytes).
-constexpr long MaxKeptBytes = 1L << 20;
 
 // The data file's bytes, read now if they are not kept yet; nullptr when it cannot be opened or
 // read whole, or is too large to keep.
 const std::vector<uint8_t>* keptDataFile(const char* name) {
-    const auto kept = keptData.find(name);
-    if (kept != keptData.end()) return &kept->second;
+    const auto kept = files.keptData.find(name);
+    if (kept != files.keptData.end()) return &kept->second;
     struct stat st;
     const std::string path = findData(name, &st);
     if (path.empty() || st.st_size > MaxKeptBytes) return nullptr;
@@ -76,7 +87,7 @@ const std::vector<uint8_t>* keptDataFile(const char* name) {
     const bool whole = got == bytes.size() && std::fgetc(f) == EOF && !std::ferror(f);
     std::fclose(f);
     if (!whole) return nullptr;  // changed or failing while it was read: not kept
-    return &keptData.emplace(name, std::move(bytes)).first->second;
+    return &files.keptData.emplace(name, std::move(bytes)).first->second;
 }
 
 // Data files: the data folders, then the current folder. Career files: the save folder only.
@@ -99,24 +110,24 @@ bool matches(const char* pat, const char* s) {
 }  // namespace
 
 void setDataFolder(const char* folder) {
-    dataFolders.clear();
-    keptData.clear();
+    files.dataFolders.clear();
+    files.keptData.clear();
     addDataFolder(folder);
 }
 void addDataFolder(const char* folder) {
     if (!folder || !*folder) return;
-    if (std::find(dataFolders.begin(), dataFolders.end(), folder) != dataFolders.end()) return;
-    dataFolders.push_back(folder);
-    keptData.clear();
+    if (std::find(files.dataFolders.begin(), files.dataFolders.end(), folder) != files.dataFolders.end()) return;
+    files.dataFolders.push_back(folder);
+    files.keptData.clear();
 }
-const char* getDataFolder() { return dataFolders.empty() ? "" : dataFolders.front().c_str(); }
+const char* getDataFolder() { return files.dataFolders.empty() ? "" : files.dataFolders.front().c_str(); }
 
 void platformSetLanguage(int l) {
     const int chosen = l == LanguageEnglish ? LanguageEnglish : LanguageGerman;
-    if (chosen != language) keptData.clear();
-    language = chosen;
+    if (chosen != files.language) files.keptData.clear();
+    files.language = chosen;
 }
-int platformLanguage() { return language; }
+int platformLanguage() { return files.language; }
 const char* languageWord(int l) { return l == LanguageEnglish ? "en" : "de"; }
 int languageOfWord(const char* word) {
     if (!word) return -1;
@@ -126,12 +137,12 @@ int languageOfWord(const char* word) {
 }
 
 void setSaveFolder(const char* folder) {
-    saveFolder = folder && *folder ? folder : ".";
+    files.saveFolder = folder && *folder ? folder : ".";
     // A trailing separator goes, but not the one of a root ("/", "C:\").
-    while (saveFolder.size() > 1 && osIsSeparator(saveFolder.back()) && !(saveFolder.size() == 3 && saveFolder[1] == ':'))
-        saveFolder.pop_back();
+    while (files.saveFolder.size() > 1 && osIsSeparator(files.saveFolder.back()) && !(files.saveFolder.size() == 3 && files.saveFolder[1] == ':'))
+        files.saveFolder.pop_back();
 }
-const char* getSaveFolder() { return saveFolder.c_str(); }
+const char* getSaveFolder() { return files.saveFolder.c_str(); }
 
 long fileLength(const char* name, bool dataFallback) {
     if (dataFallback) {
@@ -193,7 +204,7 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
 
 int fileList(const char* pattern, char (*names)[21], int maxNames) {
     platformFileListing();
-    DIR* dir = opendir(saveFolder.c_str());
+    DIR* dir = opendir(files.saveFolder.c_str());
     if (!dir) return 0;
     // In name order: the order of the folder itself differs from one file system to the next,
     // and a replayed session must see the list it was recorded with.
@@ -235,7 +246,7 @@ bool staleSaveTemporary(const char* name, long* pid) {
 }  // namespace
 
 int fileRemoveStaleSaveTemporaries() {
-    DIR* dir = opendir(saveFolder.c_str());
+    DIR* dir = opendir(files.saveFolder.c_str());
     if (!dir) return 0;
     const long self = osProcessId();
     int removed = 0;
@@ -259,9 +270,9 @@ bool fileCheckData(const char* name, long minBytes) {
         char cwd[4096];
         const std::string here = getcwd(cwd, sizeof cwd) ? cwd : ".";
         std::string where;
-        for (const std::string& folder : dataFolders) where += folder + ", ";
+        for (const std::string& folder : files.dataFolders) where += folder + ", ";
         tell(std::string("the data file ") + name + " is missing (looked for in " + where + "the current folder " + here +
-             (language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
+             (files.language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
         return false;
     }
     // The check reads the file whole and keeps it: the game's loads take it from memory.
@@ -292,20 +303,19 @@ bool fileCheckData(const char* name, long minBytes) {
     return true;
 }
 
-namespace {
-intptr_t lockHandle = 0;
-bool locked = false;
-std::string lockedFolder;
-}  // namespace
-
 int lockSaveFolder() {
-    if (locked && lockedFolder == saveFolder) return 1;
-    if (locked) osUnlockFile(lockHandle);  // another folder chosen since (tests): that one is let go
-    locked = false;
-    const int got = osLockFile(inSaveFolder(SaveFolderLockFile).c_str(), &lockHandle);
+    if (files.locked && files.lockedFolder == files.saveFolder) return 1;
+    if (files.locked) osUnlockFile(files.lockHandle);  // another folder chosen since (tests): that one is let go
+    files.locked = false;
+    const int got = osLockFile(inSaveFolder(SaveFolderLockFile).c_str(), &files.lockHandle);
     if (got == 1) {
-        locked = true;
-        lockedFolder = saveFolder;
+        files.locked = true;
+        files.lockedFolder = files.saveFolder;
     }
     return got;
+}
+
+void filesReset() {
+    if (files.locked) osUnlockFile(files.lockHandle);
+    files = FilesState{};
 }

@@ -17,15 +17,13 @@
 
 namespace {
 
-std::string located;
-
 bool isFolder(const std::string& path) { return osIsFolder(path.c_str()); }
 
 }  // namespace
 
-const char* locateDataFolder(const char* buildDataFolder) {
+std::string locateDataFolder(const char* buildDataFolder) {
     const std::string here = osProgramFolder();
-    located = buildDataFolder ? buildDataFolder : "data";
+    std::string located = buildDataFolder ? buildDataFolder : "data";
     if (!here.empty()) {
         for (const std::string& candidate : {here + POKER_DATA_FROM_BIN, here + "data"}) {
             if (isFolder(candidate)) {
@@ -34,7 +32,7 @@ const char* locateDataFolder(const char* buildDataFolder) {
             }
         }
     }
-    return located.c_str();
+    return located;
 }
 
 bool useSaveFolder(const char* folder) {

@@ -9,7 +9,12 @@
 
 namespace {
 
-std::string name = "poker";
+// The program's name in front of every message, in one record: messagesReset begins afresh.
+struct MessagesState {
+    std::string name = "poker";
+};
+
+MessagesState messages;
 
 void escape(std::string* out, unsigned char c) {
     static const char Hex[] = "0123456789abcdef";
@@ -40,11 +45,13 @@ size_t utf8Length(const unsigned char* s, size_t n) {
 
 }  // namespace
 
+void messagesReset() { messages = MessagesState{}; }
+
 void setProgramName(const char* given) {
-    if (given && *given) name = shownText(given);
+    if (given && *given) messages.name = shownText(given);
 }
 
-const char* programName() { return name.c_str(); }
+const char* programName() { return messages.name.c_str(); }
 
 std::string shownText(const std::string& text) {
     std::string out;
@@ -72,7 +79,7 @@ std::string shownText(const std::string& text) {
 }
 
 void tell(const std::string& message) {
-    const std::string line = name + ": " + shownText(message) + "\n";
+    const std::string line = messages.name + ": " + shownText(message) + "\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
 }

@@ -5,6 +5,8 @@
 // main(): the name every message begins with (the program's file name); "poker" until then.
 void setProgramName(const char* name);
 const char* programName();
+// "poker" again (platformReset).
+void messagesReset();
 
 // The text with every byte a terminal could take for a command shown as an escape: control
 // characters (C0, DEL and C1), bytes that are no UTF-8 and the backslash itself as \xHH (\\).

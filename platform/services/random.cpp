@@ -4,24 +4,31 @@
 #include "platform/services/record.h"
 
 namespace {
-uint32_t state = 1;
-int fed[4096];
-int fedCount = 0;
-int fedNext = 0;
-int overrun = 0;
+// The generator and the values fed to it, in one record: randomReset begins afresh.
+struct RandomState {
+    uint32_t state = 1;
+    int fed[4096] = {};
+    int fedCount = 0;
+    int fedNext = 0;
+    int overrun = 0;
+};
+
+RandomState rnd;
 }  // namespace
 
+void randomReset() { rnd = RandomState{}; }
+
 void randomSeed(uint32_t seed) {
-    state = seed;
+    rnd.state = seed;
     recordSeed(seed);  // the seed a recording of the run needs
 }
 
 int randomNext() {
-    if (fedNext < fedCount) return fed[fedNext++];
-    if (fedCount > 0) ++overrun;
+    if (rnd.fedNext < rnd.fedCount) return rnd.fed[rnd.fedNext++];
+    if (rnd.fedCount > 0) ++rnd.overrun;
     // A linear congruential generator with the classic 15-bit output of the DOS C libraries.
-    state = state * 214013u + 2531011u;
-    return static_cast<int>((state >> 16) & 0x7fff);
+    rnd.state = rnd.state * 214013u + 2531011u;
+    return static_cast<int>((rnd.state >> 16) & 0x7fff);
 }
 
 int randomBelow(int n) {
@@ -30,12 +37,12 @@ int randomBelow(int n) {
 }
 
 void randomFeed(const int* values, int count) {
-    if (count > static_cast<int>(sizeof fed / sizeof fed[0])) count = sizeof fed / sizeof fed[0];
-    for (int i = 0; i < count; ++i) fed[i] = values[i] & 0x7fff;
-    fedCount = count;
-    fedNext = 0;
-    overrun = 0;
+    if (count > static_cast<int>(sizeof rnd.fed / sizeof rnd.fed[0])) count = sizeof rnd.fed / sizeof rnd.fed[0];
+    for (int i = 0; i < count; ++i) rnd.fed[i] = values[i] & 0x7fff;
+    rnd.fedCount = count;
+    rnd.fedNext = 0;
+    rnd.overrun = 0;
 }
 
-int randomFedLeft() { return fedCount - fedNext; }
-int randomFedOverrun() { return overrun; }
+int randomFedLeft() { return rnd.fedCount - rnd.fedNext; }
+int randomFedOverrun() { return rnd.overrun; }

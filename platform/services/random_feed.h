@@ -7,3 +7,5 @@
 void randomFeed(const int* values, int count);
 int randomFedLeft();
 int randomFedOverrun();
+// The generator as before the first seed, nothing fed (platformReset).
+void randomReset();

@@ -11,8 +11,6 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/services/base64.h"
-#include "platform/services/console.h"
 #include "platform/os/os.h"
 #include "platform/services/base64.h"
 #include "platform/services/console.h"
@@ -29,28 +27,33 @@ constexpr long MaxFileBytes = 64 * 1024;
 // The typing marker runs through colours 0..200.
 constexpr int BlinkCycle = 201;
 
-bool active = false;
-std::string path;
-FILE* out = nullptr;
-std::string header;  // the seed and the file lines
-std::string body;    // the events
-bool seeded = false;
-int events = 0;
-uint32_t lastEventMs = 0;
-uint32_t stepsMark = 0;  // the game's steps at the last event
-bool endWritten = false;
-// The entry's loops without a key since the last key recorded (a key a script cannot give
-// counts as one more: the replay makes no loop for it).
-int entryIdle = 0;
-std::vector<std::string> embedded, written;
-bool reading = false;  // the recorder reads a file itself: not a read of the game
-int scriptLine = 0;    // the input source's script line of the event taken last
-std::string replayHow;  // how the header tells to replay it (empty: the program's own commands)
+// Everything the recorder keeps, in one record: recordReset begins afresh.
+struct RecordState {
+    bool active = false;
+    std::string path;
+    FILE* out = nullptr;
+    std::string header;  // the seed and the file lines
+    std::string body;    // the events
+    bool seeded = false;
+    int events = 0;
+    uint32_t lastEventMs = 0;
+    uint32_t stepsMark = 0;  // the game's steps at the last event
+    bool endWritten = false;
+    // The entry's loops without a key since the last key recorded (a key a script cannot give
+    // counts as one more: the replay makes no loop for it).
+    int entryIdle = 0;
+    std::vector<std::string> embedded, written;
+    bool reading = false;   // the recorder reads a file itself: not a read of the game
+    int scriptLine = 0;     // the input source's script line of the event taken last
+    std::string replayHow;  // how the header tells to replay it (empty: the program's own commands)
 
-FILE* trace = nullptr;
-bool traceEnded = false;
-const uint8_t* screen = nullptr;
-uint8_t palette[768];
+    FILE* trace = nullptr;
+    bool traceEnded = false;
+    const uint8_t* screen = nullptr;
+    uint8_t palette[768] = {};
+};
+
+RecordState rec;
 
 bool listed(const std::vector<std::string>& names, const char* name) {
     for (const std::string& n : names)
@@ -59,41 +62,41 @@ bool listed(const std::vector<std::string>& names, const char* name) {
 }
 
 void giveUp(const char* what) {
-    tell("the session recording " + path + " cannot be written (" + what + "): " + std::strerror(errno) +
+    tell("the session recording " + rec.path + " cannot be written (" + what + "): " + std::strerror(errno) +
          "; the game goes on unrecorded");
-    if (out) std::fclose(out);
-    out = nullptr;
-    active = false;
+    if (rec.out) std::fclose(rec.out);
+    rec.out = nullptr;
+    rec.active = false;
 }
 
 // The whole recording anew: a new file beside it, renamed over the old one, then appended to.
 void rewrite() {
-    if (!active) return;
-    if (out) std::fclose(out);
-    out = nullptr;
-    const std::string tmp = path + ".tmp" + std::to_string(osProcessId());
+    if (!rec.active) return;
+    if (rec.out) std::fclose(rec.out);
+    rec.out = nullptr;
+    const std::string tmp = rec.path + ".tmp" + std::to_string(osProcessId());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return giveUp("create");
-    const std::string all = header + body;
+    const std::string all = rec.header + rec.body;
     bool ok = std::fwrite(all.data(), 1, all.size(), f) == all.size();
     ok = std::fflush(f) == 0 && ok;
     ok = osSyncFile(f) && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || !osReplaceFile(tmp.c_str(), path.c_str())) {
+    if (!ok || !osReplaceFile(tmp.c_str(), rec.path.c_str())) {
         std::remove(tmp.c_str());
         return giveUp("write");
     }
-    out = std::fopen(path.c_str(), "ab");
-    if (!out) giveUp("open");
+    rec.out = std::fopen(rec.path.c_str(), "ab");
+    if (!rec.out) giveUp("open");
 }
 
 void append(const std::string& line) {
-    body += line;
-    if (!active || !out) return;
-    bool ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
-    ok = std::fflush(out) == 0 && ok;
+    rec.body += line;
+    if (!rec.active || !rec.out) return;
+    bool ok = std::fwrite(line.data(), 1, line.size(), rec.out) == line.size();
+    ok = std::fflush(rec.out) == 0 && ok;
     // On the disk at once, so that a crash of the machine keeps it too.
-    ok = osSyncData(out) && ok;
+    ok = osSyncData(rec.out) && ok;
     if (!ok) giveUp("append");
 }
 
@@ -115,28 +118,28 @@ std::string hex(uint64_t h) {
 
 std::string screenHash() {
     static const uint8_t black[ScreenW * ScreenH] = {0};
-    uint64_t h = fnv(FnvStart, screen ? screen : black, ScreenW * ScreenH);
-    return hex(fnv(h, palette, sizeof palette));
+    uint64_t h = fnv(FnvStart, rec.screen ? rec.screen : black, ScreenW * ScreenH);
+    return hex(fnv(h, rec.palette, sizeof rec.palette));
 }
 
 void traceLine(const std::string& line) {
-    if (!trace) return;
-    std::fputs(line.c_str(), trace);
-    std::fflush(trace);
+    if (!rec.trace) return;
+    std::fputs(line.c_str(), rec.trace);
+    std::fflush(rec.trace);
 }
 
 // One event: into the recording with the time since the last one, and into the trace.
 void event(const std::string& text) {
-    if (!active && !trace) return;
-    ++events;
+    if (!rec.active && !rec.trace) return;
+    ++rec.events;
     const uint32_t now = clockMs();
     std::string line = text;
     if (line.size() < 16) line.append(16 - line.size(), ' ');
-    line += " # +" + std::to_string(now - lastEventMs) + " ms\n";
-    lastEventMs = now;
-    stepsMark = platformSteps();
-    if (active) append(line);
-    traceLine("event " + std::to_string(events) + " line " + std::to_string(scriptLine) + " screen " + screenHash() +
+    line += " # +" + std::to_string(now - rec.lastEventMs) + " ms\n";
+    rec.lastEventMs = now;
+    rec.stepsMark = platformSteps();
+    if (rec.active) append(line);
+    traceLine("event " + std::to_string(rec.events) + " line " + std::to_string(rec.scriptLine) + " screen " + screenHash() +
               "  " + text + "\n");
 }
 
@@ -165,7 +168,7 @@ bool keyName(int code, int scan, std::string* name) {
 
 // A file the recording cannot carry: the replay says so before it starts.
 void notCarried(const char* name, const char* why) {
-    header += "uncarried " + scriptNameEncode(name) + " " + why + "\n";
+    rec.header += "uncarried " + scriptNameEncode(name) + " " + why + "\n";
     rewrite();
 }
 
@@ -173,27 +176,27 @@ void notCarried(const char* name, const char* why) {
 
 bool recordStart(const char* file, const char* previousPath) {
     recordStop();
-    path = file;
+    rec.path = file;
     // Only a recording that is there is kept: a folder without one (the first run, a read-only
     // folder) has nothing to keep and nothing to report.
     if (previousPath && osPathTaken(file) && !osReplaceFile(file, previousPath) && errno != ENOENT)
         tell(std::string("the last session could not be kept as ") + previousPath + ": " + std::strerror(errno));
-    out = std::fopen(file, "wb");
-    if (!out) {
+    rec.out = std::fopen(file, "wb");
+    if (!rec.out) {
         tell(std::string("the session recording ") + file + " cannot be made: " + std::strerror(errno));
         return false;
     }
-    active = true;
-    header.clear();
-    body.clear();
-    seeded = false;
-    events = 0;
-    entryIdle = 0;
-    lastEventMs = clockMs();
-    stepsMark = platformSteps();
-    endWritten = false;
-    embedded.clear();
-    written.clear();
+    rec.active = true;
+    rec.header.clear();
+    rec.body.clear();
+    rec.seeded = false;
+    rec.events = 0;
+    rec.entryIdle = 0;
+    rec.lastEventMs = clockMs();
+    rec.stepsMark = platformSteps();
+    rec.endWritten = false;
+    rec.embedded.clear();
+    rec.written.clear();
     return true;
 }
 
@@ -202,19 +205,23 @@ bool recordSession() {
     return recordStart((folder + "/last-session.txt").c_str(), (folder + "/previous-session.txt").c_str());
 }
 
-void recordSetReplayHow(const char* words) { replayHow = words ? words : ""; }
+void recordSetReplayHow(const char* words) { rec.replayHow = words ? words : ""; }
 
 void recordStop() {
-    if (out) std::fclose(out);
-    out = nullptr;
-    active = false;
+    if (rec.out) std::fclose(rec.out);
+    rec.out = nullptr;
+    rec.active = false;
 }
 
-bool recordActive() { return active; }
+void recordReset() {
+    recordStop();
+    if (rec.trace) std::fclose(rec.trace);
+    rec = RecordState{};
+}
 
 void recordSeed(uint32_t seed) {
-    if (seeded) return;
-    seeded = true;
+    if (rec.seeded) return;
+    rec.seeded = true;
     char when[64] = "";
     const time_t now = time(nullptr);
     struct tm utc;
@@ -223,10 +230,10 @@ void recordSeed(uint32_t seed) {
     const std::string language =
         platformLanguage() == LanguageGerman ? std::string() : "language " + std::string(languageWord(platformLanguage())) + "\n";
     const std::string command = programName();
-    const std::string how = !replayHow.empty() ? replayHow
+    const std::string how = !rec.replayHow.empty() ? rec.replayHow
                                                : command + " --headless THIS-FILE (in an empty folder) or " + command +
                                                      " --replay THIS-FILE";
-    header = "seed " + std::to_string(seed) + "\n" + language + "# poker session" + when + "; replay: " + how + "\n" + header;
+    rec.header = "seed " + std::to_string(seed) + "\n" + language + "# poker session" + when + "; replay: " + how + "\n" + rec.header;
     rewrite();
 }
 
@@ -245,61 +252,61 @@ void recordClick(int x, int y, int buttons) {
 void recordKey(int code, int scan) {
     std::string name;
     if (!keyName(code, scan, &name)) {
-        entryIdle = (entryIdle + 1) % BlinkCycle;
+        rec.entryIdle = (rec.entryIdle + 1) % BlinkCycle;
         return;
     }
-    const int idle = entryIdle;
-    entryIdle = 0;
+    const int idle = rec.entryIdle;
+    rec.entryIdle = 0;
     event("key " + name + (idle > 0 ? " " + std::to_string(idle) : std::string()));
 }
 
-void recordEntryIdle() { entryIdle = (entryIdle + 1) % BlinkCycle; }
+void recordEntryIdle() { rec.entryIdle = (rec.entryIdle + 1) % BlinkCycle; }
 
 void recordFileRead(const char* name) {
-    if (!active || reading || !name || listed(embedded, name) || listed(written, name)) return;
+    if (!rec.active || rec.reading || !name || listed(rec.embedded, name) || listed(rec.written, name)) return;
     if (!scriptCarriesName(name)) return;  // no career file or save (the window's settings)
-    embedded.push_back(name);
-    if (static_cast<int>(embedded.size()) > MaxFiles) return notCarried(name, "too-many");
+    rec.embedded.push_back(name);
+    if (static_cast<int>(rec.embedded.size()) > MaxFiles) return notCarried(name, "too-many");
     // One byte past the limit tells a longer file.
     std::vector<uint8_t> bytes(MaxFileBytes + 1);
-    reading = true;
+    rec.reading = true;
     errno = 0;
     long got = fileReadAt(name, false, 0, bytes.data(), MaxFileBytes + 1);
-    reading = false;
+    rec.reading = false;
     if (got < 0) {
         if (errno == ENOENT) {  // not there: the replay's folder lacks it too
-            embedded.pop_back();
+            rec.embedded.pop_back();
             return;
         }
         return notCarried(name, "unreadable");
     }
     const bool cut = got > MaxFileBytes;
     if (cut) got = MaxFileBytes;  // the game reads 660 bytes of it
-    header += "file " + scriptNameEncode(name) + " " +
+    rec.header += "file " + scriptNameEncode(name) + " " +
               (got > 0 ? base64Encode(bytes.data(), static_cast<size_t>(got)) : std::string("-")) + "\n";
     if (cut) return notCarried(name, "too-large");
     rewrite();
 }
 
 void recordSessionEnds(const char* why) {
-    if (!active || endWritten || !why) return;
-    endWritten = true;
-    append("end " + std::string(why) + " " + std::to_string(platformSteps() - stepsMark) + "\n");
+    if (!rec.active || rec.endWritten || !why) return;
+    rec.endWritten = true;
+    append("end " + std::string(why) + " " + std::to_string(platformSteps() - rec.stepsMark) + "\n");
 }
 
 void recordFileWritten(const char* name) {
-    if (!name || listed(written, name)) return;
-    written.push_back(name);
+    if (!name || listed(rec.written, name)) return;
+    rec.written.push_back(name);
 }
 
-int recordEventCount() { return events; }
-void recordScriptLine(int line) { scriptLine = line; }
+int recordEventCount() { return rec.events; }
+void recordScriptLine(int line) { rec.scriptLine = line; }
 
 bool recordTraceStart(const char* file) {
-    if (trace) std::fclose(trace);
-    trace = std::fopen(file, "wb");
-    traceEnded = false;
-    if (!trace) {
+    if (rec.trace) std::fclose(rec.trace);
+    rec.trace = std::fopen(file, "wb");
+    rec.traceEnded = false;
+    if (!rec.trace) {
         tell(std::string("the trace ") + file + " cannot be made: " + std::strerror(errno));
         return false;
     }
@@ -307,17 +314,17 @@ bool recordTraceStart(const char* file) {
 }
 
 void recordScreenIs(const uint8_t* s) {
-    if (s) screen = s;
+    if (s) rec.screen = s;
 }
 
-void recordPaletteIs(const uint8_t* p) { std::memcpy(palette, p, sizeof palette); }
+void recordPaletteIs(const uint8_t* p) { std::memcpy(rec.palette, p, sizeof rec.palette); }
 
 void recordEnd() {
-    if (!trace || traceEnded) return;
-    traceEnded = true;
+    if (!rec.trace || rec.traceEnded) return;
+    rec.traceEnded = true;
     traceLine("end screen " + screenHash() + "\n");
     // The career file and the saves the run leaves behind, in name order.
-    reading = true;
+    rec.reading = true;
     char names[65][21];
     int n = fileList("*.PGA", names, 64);
     std::strcpy(names[n++], "POKER.BRV");
@@ -330,7 +337,7 @@ void recordEnd() {
         traceLine("file " + name + " " + std::to_string(got) + " " +
                   hex(fnv(FnvStart, bytes.data(), static_cast<size_t>(got))) + "\n");
     }
-    reading = false;
-    std::fclose(trace);
-    trace = nullptr;
+    rec.reading = false;
+    std::fclose(rec.trace);
+    rec.trace = nullptr;
 }

@@ -40,7 +40,8 @@ bool recordSession();
 void recordSetReplayHow(const char* words);
 // Stops recording (the file stays as written); tests.
 void recordStop();
-bool recordActive();
+// Nothing recorded or traced, as before the first run (platformReset).
+void recordReset();
 
 // The hooks the platform calls for the input the game takes (inputTakenClick ...) and for its
 // files; they do nothing while nothing is recorded.

@@ -15,6 +15,8 @@ bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int c
 struct PlatformBackend;
 const PlatformBackend* replayInput();
 bool replayRunning();
+// No replay, as before the first run (platformReset).
+void replayReset();
 // The player's keys while replaying (the live core hands them over): Space gives the next input
 // at once, Escape stops.
 void replayPlayOn();

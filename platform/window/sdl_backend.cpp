@@ -389,6 +389,7 @@ bool displayMissing() {
 
 bool sdlStart(const PlatformOptions& o) {
     win = WindowState{};
+    signalled = 0;
     win.options = o;
     static const char NoDisplay[] = "there is no display to open the window on; --headless SCRIPT plays without one";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {

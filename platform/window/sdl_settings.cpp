@@ -15,9 +15,14 @@
 
 namespace {
 
-Presentation remembered;  // as read at the start
-Presentation current;     // as the window is now
-bool windowSeen = false;
+// The window's settings, in one record: sdlSettingsStart begins afresh.
+struct SettingsState {
+    Presentation remembered;  // as read at the start
+    Presentation current;     // as the window is now
+    bool windowSeen = false;
+};
+
+SettingsState settings;
 
 bool samePresentation(const Presentation& a, const Presentation& b) {
     return a.fullscreen == b.fullscreen && a.aspect == b.aspect && a.scale == b.scale && a.width == b.width &&
@@ -38,32 +43,33 @@ void sdlSettingsStart(PlatformOptions* o) {
         char* own = SDL_GetPrefPath("", POKER_NAME);
         if (!own)
             tell(std::string("no folder of your own for the saves (") + SDL_GetError() +
-                 "): they stay in the current folder");
+                 "): they stay in the settings.current folder");
         else if (!useSaveFolder(own))
-            tell("the saves stay in the current folder");
+            tell("the saves stay in the settings.current folder");
         SDL_free(own);
     }
-    remembered = readSettings();
-    if (!(o->givenOptions & OptionFullscreen) && remembered.fullscreen >= 0) o->fullscreen = remembered.fullscreen != 0;
-    if (!(o->givenOptions & OptionAspect) && remembered.aspect >= 0) o->aspect = remembered.aspect != 0;
-    if (!(o->givenOptions & OptionScale) && remembered.scale >= 0) o->scale = remembered.scale;
+    settings = SettingsState{};
+    settings.remembered = readSettings();
+    if (!(o->givenOptions & OptionFullscreen) && settings.remembered.fullscreen >= 0) o->fullscreen = settings.remembered.fullscreen != 0;
+    if (!(o->givenOptions & OptionAspect) && settings.remembered.aspect >= 0) o->aspect = settings.remembered.aspect != 0;
+    if (!(o->givenOptions & OptionScale) && settings.remembered.scale >= 0) o->scale = settings.remembered.scale;
     const bool languageGiven = o->language >= 0;
-    if (!languageGiven && remembered.language >= 0) {
-        o->language = remembered.language;
+    if (!languageGiven && settings.remembered.language >= 0) {
+        o->language = settings.remembered.language;
         platformSetLanguage(o->language);
     }
-    current = remembered;
-    current.fullscreen = o->fullscreen ? 1 : 0;
-    current.aspect = o->aspect ? 1 : 0;
-    current.scale = o->scale;
+    settings.current = settings.remembered;
+    settings.current.fullscreen = o->fullscreen ? 1 : 0;
+    settings.current.aspect = o->aspect ? 1 : 0;
+    settings.current.scale = o->scale;
     // The command line's language is remembered as the others are; F2 chooses the next start's.
-    current.language = languageGiven ? o->language : remembered.language;
-    windowSeen = false;
+    settings.current.language = languageGiven ? o->language : settings.remembered.language;
+    settings.windowSeen = false;
 }
 
 void sdlSettingsWindowOpened(SDL_Window* window, const PlatformOptions& o) {
-    if (!window || (o.givenOptions & OptionScale) || remembered.width <= 0 || remembered.height <= 0) return;
-    int w = remembered.width, h = remembered.height;
+    if (!window || (o.givenOptions & OptionScale) || settings.remembered.width <= 0 || settings.remembered.height <= 0) return;
+    int w = settings.remembered.width, h = settings.remembered.height;
     SDL_Rect usable;
     const int display = SDL_GetWindowDisplayIndex(window);
     if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
@@ -81,36 +87,36 @@ void sdlSettingsWindowOpened(SDL_Window* window, const PlatformOptions& o) {
 
 void sdlSettingsNoteWindow(SDL_Window* window) {
     if (!window) return;
-    windowSeen = true;
+    settings.windowSeen = true;
     const Uint32 flags = SDL_GetWindowFlags(window);
-    current.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) ? 1 : 0;
+    settings.current.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) ? 1 : 0;
     // A maximised or minimised window keeps the size it had before.
-    if (current.fullscreen || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+    if (settings.current.fullscreen || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (w >= ScreenW && h >= ScreenH) {
-        current.width = w;
-        current.height = h;
+        settings.current.width = w;
+        settings.current.height = h;
     }
 }
 
-int sdlSettingsNextLanguage() { return current.language >= 0 ? current.language : LanguageGerman; }
+int sdlSettingsNextLanguage() { return settings.current.language >= 0 ? settings.current.language : LanguageGerman; }
 
 void sdlSettingsSwitchLanguage() {
-    current.language = sdlSettingsNextLanguage() == LanguageEnglish ? LanguageGerman : LanguageEnglish;
+    settings.current.language = sdlSettingsNextLanguage() == LanguageEnglish ? LanguageGerman : LanguageEnglish;
     // At once: the choice must outlive a run that ends without its window's goodbye.
-    if (writeSettings(current))
-        remembered.language = current.language;
+    if (writeSettings(settings.current))
+        settings.remembered.language = settings.current.language;
     else
-        tell(std::string("the language could not be remembered in ") + getSaveFolder() + "/" + SettingsFile);
+        tell(std::string("the language could not be settings.remembered in ") + getSaveFolder() + "/" + SettingsFile);
 }
 
 void sdlSettingsSave(SDL_Window* window) {
     if (!window) return;
     sdlSettingsNoteWindow(window);
-    if (!windowSeen || samePresentation(current, remembered)) return;
-    if (writeSettings(current))
-        remembered = current;
+    if (!settings.windowSeen || samePresentation(settings.current, settings.remembered)) return;
+    if (writeSettings(settings.current))
+        settings.remembered = settings.current;
     else
         tell(std::string("the window's settings could not be written to ") + getSaveFolder() + "/" + SettingsFile);
 }
