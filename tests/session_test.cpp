@@ -11,6 +11,7 @@
 
 #include "platform/services/base64.h"
 #include "platform/services/messages.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_queue.h"
 #include "platform/platform.h"
@@ -163,7 +164,7 @@ TEST(Session, ARecordingCutOffByAKillReplaysUpToItsLastEvent) {
 }
 
 TEST(Session, FileLinesCarryOnlySaveNamesRightAfterTheSeed) {
-    headlessReset();
+    platformReset();
     struct Case {
         const char* text;
         const char* where;
@@ -247,7 +248,7 @@ TEST(Session, ACarriedFileHoldsAtMost64KiBExactly) {
 }
 
 TEST(Session, ShotsAreWrittenOnlyInsideTheRunsFolder) {
-    headlessReset();
+    platformReset();
     const char* const refused[] = {"/tmp/x.png", "../x.png", "../../x.png", "a/../../x.png", "a/..", "..", "shots/",
                                    "x\x1b.png"};
     for (const char* path : refused) {
@@ -264,7 +265,7 @@ TEST(Session, ShotsAreWrittenOnlyInsideTheRunsFolder) {
 }
 
 TEST(Session, FilesAreWrittenBeforeTheStartButNeverOverAnotherFile) {
-    headlessReset();
+    platformReset();
     ScratchFolder scratch;
     ASSERT_TRUE(scratch.enter("poker_files"));
     std::string error;
@@ -285,7 +286,7 @@ TEST(Session, FilesAreWrittenBeforeTheStartButNeverOverAnotherFile) {
 }
 
 TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
-    headlessReset();
+    platformReset();
     ScratchFolder scratch;
     ASSERT_TRUE(scratch.enter("poker_keys"));
     ASSERT_TRUE(recordStart("keys.txt", nullptr));
@@ -335,7 +336,7 @@ TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
 }
 
 TEST(Session, EachWindowRunKeepsTheLastRecordingBeforeItAsThePreviousOne) {
-    headlessReset();
+    platformReset();
     ScratchFolder scratch;
     ASSERT_TRUE(scratch.enter("poker_last"));
     ASSERT_TRUE(recordSession());
@@ -364,7 +365,7 @@ TEST(Session, TheHeaderTellsTheReplayWithTheCommandThePlayerHas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        headlessReset();
+        platformReset();
         ScratchFolder scratch;
         ASSERT_TRUE(scratch.enter("poker_header"));
         setProgramName(c.program);
