@@ -464,7 +464,7 @@ bool dataFilesPresent() {
 }
 
 int runGame() {
-    if (!dataFilesPresent()) platformExit(1);
+    if (!dataFilesPresent()) fileDataMissing();
     runCareer(startUp());
     exitGame();
 }

@@ -75,10 +75,8 @@ int main(int argc, char** argv) {
                                 std::strcmp(a, "--data") == 0 || std::strcmp(a, "--save-dir") == 0 ||
                                 std::strcmp(a, "--record") == 0 || std::strcmp(a, "--trace") == 0 ||
                                 std::strcmp(a, "--replay") == 0 || std::strcmp(a, "--language") == 0;
-        if (wantsValue && i + 1 >= argc) {
-            tell(std::string(a) + " wants a value (--help lists the options)");
-            return 2;
-        }
+        if (wantsValue && i + 1 >= argc)
+            platformOptionError(a, (std::string(a) + " wants a value (--help lists the options)").c_str());
         if (std::strcmp(a, "--headless") == 0) {
             options.backend = BackendHeadless;
             options.script = argv[++i];
@@ -88,10 +86,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(a, "--scale") == 0) {
             char* end = nullptr;
             long scale = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || scale < 1 || scale > 16) {
-                tell("--scale wants a number from 1 to 16");
-                return 2;
-            }
+            if (!end || *end || scale < 1 || scale > 16)
+                platformOptionError((std::string(a) + " " + argv[i]).c_str(), "--scale wants a number from 1 to 16");
             options.scale = static_cast<int>(scale);
             options.givenOptions |= OptionScale;
         } else if (std::strcmp(a, "--aspect") == 0 || std::strcmp(a, "--no-aspect") == 0) {
@@ -107,10 +103,8 @@ int main(int argc, char** argv) {
             options.replay = argv[++i];
         } else if (std::strcmp(a, "--language") == 0) {
             options.language = languageOfWord(argv[++i]);
-            if (options.language < 0) {
-                tell("--language wants de (German) or en (English)");
-                return 2;
-            }
+            if (options.language < 0)
+                platformOptionError((std::string(a) + " " + argv[i]).c_str(), "--language wants de (German) or en (English)");
         } else if (std::strcmp(a, "--save-dir") == 0) {
             options.saveDir = argv[++i];
         } else if (std::strcmp(a, "--version") == 0) {
@@ -120,8 +114,7 @@ int main(int argc, char** argv) {
             printUsage(program);
             return 0;
         } else {
-            tell(std::string("unknown option ") + a + " (--help lists the options)");
-            return 2;
+            platformOptionError(a, (std::string("unknown option ") + a + " (--help lists the options)").c_str());
         }
     }
     // --data DIR first, then the program's own data folder: beside the program (installed or in its

@@ -1,9 +1,11 @@
 // Dispatch of the platform calls to the active backend, and what every backend shares: the cursor count, fast mode, the start and the end.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/os/os.h"
 #include "platform/services/console.h"
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
@@ -11,6 +13,7 @@
 #include "platform/live/live.h"
 #include "platform/services/record.h"
 #include "platform/services/replay.h"
+#include "platform/services/start_failure.h"
 #include "platform/headless/headless.h"
 #include "platform/services/random_feed.h"
 
@@ -60,6 +63,7 @@ void platformReset() {
     consoleClear();
     randomReset();
     messagesReset();
+    startFailureReset();
 }
 
 bool platformStart(const PlatformOptions& given) {
@@ -73,7 +77,12 @@ bool platformStart(const PlatformOptions& given) {
     if (replay && !options.saveDir && !(options.saveDir = replayFolder(options.replay))) std::exit(2);
     // main may already have set it, from this very string.
     if (options.dataDir && std::strcmp(options.dataDir, getDataFolder()) != 0) setDataFolder(options.dataDir);
-    if (options.saveDir && !useSaveFolder(options.saveDir)) return false;
+    // A headless run is a terminal's: its failures are told there only.
+    startFailureBoxes(options.backend != BackendHeadless);
+    if (options.saveDir && !useSaveFolder(options.saveDir)) {
+        startFailed(StartSaveFolder, osFullPath(options.saveDir), errno);
+        return false;
+    }
     // The command line's language; the window may take its remembered one, a script its own.
     platformSetLanguage(options.language >= 0 ? options.language : LanguageGerman);
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
@@ -88,6 +97,13 @@ bool platformStart(const PlatformOptions& given) {
     if (!dispatch.active->start(options)) return false;
     if (replay && !liveReplay(options.replay)) platformExit(2);
     return true;
+}
+
+void platformOptionError(const char* option, const char* message) {
+    tell(message);
+    startFailed(StartOption, option);
+    std::fflush(stdout);
+    std::exit(2);
 }
 
 void platformExit(int status) {

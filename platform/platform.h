@@ -68,6 +68,11 @@ using CareerCheck = bool (*)(const uint8_t* data, long len);
 void platformSetCareerCheck(CareerCheck check);
 CareerCheck platformCareerCheck();
 
+// main(): an option given wrongly (as it was given, with its value). Says the message on stderr
+// (and where no terminal shows stderr, a message box names the option) and ends the process
+// with status 2.
+[[noreturn]] void platformOptionError(const char* option, const char* message);
+
 // Called by main() on every way out: closes the window, ends the process with this status.
 [[noreturn]] void platformExit(int status);
 
@@ -194,6 +199,9 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
 // renamed over the target. Returns false (and leaves any old file as it was) on failure, with the
 // reason on stderr.
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count);
+// Why the last fileWriteAtomic that failed did, as the player is told it on the screen.
+enum FileFailure : int { FileFailureOther = 0, FileFailureDiskFull = 1, FileFailureNoPermission = 2, FileFailureReadOnly = 3 };
+int fileWriteFailure();
 // Directory search of the save folder for a DOS-style pattern such as "*.PGA" (case-blind),
 // ordinary files only; names of at most 20 characters, in name order (the same on every file
 // system, so that a replayed session sees the list it was recorded with). Returns the number stored.
@@ -210,6 +218,10 @@ int fileRemoveStaleSaveTemporaries();
 // file of at least minBytes, in the current folder or the data folder. Otherwise says on stderr
 // which file is missing, unreadable or too short and where it was looked for, and returns false.
 bool fileCheckData(const char* name, long minBytes);
+// runGame, after fileCheckData found files amiss: says it where the player looks (where no
+// terminal shows stderr, a message box naming the first of them and what to do) and ends the
+// process with status 1.
+[[noreturn]] void fileDataMissing();
 
 // ---------------------------------------------------------------------------------------------
 // Console: the text screen of the start-up messages and the farewell.

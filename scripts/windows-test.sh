@@ -155,6 +155,41 @@ export DISPLAY=$display
 sleep 1
 # A window manager as on a desktop: it gives the window the keyboard and closes it on Alt+F4.
 openbox >/dev/null 2>&1 &
+
+# Double-clicked inside the zip, Explorer unpacks the program alone: started so (no console, a
+# session of its own), it says in a message box that its files are missing and what to do, and
+# ends with status 1 once the box is closed; from a terminal the same ends at once, no box.
+start=$SECONDS
+mkdir -p "$work/alone"
+cp "$exe" "$work/alone/barpoker.exe"
+(ended=0; cd "$work/alone" && setsid -w "$wine" barpoker.exe </dev/null >out.txt 2>err.txt || ended=$?; echo $ended >status) &
+box=
+for _ in $(seq 1 120); do
+  box=$(xdotool search --name "^Bar Poker$" 2>/dev/null | head -n 1) || true
+  [ -n "$box" ] && break
+  sleep 0.5
+done
+if [ -z "$box" ]; then
+  fail "alone: no message box came up: $(cat "$work/alone/err.txt")"
+else
+  sleep 1
+  [ -f "$work/alone/status" ] && fail "alone: the program ended while its box was shown"
+  import -window root "$work/alone/box.png"
+  [ -z "${BOX_SHOTS:-}" ] || cp "$work/alone/box.png" "$BOX_SHOTS/box-windows-no-data.png"
+  for _ in $(seq 1 20); do
+    [ -f "$work/alone/status" ] && break
+    xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1 || true
+    sleep 0.5
+  done
+  [ "$(cat "$work/alone/status" 2>/dev/null)" = 1 ] ||
+    fail "alone: the program did not end with status 1 when its box was closed ($(cat "$work/alone/status" 2>/dev/null))"
+  grep -q "the data file C_Z88.FNT is missing" "$work/alone/err.txt" || fail "alone: $(cat "$work/alone/err.txt")"
+fi
+status=0
+(cd "$work/alone" && timeout 60 script -qec "$wine barpoker.exe 2>terminal.txt" /dev/null >/dev/null) || status=$?
+[ "$status" = 1 ] || fail "alone: from a terminal the program ended with status $status, not 1 at once"
+[ -z "$(xdotool search --name "^Bar Poker$" 2>/dev/null)" ] || fail "alone: from a terminal a box came up"
+echo "the program alone, its message box under Wine in $((SECONDS - start)) s"
 saves=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/barpoker
 rm -rf "$saves" "$work/window" && mkdir -p "$work/window"
 # Wine links the user's Pictures to the home folder: the shots of this prefix stay inside it.

@@ -39,15 +39,29 @@ pid_t startWindowGame(const ProgramFolder& at) {
 
 }  // namespace
 
-TEST(WindowStart, WithoutADisplayTheGameSaysSoInOneLineAndEnds) {
-    ProgramFolder at;
-    ASSERT_TRUE(at.make("poker-nodisplay"));
+TEST(WindowStart, WithoutADisplayTheGameNamesWhatFailedAndEnds) {
     // No X server, no Wayland, no driver asked for: SDL would fall back to its offscreen driver.
-    const int status = at.run("--save-dir saves", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-                                                      at.folder + "' ASAN_OPTIONS=detect_leaks=0");
-    EXPECT_EQ(status, 1) << at.err;
-    EXPECT_EQ(at.err, "poker: there is no display to open the window on; --headless SCRIPT plays without one\n");
-    EXPECT_FALSE(at.has("saves/last-session.txt"));
+    // What the video library says meanwhile (Wayland's complaint of a missing XDG_RUNTIME_DIR)
+    // comes after the game's own line, as what it is.
+    struct Case { const char* environment; const char* says; };
+    const Case cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=.",
+         "poker: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --headless "
+         "SCRIPT plays without one\n"},
+        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:99",
+         "poker: the display DISPLAY=:99 cannot be opened; --headless SCRIPT plays without one\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        ProgramFolder at;
+        ASSERT_TRUE(at.make("poker-nodisplay"));
+        const int status = at.run("--save-dir saves", std::string(c.environment) + " ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(status, 1) << at.err;
+        EXPECT_EQ(at.err.substr(0, std::string(c.says).size()), c.says);
+        for (const std::string& line : linesOf(at.err.substr(std::string(c.says).size())))
+            EXPECT_EQ(line.rfind("poker: the video library said: ", 0), 0u) << line;
+        EXPECT_FALSE(at.has("saves/last-session.txt"));
+    }
 }
 
 TEST(WindowStart, ASecondWindowGameOnTheSameSaveFolderSaysSoAndLeavesTheFirstAlone) {

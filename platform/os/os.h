@@ -58,6 +58,17 @@ uint32_t osTimeOfDayMs();
 // after every frame shown (POSIX: false).
 bool osUnderWine();
 
+// Whether a terminal shows what the program writes on stderr: started from one (POSIX: stdin or
+// stderr is a terminal; Windows: a console of its own or its parent's). Started from the
+// desktop's menu, or by a double-click on Windows, it is not.
+bool osHasTerminal();
+
+// What the program writes on stderr from osHoldStderr on is held back (POSIX; nothing on
+// Windows) and handed back by osReleaseStderr, so that a library's complaints can come after
+// the game's own line instead of before it.
+int osHoldStderr();
+std::string osReleaseStderr(int held);
+
 // Waits for one key on the console the program was started from; returns at once without one.
 void osConsoleWaitKey();
 

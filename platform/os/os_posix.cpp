@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 long osProcessId() { return static_cast<long>(getpid()); }
@@ -112,6 +113,34 @@ uint32_t osTimeOfDayMs() {
     if (!osLocalTime(ts.tv_sec, &local)) return 0;
     return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
                                  ts.tv_nsec / 1000000);
+}
+
+bool osHasTerminal() { return isatty(STDIN_FILENO) || isatty(STDERR_FILENO); }
+
+int osHoldStderr() {
+    std::fflush(stderr);
+    FILE* held = std::tmpfile();
+    const int saved = held ? dup(STDERR_FILENO) : -1;
+    if (saved < 0 || dup2(fileno(held), STDERR_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (held) std::fclose(held);
+        return -1;
+    }
+    std::fclose(held);  // the file lives on as stderr until it is let go
+    return saved;
+}
+
+std::string osReleaseStderr(int saved) {
+    if (saved < 0) return "";
+    std::fflush(stderr);
+    std::string said;
+    char buf[1024];
+    ssize_t n;
+    if (lseek(STDERR_FILENO, 0, SEEK_SET) == 0)
+        while ((n = read(STDERR_FILENO, buf, sizeof buf)) > 0 && said.size() < 65536) said.append(buf, static_cast<size_t>(n));
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    return said;
 }
 
 void osConsoleWaitKey() {

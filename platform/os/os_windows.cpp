@@ -231,6 +231,15 @@ uint32_t osTimeOfDayMs() {
     return static_cast<uint32_t>(((now.wHour * 60 + now.wMinute) * 60 + now.wSecond) * 1000 + now.wMilliseconds);
 }
 
+bool osHasTerminal() {
+    DWORD mode = 0;
+    return GetConsoleWindow() != nullptr || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) ||
+           GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
+}
+
+int osHoldStderr() { return -1; }
+std::string osReleaseStderr(int) { return ""; }
+
 void osConsoleWaitKey() {
     DWORD mode = 0;
     if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;

@@ -20,6 +20,7 @@
 #include "platform/services/paths.h"
 #include "platform/services/record.h"
 #include "platform/services/settings.h"
+#include "platform/services/start_failure.h"
 
 namespace {
 // A folder search looks at this many matching names at most.
@@ -43,6 +44,12 @@ struct FilesState {
     intptr_t lockHandle = 0;
     bool locked = false;
     std::string lockedFolder;
+    // errno of the last write that failed.
+    int lastWriteWhy = 0;
+    // The data files amiss at the start: how many, and the first one (its reason; 0 missing).
+    int dataAmiss = 0;
+    std::string firstAmiss;
+    int firstAmissWhy = 0;
 };
 
 FilesState files;
@@ -176,6 +183,31 @@ long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffe
     return got;
 }
 
+namespace {
+// A data file amiss at the start: noted for the message box, the check's answer false.
+bool amiss(const char* name, int why) {
+    if (files.dataAmiss++ == 0) {
+        files.firstAmiss = name;
+        files.firstAmissWhy = why;
+    }
+    return false;
+}
+}  // namespace
+
+int fileWriteFailure() {
+    switch (files.lastWriteWhy) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return FileFailureDiskFull;
+    case EACCES:
+    case EPERM: return FileFailureNoPermission;
+    case EROFS: return FileFailureReadOnly;
+    default: return FileFailureOther;
+    }
+}
+
 bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     const std::string target = inSaveFolder(name);
     std::string tmp = target + ".tmp" + std::to_string(osProcessId());
@@ -197,6 +229,7 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
         if (!ok) std::remove(tmp.c_str());
     }
     if (!ok) tell("cannot write " + target + ": " + std::strerror(why));
+    if (!ok) files.lastWriteWhy = why;
     if (ok) platformFileWritten(name);
     if (ok) recordFileWritten(name);
     return ok;
@@ -273,15 +306,16 @@ bool fileCheckData(const char* name, long minBytes) {
         for (const std::string& folder : files.dataFolders) where += folder + ", ";
         tell(std::string("the data file ") + name + " is missing (looked for in " + where + "the current folder " + here +
              (files.language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
-        return false;
+        return amiss(name, 0);
     }
     // The check reads the file whole and keeps it: the game's loads take it from memory.
     bool readable = keptDataFile(name) != nullptr;
     if (!readable) {
         FILE* f = std::fopen(path.c_str(), "rb");
         if (!f) {
-            tell("the data file " + path + " cannot be read: " + std::strerror(errno));
-            return false;
+            const int why = errno ? errno : EIO;
+            tell("the data file " + path + " cannot be read: " + std::strerror(why));
+            return amiss(name, why);
         }
         uint8_t probe[1];
         readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
@@ -289,18 +323,23 @@ bool fileCheckData(const char* name, long minBytes) {
     }
     if (!readable) {
         tell("the data file " + path + " cannot be read");
-        return false;
+        return amiss(name, EIO);
     }
     if (st.st_size == 0) {
         tell("the data file " + path + " is empty");
-        return false;
+        return amiss(name, EIO);
     }
     if (st.st_size < minBytes) {
         tell("the data file " + path + " is damaged: " + std::to_string(static_cast<long>(st.st_size)) +
              " bytes, at least " + std::to_string(minBytes) + " expected");
-        return false;
+        return amiss(name, EIO);
     }
     return true;
+}
+
+void fileDataMissing() {
+    startFailed(StartNoData, files.firstAmiss, files.firstAmissWhy, files.dataAmiss > 0 ? files.dataAmiss - 1 : 0);
+    platformExit(1);
 }
 
 int lockSaveFolder() {

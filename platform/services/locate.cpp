@@ -39,12 +39,16 @@ bool useSaveFolder(const char* folder) {
     if (!folder || !*folder) folder = ".";
     const std::string path = folder;
     errno = 0;
+    // errno says why when it fails (ENOTDIR: something else stands there).
     if (!osMakeFolders(folder) && !isFolder(path)) {
-        tell(std::string("the save folder ") + folder + " cannot be made: " + std::strerror(errno));
+        const int why = errno ? errno : EIO;
+        tell(std::string("the save folder ") + folder + " cannot be made: " + std::strerror(why));
+        errno = why;
         return false;
     }
     if (!isFolder(path)) {
         tell(std::string("the save folder ") + folder + " is not a folder");
+        errno = ENOTDIR;
         return false;
     }
     setSaveFolder(folder);

@@ -30,7 +30,8 @@ const char* getSaveFolder();
 // data folder given (the first that exists; the last one when none does).
 std::string locateDataFolder(const char* buildDataFolder);
 // Makes the folder (and its parents) when it is missing and chooses it as the save folder.
-// False, with a message on stderr, when it cannot be made or is no folder.
+// False, with a message on stderr and errno saying why (ENOTDIR: no folder), when it cannot be
+// made or is no folder.
 bool useSaveFolder(const char* folder);
 
 // The lock file of a save folder a window game holds (the game's name and ".lock").

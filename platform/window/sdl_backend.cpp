@@ -18,6 +18,7 @@
 #include "platform/services/png.h"
 #include "platform/services/record.h"
 #include "platform/services/replay.h"
+#include "platform/services/start_failure.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
 
@@ -387,23 +388,53 @@ bool displayMissing() {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// The displays the environment names (DISPLAY=:0, WAYLAND_DISPLAY=wayland-0); empty when none.
+std::string displaysAsked() {
+    std::string asked;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(name);
+        if (!value || !*value) continue;
+        asked += (asked.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    }
+    return asked;
+}
+
+// No window can be shown: said with what failed, then what the video library itself said
+// meanwhile (a missing XDG_RUNTIME_DIR of Wayland's is no cause of a missing X display).
+void tellNoDisplay(const char* libraryError, const std::string& librarySaid) {
+    const std::string asked = displaysAsked();
+    std::string line = asked.empty() ? "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+                                     : "the display " + asked + " cannot be opened";
+    if (libraryError && *libraryError) line += std::string(" (") + libraryError + ")";
+    tell(line + "; --headless SCRIPT plays without one");
+    for (size_t at = 0; at < librarySaid.size();) {
+        size_t end = librarySaid.find('\n', at);
+        if (end == std::string::npos) end = librarySaid.size();
+        if (end > at) tell("the video library said: " + librarySaid.substr(at, end - at));
+        at = end + 1;
+    }
+    startFailed(StartNoDisplay, asked);
+}
+
 bool sdlStart(const PlatformOptions& o) {
     win = WindowState{};
     signalled = 0;
     win.options = o;
-    static const char NoDisplay[] = "there is no display to open the window on; --headless SCRIPT plays without one";
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        tell(std::string(NoDisplay) + " (" + SDL_GetError() + ")");
+    // The save folder and the remembered settings first: a failure is told in the game's language.
+    sdlSettingsStart(&win.options);
+    // What the video library says while it looks for a display comes after the game's own line.
+    const int held = osHoldStderr();
+    const bool up = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0;
+    const std::string error = up ? "" : SDL_GetError();
+    const std::string said = osReleaseStderr(held);
+    if (!up || displayMissing()) {
+        tellNoDisplay(error.c_str(), said);
+        if (up) SDL_Quit();
         return false;
     }
-    if (displayMissing()) {
-        tell(NoDisplay);
-        SDL_Quit();
-        return false;
-    }
+    if (!said.empty()) std::fputs(said.c_str(), stderr);
     win.videoUp = true;
     catchEndSignals();
-    sdlSettingsStart(&win.options);
     // One window game per save folder: a second one would take the first's recording and saves.
     if (lockSaveFolder() == 0) {
         sdlRefuseSecondGame(getSaveFolder(), win.options.scale, win.options.aspect);
@@ -497,7 +528,9 @@ void openWindow() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     win.window = SDL_CreateWindow("Bar Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenW * n, shownH * n, flags);
     if (!win.window) {
-        tell(std::string("the window cannot be opened: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
+        tell("the window cannot be opened: " + why);
+        startFailed(StartNoWindow, why);
         platformExit(1);
     }
     SDL_SetWindowMinimumSize(win.window, ScreenW, shownH);
@@ -509,7 +542,9 @@ void openWindow() {
         win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenW, ScreenH);
     preferSurface();
     if (!win.surfaceMode && (!win.renderer || !win.texture)) {
-        tell(std::string("the window cannot be drawn: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
+        tell("the window cannot be drawn: " + why);
+        startFailed(StartNoWindow, why);
         platformExit(1);
     }
     if (win.texture) SDL_SetTextureScaleMode(win.texture, SDL_ScaleModeNearest);
@@ -543,9 +578,20 @@ void sdlConsoleWaitKey() {
 const PlatformBackend SdlBackend =
     liveBackend(sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlCursorShown, sdlConsoleWaitKey);
 
+// A failed start told in SDL's own message box, which needs no window of the game's. Not where
+// SDL_VIDEODRIVER asks for a driver that shows nothing: nobody would close the box.
+bool showMessageBox(const char* title, const char* text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, win.window) == 0;
+}
+
 }  // namespace
 
-void sdlBackendInstall() { platformRegisterWindow(&SdlBackend); }
+void sdlBackendInstall() {
+    platformRegisterWindow(&SdlBackend);
+    platformOnMessageBox(showMessageBox);
+}
 
 void sdlSetWindowIcon(SDL_Window* window) {
     static uint8_t pixels[WindowIconSize * WindowIconSize * 4];
