@@ -119,6 +119,8 @@ const GlyphRows Glyphs[] = {
     // A full block and a middle dot for frames and lists.
     {0xDB, {"#####", "#####", "#####", "#####", "#####", "#####", "#####", "#####"}},
     {0xFA, {"     ", "     ", "     ", "  #  "}},
+    // A small open square: the window's stand-in for a letter of a path the font lacks.
+    {0xFE, {"     ", "#####", "#   #", "#   #", "#   #", "#   #", "#####"}},
 };
 
 // Lower-case letters with two dots: the plain letter with the dots in its top row.

@@ -247,6 +247,9 @@ else
   else
     [ "$(identify -format %wx%h "$shot")" = 320x200 ] || fail "window: the F12 shot $shot is no 320 x 200 picture"
   fi
+  # Its line on stderr names the file as Windows writes it: backslashes only.
+  grep -qE '^barpoker\.exe: screenshot C:\\[^/]*\\Bar Poker\\poker-0001\.png.?$' "$work/window/err.txt" ||
+    fail "window: the screenshot's line: $(grep screenshot "$work/window/err.txt")"
   # Its recording, replayed by the native program: the same screen at every input and at the end.
   mkdir -p "$work/window/replayed" "$work/window/lobby"
   cp "$saves/last-session.txt" "$work/window/replayed/recording.txt"

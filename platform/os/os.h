@@ -40,6 +40,10 @@ std::string osProgramFolder();
 // A path made absolute (the path itself when that fails), and the player's home folder.
 std::string osFullPath(const char* path);
 std::string osHomeFolder();
+// A path as the player's system writes it, for the player to read: absolute, in the system's
+// separators; on POSIX the home folder as "~", on Windows the player's roaming folder as
+// "%APPDATA%" (no "~": Windows players know the variable and type it into Explorer).
+std::string osShownPath(const char* path);
 // The folder for the player's pictures as the system itself names it (Windows: the known folder
 // Pictures, for example C:\Users\NAME\Pictures); empty where the system names none (on POSIX
 // the desktop's own settings tell it).

@@ -91,6 +91,14 @@ std::string osHomeFolder() {
     return home ? home : "";
 }
 
+std::string osShownPath(const char* path) {
+    std::string full = osFullPath(path);
+    const std::string home = osHomeFolder();
+    const size_t n = home.size();
+    if (n > 1 && full.compare(0, n, home) == 0 && (full.size() == n || full[n] == '/')) full = "~" + full.substr(n);
+    return full;
+}
+
 std::string osPicturesFolder() { return ""; }
 
 std::string osMakeTempFolder(const char* prefix) {

@@ -195,6 +195,22 @@ std::string osHomeFolder() {
     return home ? utf8(home) : std::string();
 }
 
+std::string osShownPath(const char* path) {
+    std::string full = osFullPath(path);
+    for (char& c : full)
+        if (c == '/') c = '\\';
+    const wchar_t* roaming = _wgetenv(L"APPDATA");
+    std::string appData = roaming ? utf8(roaming) : std::string();
+    while (appData.size() > 3 && osIsSeparator(appData.back())) appData.pop_back();
+    const size_t n = appData.size();
+    // Windows compares names without case.
+    if (n > 0 && full.size() >= n && CompareStringOrdinal(wide(full.substr(0, n).c_str()).c_str(), -1,
+                                                          wide(appData.c_str()).c_str(), -1, TRUE) == CSTR_EQUAL &&
+        (full.size() == n || full[n] == '\\'))
+        full = "%APPDATA%" + full.substr(n);
+    return full;
+}
+
 std::string osPicturesFolder() {
     wchar_t* path = nullptr;
     std::string folder;

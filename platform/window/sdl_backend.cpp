@@ -161,7 +161,7 @@ void screenshot() {
         tell("the screenshot could not be written: the folder " + folder + " cannot be made: " + std::strerror(errno));
         return;
     }
-    const std::string name = pngFreeName((folder + "/poker").c_str());
+    const std::string name = pngFreeName((folder + osSeparator() + "poker").c_str());
     if (name.empty() || !pngWriteIndexed(name.c_str(), liveScreen(), ScreenW, ScreenH, livePalette()))
         tell("the screenshot could not be written into " + folder);
     else
@@ -613,7 +613,7 @@ std::string sdlShotFolder() {
     if (pictures.empty()) pictures = sdlUserDirsPictures();
     const std::string home = osHomeFolder();
     if (pictures.empty()) pictures = (home.empty() ? std::string(".") : home) + "/Pictures";
-    return pictures + "/" + ShotFolderName;
+    return pictures + osSeparator() + ShotFolderName;
 }
 
 std::string sdlUserDirsPictures() {

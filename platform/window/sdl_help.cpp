@@ -13,39 +13,12 @@
 
 namespace {
 
-// Ink of the card's lettering, drawn by the game's font into a buffer of these values.
-enum Ink : uint8_t { InkNone = 0, InkText = 1, InkKey = 2, InkShadow = 3 };
 constexpr uint32_t TextColour = 0xFFFFFFFFu;
 constexpr uint32_t KeyColour = 0xFFF0C850u;   // the gold of the bar signs
 constexpr uint32_t FrameColour = 0xFFB08A30u;
 constexpr int KeyX = 14, TextX = 104, PathX = 20, Top = 12, LineH = 11;
 constexpr int KeyLineH = 10;  // the rows of keys stand closer: the card holds a row more
-constexpr int MaxPathChars = (ScreenW - PathX - 8) / 6;
-
-// A folder as the player would type it: absolute, the home folder as "~".
-std::string shownFolder(const char* folder) {
-    std::string path = osFullPath(folder);
-    const std::string home = osHomeFolder();
-    if (!home.empty() && path.compare(0, home.size(), home) == 0 &&
-        (path.size() == home.size() || osIsSeparator(path[home.size()])))
-        path = "~" + path.substr(home.size());
-    return path;
-}
-
-// A long path in at most two pieces that fit the card, broken after a slash where it can be.
-std::vector<std::string> pathLines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::string rest = path;
-    while (static_cast<int>(rest.size()) > MaxPathChars && lines.empty()) {
-        size_t cut = rest.find_last_of("/\\", MaxPathChars - 1);
-        cut = cut == std::string::npos || cut == 0 ? MaxPathChars : cut + 1;
-        lines.push_back(rest.substr(0, cut));
-        rest = rest.substr(cut);
-    }
-    if (static_cast<int>(rest.size()) > MaxPathChars) rest = rest.substr(0, MaxPathChars - 3) + "...";
-    lines.push_back(rest);
-    return lines;
-}
+constexpr int MaxPathLetters = (ScreenW - PathX - 8) / SdlLetterW;
 
 // The players' guide beside the game's data: installed in share/doc/barpoker (the data in
 // share/games/barpoker as a Debian game has it, or in share/barpoker), in guide/ beside a built
@@ -57,21 +30,20 @@ std::string guideFile() {
     for (const char* language : {languageWord(platformLanguage()), "de"})
         for (const char* folder : {"/../../doc/barpoker/guide.", "/../doc/barpoker/guide.", "/../guide/guide."}) {
             const std::string path = data + folder + language + ".html";
-            if (osIsPlainFile(path.c_str())) return shownFolder(path.c_str());
+            if (osIsPlainFile(path.c_str())) return sdlShownFolder(path.c_str());
         }
     return "";
 }
 
-void letter(uint8_t* ink, const char* text, int x, int y, Ink colour) {
-    const TextPainter paint = platformTextPainter();
-    if (!paint) return;
-    paint(ink, text, x + 1, y + 1, InkShadow, -1);
-    paint(ink, text, x, y, colour, -1);
-}
+void letter(uint8_t* ink, const char* text, int x, int y, uint8_t colour) { sdlLetter(ink, text, x, y, colour); }
 
-void centred(uint8_t* ink, const char* text, int y, Ink colour) {
-    const int x = (ScreenW - 6 * static_cast<int>(std::strlen(text))) / 2;
-    letter(ink, text, x < 0 ? 0 : x, y, colour);
+// A folder in lines under the line that names it; the y below them.
+int letterPath(uint8_t* ink, const std::string& letters, int y) {
+    for (const std::string& line : sdlBrokenPath(letters, MaxPathLetters)) {
+        letter(ink, line.c_str(), PathX, y, SdlInkText);
+        y += LineH;
+    }
+    return y;
 }
 
 // The card's lines in German and English side by side (code page 437: 0x84 a umlaut, 0x81 u
@@ -109,7 +81,7 @@ const char* cardText(int line) {
 
 void drawCardText(uint8_t* ink, int nextLanguage) {
     int y = Top;
-    centred(ink, cardText(CardTitle), y, InkKey);
+    letter(ink, cardText(CardTitle), -1, y, SdlInkKey);
     y += LineH + 2;
     const char* const keys[][2] = {
         {cardText(CardLeftKey), cardText(CardLeft)},
@@ -121,38 +93,26 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
         {"F12", cardText(CardShot)},
     };
     for (const auto& k : keys) {
-        letter(ink, k[0], KeyX, y, InkKey);
-        letter(ink, k[1], TextX, y, InkText);
+        letter(ink, k[0], KeyX, y, SdlInkKey);
+        letter(ink, k[1], TextX, y, SdlInkText);
         y += KeyLineH;
     }
-    for (const std::string& line : pathLines(shownFolder(sdlShotFolder().c_str()))) {
-        letter(ink, line.c_str(), PathX, y, InkText);
-        y += LineH;
-    }
+    y = letterPath(ink, sdlShownFolder(sdlShotFolder().c_str()), y);
     y += 4;
-    letter(ink, cardText(CardKept1), KeyX, y, InkText);
+    letter(ink, cardText(CardKept1), KeyX, y, SdlInkText);
     y += LineH;
-    letter(ink, cardText(CardKept2), KeyX, y, InkText);
-    y += LineH;
-    for (const std::string& line : pathLines(shownFolder(getSaveFolder()))) {
-        letter(ink, line.c_str(), PathX, y, InkText);
-        y += LineH;
-    }
+    letter(ink, cardText(CardKept2), KeyX, y, SdlInkText);
+    y = letterPath(ink, sdlShownFolder(getSaveFolder()), y + LineH);
     const std::string guide = guideFile();
     if (!guide.empty()) {
+        // On the line of its name where it fits, else in lines under it.
         y += 4;
-        letter(ink, cardText(CardGuide), KeyX, y, InkKey);
-        const int guideX = KeyX + 6 * 10;
-        if (static_cast<int>(guide.size()) * 6 <= ScreenW - 8 - guideX) {
-            letter(ink, guide.c_str(), guideX, y, InkText);
-        } else {
-            for (const std::string& line : pathLines(guide)) {
-                y += LineH;
-                letter(ink, line.c_str(), PathX, y, InkText);
-            }
-        }
+        letter(ink, cardText(CardGuide), KeyX, y, SdlInkKey);
+        const int guideX = KeyX + SdlLetterW * 10;
+        if (static_cast<int>(guide.size()) * SdlLetterW <= ScreenW - 8 - guideX) letter(ink, guide.c_str(), guideX, y, SdlInkText);
+        else letterPath(ink, guide, y + LineH);
     }
-    centred(ink, cardText(CardClose), ScreenH - 8 - LineH, InkKey);
+    letter(ink, cardText(CardClose), -1, ScreenH - 8 - LineH, SdlInkKey);
 }
 
 void show(const SdlHelpView& v, const uint32_t* card) {
@@ -180,7 +140,7 @@ bool isModifier(SDL_Keycode k) {
 
 void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out) {
     static uint8_t ink[ScreenW * ScreenH];
-    std::memset(ink, InkNone, sizeof ink);
+    std::memset(ink, SdlInkNone, sizeof ink);
     drawCardText(ink, sdlSettingsNextLanguage());
     for (int y = 0; y < ScreenH; ++y) {
         for (int x = 0; x < ScreenW; ++x) {
@@ -188,9 +148,9 @@ void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* ou
             uint32_t c = (colours[screen[i]] >> 2) & 0x3F3F3Fu;  // the screen at a quarter of its light
             if (x == 4 || x == ScreenW - 5 || y == 4 || y == ScreenH - 5)
                 if (x >= 4 && x <= ScreenW - 5 && y >= 4 && y <= ScreenH - 5) c = FrameColour;
-            if (ink[i] == InkText) c = TextColour;
-            else if (ink[i] == InkKey) c = KeyColour;
-            else if (ink[i] == InkShadow) c = 0;
+            if (ink[i] == SdlInkText) c = TextColour;
+            else if (ink[i] == SdlInkKey) c = KeyColour;
+            else if (ink[i] == SdlInkShadow) c = 0;
             out[i] = 0xFF000000u | c;
         }
     }

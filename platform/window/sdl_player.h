@@ -1,6 +1,8 @@
 // The window's player-facing extras: the player's own save folder, the remembered window, the help card (F1).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,6 +24,21 @@ void sdlSettingsSave(SDL_Window* window);
 // F2: the language of the next start, and switching it (remembered in the settings at once).
 int sdlSettingsNextLanguage();
 void sdlSettingsSwitchLanguage();
+
+// The window's own lettering (the help card, the second game's note, the screenshot's sign): the
+// game's font (platformTextPainter) into a 320x200 buffer of ink values.
+enum SdlInk : uint8_t { SdlInkNone = 0, SdlInkText = 1, SdlInkKey = 2, SdlInkShadow = 3 };
+constexpr int SdlLetterW = 6, SdlLetterH = 8;  // a letter's cell
+// UTF-8 text as the font's letters (code page 437, one byte a letter): every letter the font
+// draws (the umlauts and the sharp s among them), a stand-in (a small square) for the others.
+std::string sdlFontLetters(const std::string& utf8);
+// A folder or file as the system writes it (osShownPath), in the font's letters.
+std::string sdlShownFolder(const char* path);
+// A long path in at most two lines of at most `width` letters, broken after a separator where
+// one is; what is left after the second is cut with "...".
+std::vector<std::string> sdlBrokenPath(const std::string& letters, int width);
+// Letters with their shadow one pixel right and down, from x (x < 0: centred on the screen).
+void sdlLetter(uint8_t* ink, const std::string& letters, int x, int y, uint8_t colour);
 
 // What the help card is drawn over and into.
 struct SdlHelpView {

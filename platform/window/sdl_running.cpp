@@ -18,26 +18,15 @@ constexpr Uint32 ShownMs = 3000;
 constexpr int CharW = 6, LineH = 11;
 constexpr uint32_t Colours[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFF0C850u, 0xFF000000u};  // ground, text, gold, shadow
 
-// The folder as the player would type it: absolute, the home folder as "~", the end of a long
-// one kept.
+// The folder as the system writes it, the end of a long one kept.
 std::string shownFolder(const char* folder) {
-    std::string path = osFullPath(folder);
-    const std::string home = osHomeFolder();
-    const size_t n = home.size();
-    if (n > 0 && path.compare(0, n, home) == 0 && (path.size() == n || osIsSeparator(path[n]))) path = "~" + path.substr(n);
+    std::string path = sdlShownFolder(folder);
     const size_t fits = ScreenW / CharW - 2;
     if (path.size() > fits) path = "..." + path.substr(path.size() - (fits - 3));
     return path;
 }
 
-void centred(uint8_t* ink, const std::string& text, int y, int colour) {
-    const TextPainter paint = platformTextPainter();
-    if (!paint) return;
-    int x = (ScreenW - CharW * static_cast<int>(text.size())) / 2;
-    if (x < 0) x = 0;
-    paint(ink, text.c_str(), x + 1, y + 1, 3, -1);
-    paint(ink, text.c_str(), x, y, colour, -1);
-}
+void centred(uint8_t* ink, const std::string& text, int y, int colour) { sdlLetter(ink, text, -1, y, static_cast<uint8_t>(colour)); }
 
 }  // namespace
 
