@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
+#include "platform/services/png.h"
 #include "platform/platform.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
@@ -353,6 +356,94 @@ TEST_F(WindowPlayer, ScreenshotsGoIntoThePicturesFolderOfTheDesktop) {
     std::remove((scratch.folder + "/config/user-dirs.dirs").c_str());
     rmdir((scratch.folder + "/config").c_str());
     if (keepHome) setenv("HOME", home.c_str(), 1);
+}
+
+namespace {
+// What the window shows: its own surface (the dummy driver draws into it), whole.
+std::vector<uint32_t> shownPixels(SDL_Window* w) {
+    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!s || s->format->BytesPerPixel != 4) return {};
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+}  // namespace
+
+// F12 writes the shot and shows a sign over the picture for about two seconds, naming the file
+// (or why there is none) in the run's language; the game's screen never holds it.
+TEST_F(WindowPlayer, AScreenshotShowsASignForAWhileThatIsNoPartOfTheScreen) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    setenv("XDG_PICTURES_DIR", (scratch.folder + "/pictures").c_str(), 1);
+    ASSERT_TRUE(start());
+    uint8_t before[ScreenW * ScreenH];
+    std::memcpy(before, screenPage, sizeof before);
+    keyWaiting();
+    const std::vector<uint32_t> plain = shownPixels(window());
+    ASSERT_FALSE(plain.empty());
+    testing::internal::CaptureStderr();
+    pushKey(SDLK_F12);
+    EXPECT_FALSE(keyWaiting());  // F12 is no key of the game's
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "poker: screenshot " + scratch.folder + "/pictures/Bar Poker/poker-0001.png\n");
+    const std::vector<uint32_t> withSign = shownPixels(window());
+    EXPECT_NE(withSign, plain);
+    EXPECT_EQ(std::memcmp(before, screenPage, sizeof before), 0);
+    // Still there a second later, gone after two, while the game only waits.
+    for (int i = 0; i < 10; ++i) clockSleep(100);
+    EXPECT_EQ(shownPixels(window()), withSign);
+    for (int i = 0; i < 12; ++i) clockSleep(100);
+    EXPECT_EQ(shownPixels(window()), plain);
+    // The shot is the screen alone.
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngReadRgb((scratch.folder + "/pictures/Bar Poker/poker-0001.png").c_str(), &rgb, &w, &h));
+    EXPECT_EQ(w * h, ScreenW * ScreenH);
+    std::system(("rm -rf '" + scratch.folder + "/pictures'").c_str());
+    unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST_F(WindowPlayer, TheScreenshotsSignNamesTheFileOrWhyThereIsNone) {
+    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+    platformSetTextPainter(drawTextInto);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    static uint8_t page[ScreenW * ScreenH];
+    static uint32_t shown[4][ScreenW * ScreenH];
+    const std::string file = scratch.folder + "/Bilder/Bar Poker/poker-0001.png";
+    platformSetLanguage(LanguageGerman);
+    const SdlShotSign saved = sdlShotSign(file, true, 0);
+    EXPECT_EQ(saved.heading, "Bildschirmfoto gespeichert");
+    EXPECT_NE(saved.detail.find("Bar Poker/poker-0001.png"), std::string::npos) << saved.detail;
+    const SdlShotSign full = sdlShotSign(scratch.folder + "/Bilder/Bar Poker", false, ENOSPC);
+    EXPECT_EQ(full.heading, "Kein Bildschirmfoto: der Datentr\x84ger ist voll");
+    platformSetLanguage(LanguageEnglish);
+    const SdlShotSign readOnly = sdlShotSign(scratch.folder + "/Bilder/Bar Poker", false, EROFS);
+    EXPECT_EQ(readOnly.heading, "No screenshot: read-only");
+    const SdlShotSign english = sdlShotSign(file, true, 0);
+    EXPECT_EQ(english.heading, "Screenshot saved");
+    platformSetLanguage(LanguageGerman);
+    // A long path keeps its end, the file's name.
+    const SdlShotSign deep = sdlShotSign("/" + std::string(80, 'x') + "/poker-0002.png", true, 0);
+    EXPECT_LE(deep.detail.size(), 50u);
+    EXPECT_EQ(deep.detail.substr(deep.detail.size() - 14), "poker-0002.png");
+    // Over the bottom of the picture only, in the game's letters.
+    const SdlShotSign* signs[] = {&saved, &full, &readOnly, &english};
+    for (int k = 0; k < 4; ++k) sdlShotSignCompose(page, colours, *signs[k], shown[k]);
+    for (int k = 0; k < 4; ++k) {
+        int above = 0, lettered = 0;
+        for (int i = 0; i < ScreenW * ScreenH; ++i) {
+            if (i / ScreenW < ScreenH - 36) above += shown[k][i] != colours[0];
+            lettered += shown[k][i] == 0xFFFFFFFFu || shown[k][i] == 0xFFF0C850u;
+        }
+        EXPECT_EQ(above, 0);
+        EXPECT_GT(lettered, 150);
+    }
+    EXPECT_NE(std::memcmp(shown[0], shown[1], sizeof shown[0]), 0);
+    EXPECT_NE(std::memcmp(shown[0], shown[3], sizeof shown[0]), 0);
 }
 
 TEST_F(WindowPlayer, TheWindowsIconIsTheGamesPictureOnAClearGround) {

@@ -25,11 +25,21 @@ bool writeImageSafely(const char* path, png_image* image, const void* pixels, in
         if (!f && errno != EEXIST) return false;
     }
     if (!f) return false;
-    bool ok = png_image_write_to_stdio(image, f, 0, pixels, rowStride, colours) != 0;
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = osReplaceFile(tmp.c_str(), path);
-    if (!ok) std::remove(tmp.c_str());
+    // The first step that fails gives the reason in errno.
+    int why = 0;
+    auto step = [&why](bool done) {
+        if (!done && why == 0) why = errno ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = step(png_image_write_to_stdio(image, f, 0, pixels, rowStride, colours) != 0);
+    ok = step(std::fflush(f) == 0) && ok;
+    ok = step(std::fclose(f) == 0) && ok;
+    if (ok) ok = step(osReplaceFile(tmp.c_str(), path));
+    if (!ok) {
+        std::remove(tmp.c_str());
+        errno = why;
+    }
     return ok;
 }
 

@@ -8,7 +8,8 @@
 inline uint8_t paletteComponent8(uint8_t v6) { return static_cast<uint8_t>((v6 & 63) * 255 / 63); }
 
 // Writes width x height palette indices as an indexed PNG in the colours of palette6
-// (256 entries of 6-bit red, green, blue). False when the file cannot be written.
+// (256 entries of 6-bit red, green, blue). False, with errno saying why, when the file cannot be
+// written.
 bool pngWriteIndexed(const char* path, const uint8_t* pixels, int width, int height, const uint8_t* palette6);
 // Writes 8-bit red, green, blue pixels, row by row.
 bool pngWriteRgb(const char* path, const uint8_t* rgb, int width, int height);

@@ -36,6 +36,10 @@ bool sdlPresentSurface(SDL_Window* window, const uint8_t* page, const uint8_t* b
                        const SDL_Rect* viewport);
 // The same for a whole 320x200 picture of ARGB pixels (the help card over the screen).
 bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SDL_Rect* viewport);
+// A whole 320x200 picture of ARGB pixels in the viewport, black around it: through the renderer
+// and its texture, or without them into the window's own surface.
+bool sdlPresentArgb(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, const uint32_t* picture,
+                    const SDL_Rect* viewport);
 // Whether a window manager looks after the window (always yes but on a bare X server).
 bool sdlWindowManagerRuns(SDL_Window* window);
 // The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.

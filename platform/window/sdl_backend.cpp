@@ -51,6 +51,9 @@ struct WindowState {
     // two it was is known only then: the key waits for the next event.
     int keypadPending = 0;
     bool quitRequested = false;
+    // F12's sign over the picture, and when it goes (0: none shown).
+    SdlShotSign sign;
+    uint64_t signUntilUs = 0;
 };
 
 WindowState win;
@@ -145,27 +148,54 @@ void resetTexture() {
     layout();
 }
 
+uint64_t nowUs();
+
 bool present(const uint8_t* screen, const uint8_t* before, bool) {
     win.needRedraw = false;
     if (!win.window) return false;
+    if (win.signUntilUs) {
+        // The screen with F12's sign over it, whole: the screen itself stays as the game left it.
+        static uint32_t signed_[ScreenW * ScreenH];
+        sdlShotSignCompose(screen, win.colours, win.sign, signed_);
+        return sdlPresentArgb(win.window, win.renderer, win.texture, signed_, &win.viewport);
+    }
     if (win.surfaceMode) return sdlPresentSurface(win.window, screen, before, win.colours, &win.viewport);
     return win.renderer && win.texture && sdlPresentPage(win.renderer, win.texture, screen, win.colours, &win.viewport);
 }
 
 void setPalette(const uint8_t* palette6) { sdlPaletteColours(palette6, win.colours); }
 
+// F12: the screen as a PNG in the player's pictures folder, told on stderr and for a short while
+// by a sign over the picture.
 void screenshot() {
     if (!liveScreen()) return;
     const std::string folder = sdlShotFolder();
+    std::string name;
+    int why = 0;
     if (!osMakeFolders(folder.c_str())) {
-        tell("the screenshot could not be written: the folder " + folder + " cannot be made: " + std::strerror(errno));
-        return;
+        why = errno ? errno : EIO;
+        tell("the screenshot could not be written: the folder " + folder + " cannot be made: " + std::strerror(why));
+    } else {
+        name = pngFreeName((folder + osSeparator() + "poker").c_str());
+        errno = 0;
+        if (name.empty() || !pngWriteIndexed(name.c_str(), liveScreen(), ScreenW, ScreenH, livePalette())) {
+            why = name.empty() ? EEXIST : errno ? errno : EIO;
+            tell("the screenshot could not be written into " + folder + (why ? std::string(": ") + std::strerror(why) : ""));
+            name.clear();
+        } else {
+            tell("screenshot " + name);
+        }
     }
-    const std::string name = pngFreeName((folder + osSeparator() + "poker").c_str());
-    if (name.empty() || !pngWriteIndexed(name.c_str(), liveScreen(), ScreenW, ScreenH, livePalette()))
-        tell("the screenshot could not be written into " + folder);
-    else
-        tell("screenshot " + name);
+    win.sign = sdlShotSign(name.empty() ? folder : name, !name.empty(), why);
+    win.signUntilUs = nowUs() + ShotSignMs * 1000ull;
+    liveShowNow();
+}
+
+// The sign has been shown long enough: the screen alone again.
+void signOver() {
+    if (!win.signUntilUs || nowUs() < win.signUntilUs) return;
+    win.signUntilUs = 0;
+    liveShowNow();
 }
 
 // F1: the help card over the screen; then the screen as it was.
@@ -350,13 +380,24 @@ void sleepUs(uint64_t us) {
 }
 
 // The event wait is good to a millisecond: the rest of a short wait is slept.
-void waitEvents(int64_t us) {
+void waitFor(int64_t us) {
     if (us < 0) pump(1000);  // a second at a time: the tests' idle hook runs meanwhile
     else if (us >= 2000) pump(static_cast<int>(us / 1000) - 1);
     else {
         if (us > 0) sleepUs(static_cast<uint64_t>(us));
         pump(0);
     }
+}
+
+// A sign over the picture ends a wait when its time is up.
+void waitEvents(int64_t us) {
+    if (win.signUntilUs) {
+        const uint64_t t = nowUs();
+        const int64_t left = t < win.signUntilUs ? static_cast<int64_t>(win.signUntilUs - t) : 0;
+        if (us < 0 || us > left) us = left;
+    }
+    waitFor(us);
+    signOver();
 }
 
 uint64_t nowUs() {

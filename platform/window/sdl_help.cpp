@@ -115,17 +115,7 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
     letter(ink, cardText(CardClose), -1, ScreenH - 8 - LineH, SdlInkKey);
 }
 
-void show(const SdlHelpView& v, const uint32_t* card) {
-    if (!v.renderer || !v.texture) {
-        sdlPresentSurfaceArgb(v.window, card, v.viewport);  // a window drawn into its own surface
-        return;
-    }
-    SDL_UpdateTexture(v.texture, nullptr, card, ScreenW * 4);
-    SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(v.renderer);
-    SDL_RenderCopy(v.renderer, v.texture, nullptr, v.viewport);
-    SDL_RenderPresent(v.renderer);
-}
+void show(const SdlHelpView& v, const uint32_t* card) { sdlPresentArgb(v.window, v.renderer, v.texture, card, v.viewport); }
 
 bool isModifier(SDL_Keycode k) {
     switch (k) {

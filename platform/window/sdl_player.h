@@ -40,6 +40,18 @@ std::vector<std::string> sdlBrokenPath(const std::string& letters, int width);
 // Letters with their shadow one pixel right and down, from x (x < 0: centred on the screen).
 void sdlLetter(uint8_t* ink, const std::string& letters, int x, int y, uint8_t colour);
 
+// F12's sign over the picture for a short while: the file written, or why none was (errno `why`),
+// in the run's language. The window shows it over the screen; the screen itself (and so the
+// recording, the trace and the shot) never holds it.
+constexpr uint32_t ShotSignMs = 2000;
+struct SdlShotSign {
+    std::string heading;  // in the font's letters
+    std::string detail;
+};
+SdlShotSign sdlShotSign(const std::string& file, bool written, int why);
+// The screen with the sign over its bottom, as ARGB pixels (320x200).
+void sdlShotSignCompose(const uint8_t* screen, const uint32_t* colours, const SdlShotSign& sign, uint32_t* out);
+
 // What the help card is drawn over and into.
 struct SdlHelpView {
     SDL_Window* window;

@@ -121,6 +121,17 @@ bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SD
                             [picture](int offset) { return picture[offset]; });
 }
 
+bool sdlPresentArgb(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, const uint32_t* picture,
+                    const SDL_Rect* viewport) {
+    if (!renderer || !texture) return sdlPresentSurfaceArgb(window, picture, viewport);
+    if (SDL_UpdateTexture(texture, nullptr, picture, ScreenW * 4) != 0) return false;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (SDL_RenderCopy(renderer, texture, nullptr, viewport) != 0) return false;
+    SDL_RenderPresent(renderer);
+    return true;
+}
+
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY) {
     if (scaleX < 1) scaleX = 1;
     if (scaleY < 1) scaleY = 1;
