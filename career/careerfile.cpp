@@ -218,22 +218,41 @@ bool careerImageSound(const uint8_t* data, long len) {
     return true;
 }
 
+namespace {
+// Why the last save failed (FileFailure).
+int saveFailure = FileFailureOther;
+}  // namespace
+
 bool saveCareer(const char* fileName) {
+    saveFailure = FileFailureOther;
     if (!safeFileName(fileName)) return false;
     uint8_t image[CareerFileSize];
     encodeCareer(image);
     // A failed save leaves the old file.
-    if (!fileWriteAtomic(fileName, image, CareerFileSize)) return false;
+    if (!fileWriteAtomic(fileName, image, CareerFileSize)) {
+        saveFailure = fileWriteFailure();
+        return false;
+    }
     careerMoved(false);
     return true;
 }
 
 void showSaveFailed() {
-    // A black strip across the middle of whatever the screen shows, the line in white on it.
+    // A black strip across the middle of whatever the screen shows, the line in white on it, and
+    // under it the reason where there is one the player can act on.
+    int reason = -1;
+    switch (saveFailure) {
+    case FileFailureDiskFull: reason = TextSaveFailedDiskFull; break;
+    case FileFailureNoPermission: reason = TextSaveFailedNoPermission; break;
+    case FileFailureReadOnly: reason = TextSaveFailedReadOnly; break;
+    default: break;
+    }
     mouseHide();
     uint8_t* screen = pageData(0);
-    for (int y = 93; y < 115; ++y) std::memset(screen + y * ScreenW + 70, 0, 180);
-    drawText(0, gameText(TextSaveFailed), -1, 100, 255, -1);
+    const int top = reason < 0 ? 93 : 88, bottom = reason < 0 ? 115 : 121;
+    for (int y = top; y < bottom; ++y) std::memset(screen + y * ScreenW + 70, 0, 180);
+    drawText(0, gameText(TextSaveFailed), -1, reason < 0 ? 100 : 95, 255, -1);
+    if (reason >= 0) drawText(0, gameText(reason), -1, 107, 255, -1);
     mouseShow();
     waitClick();
     mouseHide();

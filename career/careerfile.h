@@ -15,6 +15,7 @@ bool careerImageSound(const uint8_t* data, long len);
 // Writes the career under this name; false when it could not be written (the reason is on
 // stderr, any old file is left as it was).
 bool saveCareer(const char* fileName);
-// Tells the player on the screen that a save failed: "SPEICHERN FEHLGESCHLAGEN", clicked away.
+// Tells the player on the screen that the last save failed: "SPEICHERN FEHLGESCHLAGEN" and, on a
+// second line, why (the disk full, no permission, read-only), clicked away.
 void showSaveFailed();
 void loadCareer(const char* fileName);

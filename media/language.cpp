@@ -72,6 +72,9 @@ const GameText GameTexts[TextCount] = {
     {"Filename eingeben max. 8 Zeichen Abbruch mit ESC", "Enter filename, max. 8 characters, ESC cancels", 320, 0},
     // Messages over the screen: on the black strip of x 70..249
     {"SPEICHERN FEHLGESCHLAGEN", "SAVING FAILED", 180, 0},
+    {"DER DATENTRAEGER IST VOLL", "THE DISK IS FULL", 180, 0},
+    {"KEINE SCHREIBERLAUBNIS", "NO PERMISSION TO WRITE", 180, 0},
+    {"SCHREIBGESCHUETZT", "READ-ONLY", 180, 0},
     // The text screen (code page 437, 80 columns)
     {"DANKE F\x9AR IHR INTERESSE AN DIESEM BRAVADORA-GAME", "THANK YOU FOR YOUR INTEREST IN THIS BRAVADORA GAME", 474, 0},
     {"FEHLER BEIM FREIGEBEN DES EMS-SPEICHERS ....", "ERROR WHILE RELEASING THE EMS MEMORY ....", 474, 0},

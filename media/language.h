@@ -77,6 +77,11 @@ enum TextId : int {
     TextEnterName,
     // Messages over the screen
     TextSaveFailed,
+    // ... and why, on its second line (FileFailure of the platform: the disk full, no
+    // permission, read-only)
+    TextSaveFailedDiskFull,
+    TextSaveFailedNoPermission,
+    TextSaveFailedReadOnly,
     // The text screen: the farewell and the card store's messages
     TextFarewell,
     TextReleaseFailed,

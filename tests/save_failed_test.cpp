@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "career/careerfile.h"
@@ -123,6 +124,55 @@ TEST_F(SaveFailed, ASaveThatCannotBeWrittenIsToldAndClickedAway) {
     ASSERT_EQ(stat("SAVE1.PGA", &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(readFile(("SAVE1.PGA.tmp" + std::to_string(static_cast<long>(getpid()))).c_str()).size(), 0u);
+}
+
+// Where the player can act on the reason (a full disk, no permission to write the folder), a
+// second line under the notice says it, in the player's language, on a taller strip. Each case
+// in a child: the disk fills up after 100 bytes (the file-size limit), or the player may not
+// write the save folder (root writes anywhere: the child plays as nobody).
+TEST_F(SaveFailed, ASecondLineSaysWhyWhereThePlayerCanActOnIt) {
+    struct Case { const char* name; long limit; bool readOnlyFolder; int language; const char* notice; const char* reason; };
+    const Case cases[] = {
+        {"disk full", 100, false, LanguageGerman, Notice, "DER DATENTRAEGER IST VOLL"},
+        {"disk full", 100, false, LanguageEnglish, "SAVING FAILED", "THE DISK IS FULL"},
+        {"no permission", 0, true, LanguageGerman, Notice, "KEINE SCHREIBERLAUBNIS"},
+        {"no permission", 0, true, LanguageEnglish, "SAVING FAILED", "NO PERMISSION TO WRITE"},
+    };
+    ASSERT_EQ(mkdir("locked", 0555), 0);
+    ASSERT_EQ(chmod("locked", 0555), 0);
+    ASSERT_EQ(chmod(".", 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.reason);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            if (c.limit > 0) {
+                struct rlimit lim = {static_cast<rlim_t>(c.limit), static_cast<rlim_t>(c.limit)};
+                setrlimit(RLIMIT_FSIZE, &lim);
+            }
+            if (c.readOnlyFolder) {
+                setSaveFolder("locked");
+                if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            }
+            platformSetLanguage(c.language);
+            queueSaveAsSave1();
+            click(160, 100);  // the notice
+            std::freopen("/dev/null", "w", stderr);
+            if (run([] { lobbyPass(); }) != RanThrough) _exit(11);
+            const int noticeAt = (320 - 6 * static_cast<int>(std::strlen(c.notice))) / 2;
+            const int reasonAt = (320 - 6 * static_cast<int>(std::strlen(c.reason))) / 2;
+            if (!textShownAt(0, c.notice, noticeAt, 95, 255)) _exit(12);
+            if (!textShownAt(0, c.reason, reasonAt, 107, 255)) _exit(13);
+            if (countColour(0, 0, 70, 88, 18, 6) != 18 * 6 || countColour(0, 0, 70, 116, 18, 5) != 18 * 5) _exit(14);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "12: no notice, 13: no reason, 14: no taller strip";
+    }
+    rmdir("locked");
 }
 
 // In English the notice says so in English, centred on the same strip.
