@@ -20,6 +20,7 @@
 #include "media/text.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/random_feed.h"
@@ -98,7 +99,7 @@ void BM_WholeScriptedRunPeakMemory(benchmark::State& state) {
         platformReset();
         setDataFolder(POKER_DATA_DIR);
         std::string error;
-        if (!headlessLoadScript(script, "bench", &error)) {
+        if (!scriptLoad(script, "bench", &error)) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platformReset();
@@ -13,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char c : text)
         if (c == '\n') ++lines;
     std::string error;
-    if (!headlessLoadScript(text.c_str(), "fuzz", &error)) {
-        if (error.rfind("fuzz:", 0) != 0 || headlessScriptMode()) std::abort();
+    if (!scriptLoad(text.c_str(), "fuzz", &error)) {
+        if (error.rfind("fuzz:", 0) != 0 || scriptLoaded()) std::abort();
         return 0;
     }
     // Every event is a line of its own, after the seed.
-    if (!headlessScriptMode() || headlessEventsTotal() < 0 || static_cast<size_t>(headlessEventsTotal()) >= lines)
+    if (!scriptLoaded() || scriptEventsTotal() < 0 || static_cast<size_t>(scriptEventsTotal()) >= lines)
         std::abort();
-    if (headlessPending() != headlessEventsTotal() || headlessEventsUsed() != 0) std::abort();
+    if (scriptPending() != scriptEventsTotal() || scriptEventsUsed() != 0) std::abort();
     return 0;
 }

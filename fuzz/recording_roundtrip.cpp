@@ -11,7 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_queue.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 #include "platform/services/console.h"
 #include "platform/services/paths.h"
@@ -218,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!inEvents) putShots();
 
     std::string error;
-    const bool loaded = headlessLoadScript(script.c_str(), "fuzz-rec", &error);
+    const bool loaded = scriptLoad(script.c_str(), "fuzz-rec", &error);
     if (refusedAt) {
         // Refused at the first shot outside the folder, naming its line.
         if (loaded || error.rfind("fuzz-rec:" + std::to_string(refusedAt) + ": shot: ", 0) != 0) std::abort();
@@ -226,16 +226,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!loaded) std::abort();
     if (clockTimeOfDay() != seed) std::abort();
-    if (headlessScriptFileCount() != static_cast<int>(files.size())) std::abort();
-    for (int i = 0; i < headlessScriptFileCount(); ++i) {
+    if (scriptFileCount() != static_cast<int>(files.size())) std::abort();
+    for (int i = 0; i < scriptFileCount(); ++i) {
         std::string name;
         std::vector<uint8_t> bytes;
-        if (!headlessScriptFileAt(i, &name, &bytes) || name != files[static_cast<size_t>(i)].first ||
+        if (!scriptFileAt(i, &name, &bytes) || name != files[static_cast<size_t>(i)].first ||
             bytes != files[static_cast<size_t>(i)].second)
             std::abort();
     }
     for (size_t i = 0; i <= expected.size(); ++i) {
-        const HeadlessEvent* got = headlessQueuedEvent(i);
+        const ScriptEvent* got = scriptQueued(i);
         if (i == expected.size()) {
             if (got) std::abort();
             break;

@@ -1,4 +1,4 @@
-// Dispatch of the platform calls to the active backend, and what every backend shares: the cursor count, fast mode, the start and the end.
+// Dispatch of the platform calls to the active backend, and what every backend shares: the cursor count, the start and the end.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "platform/live/live.h"
 #include "platform/services/record.h"
-#include "platform/services/replay.h"
+#include "platform/live/replay.h"
 #include "platform/services/start_failure.h"
 #include "platform/headless/headless.h"
 #include "platform/services/random_feed.h"
@@ -34,11 +34,6 @@ struct DispatchState {
 
     // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
     int cursorLevel = -1;
-    bool fast = false;
-    uint32_t steps = 0;
-
-    // A window replay: mouse, keyboard and the seed come from the recording (the live core asks it).
-    bool scriptInput = false;
 };
 
 DispatchState dispatch;
@@ -55,7 +50,6 @@ void platformRegisterWindow(const PlatformBackend* backend) { dispatch.windowBac
 
 void platformReset() {
     dispatch = DispatchState{};
-    headlessReset();
     liveReset();
     recordReset();
     replayReset();
@@ -64,6 +58,7 @@ void platformReset() {
     randomReset();
     messagesReset();
     startFailureReset();
+    headlessReset();  // the live core on the headless device
 }
 
 bool platformStart(const PlatformOptions& given) {
@@ -95,7 +90,7 @@ bool platformStart(const PlatformOptions& given) {
         dispatch.active = &HeadlessBackend;
     }
     if (!dispatch.active->start(options)) return false;
-    if (replay && !liveReplay(options.replay)) platformExit(2);
+    if (replay && !replayStart(options.replay)) platformExit(2);
     return true;
 }
 
@@ -150,22 +145,8 @@ void platformEndReset() {
     dispatch.ending = false;
 }
 
-namespace {
-
-// One of the game's steps; in a window replay the recording may end after so many.
-void step() {
-    ++dispatch.steps;
-    if (dispatch.scriptInput && dispatch.active != &HeadlessBackend) headlessStepTaken();
-}
-
-}  // namespace
-
 uint32_t clockMs() { return dispatch.active->clockMs(); }
-void clockSleep(uint32_t ms) {
-    step();
-    dispatch.active->clockSleep(ms);
-}
-void platformKeepAlive(uint32_t ms) { dispatch.active->clockSleep(ms); }
+void clockSleep(uint32_t ms) { dispatch.active->clockSleep(ms); }
 uint32_t clockTimeOfDay() { return dispatch.active->clockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
@@ -185,24 +166,10 @@ void displaySetPalette(const uint8_t* palette6) {
     recordPaletteIs(palette6);
     dispatch.active->displaySetPalette(palette6);
 }
-void displayScreenChanged() {
-    step();
-    dispatch.active->displayScreenChanged();
-}
-void displayFrame() {
-    step();
-    dispatch.active->displayFrame();
-}
-void displayShowStep() {
-    step();
-    dispatch.active->displayShowStep();
-}
-void displayWaitRetrace() {
-    step();
-    dispatch.active->displayWaitRetrace();
-}
-void displayFastMode(bool on) { dispatch.fast = on; }
-bool displayIsFast() { return dispatch.fast; }
+void displayScreenChanged() { dispatch.active->displayScreenChanged(); }
+void displayFrame() { dispatch.active->displayFrame(); }
+void displayShowStep() { dispatch.active->displayShowStep(); }
+void displayWaitRetrace() { dispatch.active->displayWaitRetrace(); }
 
 void mouseDriverReset() {
     dispatch.cursorLevel = -1;
@@ -234,10 +201,7 @@ int keyRead() { return dispatch.active->keyRead(); }
 void keyFlush() { dispatch.active->keyFlush(); }
 bool inputSkipRequested() { return dispatch.active->skipRequested(); }
 
-uint32_t platformSteps() { return dispatch.steps; }
-
-void platformInputFromScript(bool on) { dispatch.scriptInput = on; }
-bool platformInputIsScript() { return dispatch.scriptInput; }
+uint32_t platformSteps() { return liveSteps(); }
 
 void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
 void inputTakenKey(int code, int scan) { recordKey(code, scan); }

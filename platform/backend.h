@@ -5,7 +5,8 @@
 #include "platform/platform.h"
 
 // One backend: the machine-dependent half of every platform call. The shared half (mouse
-// show/hide count, fast mode, console text screen, end handler) lives in backend.cpp.
+// show/hide count, console text screen, end handler) lives in backend.cpp; all three are
+// backends on the live core (platform/live/live.h).
 struct PlatformBackend {
     bool (*start)(const PlatformOptions& options);
     void (*stop)(int status);  // the process is about to end with this status
@@ -35,19 +36,9 @@ extern const PlatformBackend HeadlessBackend;
 // program hands it over before platformStart (see platform/window/sdl.h, platform/browser/web.h).
 void platformRegisterWindow(const PlatformBackend* backend);
 
-// A window replay: the live core takes the mouse, the keyboard and the time of day (the seed)
-// from the recording (replayInput) while the window shows the game; off again when the player
-// takes over.
-void platformInputFromScript(bool on);
-bool platformInputIsScript();
-
 // The game's steps so far: its pauses, frames, retrace waits and screen changes. A recording
 // tells by them where between two inputs the session ended; its replay ends there too.
 uint32_t platformSteps();
-
-// A wait of the platform's own (a window replay waiting for its next input's time): the backend
-// keeps its window alive that long; it is no step of the game's.
-void platformKeepAlive(uint32_t ms);
 
 // The whole platform afresh, as at the program's start: the headless backend active with a fresh
 // queue and clock, no window handed over, no hooks, no end handler, no recording, trace or replay,

@@ -1,16 +1,17 @@
 // The one interface through which the game sees the machine: clock, random numbers, display, mouse, keyboard, files, console.
 //
 // Nothing outside platform/ talks to SDL, the browser, the clock, files or the OS. Three backends
-// stand behind this interface: "sdl" (the real game in a window), "web" (the browser build's page)
-// and "headless" (tests and scripted runs: a virtual clock, queued input, a readable screen).
-// Each function says who calls it and when. The folder behind it:
+// stand behind this interface, all on one live core: "sdl" (the real game in a window), "web"
+// (the browser build's page) and "headless" (tests and scripted runs: a virtual clock, a script's
+// input, a readable screen). Each function says who calls it and when. The folder behind it:
 //   platform.h, backend.h/.cpp  this contract, and the switch to the backend in use
-//   services/   what every backend uses: files, paths and the data folder, recording and replay,
-//               settings, console, random numbers, PNG, base64
-//   live/       the live core: real-time pacing, showing the screen, input waits, one mouse queue
+//   services/   what every backend uses: files, paths and the data folder, input scripts,
+//               recording, settings, console, random numbers, PNG, base64
+//   live/       the live core: pacing, showing the screen, input waits, one mouse queue, a
+//               script's events as its input, the window's replay
 //   window/     the SDL window on the live core (and its help card, fullscreen, presentation)
 //   browser/    the page on the live core: its C++ and its JavaScript half (library.js, pre.js)
-//   headless/   the virtual clock and the queued or scripted input of tests and headless runs
+//   headless/   the live core on a virtual clock, for tests and headless runs
 //   os/         the operating system's calls, POSIX or Windows
 #pragma once
 #include <cstdint>
@@ -39,7 +40,7 @@ struct PlatformOptions {
     // The language of the run (LanguageGerman, LanguageEnglish) from --language; -1 when the
     // command line does not say: the window's remembered choice, else German.
     int language = -1;
-    // The window: a recording to watch first, at its pace (see platform/services/replay.h).
+    // The window: a recording to watch first, at its pace (see platform/live/replay.h).
     const char* replay = nullptr;
 };
 enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };

@@ -11,6 +11,7 @@
 #include "media/pages.h"
 #include "media/picture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 
 using namespace gamefix;
@@ -108,7 +109,7 @@ TEST_F(CardDraw, DecliningChangesNothingAndZeroRoundsPlayNone) {
     EXPECT_EQ(play(), RanThrough);
     expectDrawsUsedUp();  // no shuffle
     EXPECT_EQ(game.seatMoney[0], 150);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(CardDraw, GivingUpAtTheFirstDecisionIsKamikazeAndMovesNoMoney) {
@@ -233,7 +234,7 @@ TEST_F(CardDraw, APickOutsideTheFanAndBetweenItsEndsIsIgnored) {
     click(312, 50);
     EXPECT_EQ(play(), Starved);
     EXPECT_EQ(game.hand[0][3], EmptySlot);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 
     startTable(0);
     feed(offerBy(Mark, {EqualHands}));
@@ -256,7 +257,7 @@ TEST_F(CardDraw, TheRightButtonLeavesTheWholeGameAndRestoresTheTablePictures) {
     click(220, 98, 2);  // right button on the give-up spot
     EXPECT_EQ(play(), RanThrough);
     expectDrawsUsedUp();
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_EQ(game.seatMoney[0], 780);  // the 40 in the pot are lost
     EXPECT_EQ(game.characterMoney[Mark], 2780);
     EXPECT_EQ(game.pot, 0);

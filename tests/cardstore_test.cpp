@@ -15,6 +15,7 @@
 #include "platform/services/console.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "tests/temp_files.h"
 
@@ -200,7 +201,7 @@ TEST_F(CardStoreTest, ManagerChecksAndTheirMessages) {
                 EXPECT_EQ(consoleRow(row), "") << c.message << " row " << row;
             }
         }
-        EXPECT_EQ(headlessPending(), c.waits ? 0 : 1) << c.message;
+        EXPECT_EQ(scriptPending(), c.waits ? 0 : 1) << c.message;
     }
 
     platformReset();

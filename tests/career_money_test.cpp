@@ -14,6 +14,7 @@
 #include "game/record.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "tests/scratch_folder.h"
 
 using namespace gamefix;
@@ -114,7 +115,7 @@ TEST_F(CareerMoney, APotWonNearTheLargestSumStopsThere) {
     click(200, 100);  // pass
     click(160, 60);   // the showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.handsWon[2], 1);
     EXPECT_EQ(game.seatMoney[2], INT32_MAX);
@@ -140,7 +141,7 @@ TEST_F(CareerMoney, ADuelWonNearTheLargestSumStopsThere) {
     }
     feed(r);
     ASSERT_EQ(run([] { diceDuel(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.seatMoney[0], INT32_MAX);
     EXPECT_EQ(game.characterMoney[Tina], INT32_MAX - 1 - 130);

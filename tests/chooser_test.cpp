@@ -19,6 +19,7 @@
 #include "media/text.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 
@@ -150,7 +151,7 @@ TEST_F(Chooser, SelectionAndScrolling) {
         queue(c.clicks);
         headlessQueueClick(OkX, ButtonY);
         EXPECT_EQ(choose(0), 1);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
         EXPECT_STREQ(TextBuffer, FileList[c.slot]);
     }
 }
@@ -174,7 +175,7 @@ TEST_F(Chooser, LoadModeRefusesEmptySlots) {
         queue(c.clicks);
         headlessQueueClick(CancelX, ButtonY);
         EXPECT_EQ(choose(0), -1);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 }
 
@@ -189,7 +190,7 @@ TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
             headlessOnStarve(onStarve);
             headlessQueueClick(c.x, c.y);
             EXPECT_EQ(choose(mode), -1);
-            EXPECT_EQ(headlessPending(), 0);
+            EXPECT_EQ(scriptPending(), 0);
         }
     // Between the scroll buttons and beside the button row the column still takes nothing.
     for (int y : {29, 60, 105, 123, 137}) {
@@ -244,7 +245,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
     headlessQueueKey(27);
     headlessQueueClick(CancelX, ButtonY);
     EXPECT_EQ(choose(1), -1);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 
     // Enter on nothing counts as no name as well.
     platformReset();

@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "media/pages.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 
 using namespace gamefix;
@@ -139,7 +140,7 @@ TEST_F(Duel, EqualRowsLoseThePotForBoth) {
     feed(r);
     EXPECT_EQ(play(), RanThrough);
     expectDrawsUsedUp();
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_EQ(game.seatMoney[0], 800 - 130);
     EXPECT_EQ(game.characterMoney[Tina], 8000 - 130);
 }
@@ -280,7 +281,7 @@ TEST(DuelDice, APickCountsOnlyOnADie) {
         int picked = -1;
         EXPECT_EQ(run([&] { picked = pickDie(); }), RanThrough);
         EXPECT_EQ(picked, c.die);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/table.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 
 using namespace gamefix;
 
@@ -46,7 +47,7 @@ protected:
     int cheat() {
         int caught = -1;
         EXPECT_EQ(run([&] { caught = cheatWithEllie(); }), RanThrough);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
         expectDrawsUsedUp();
         return caught;
     }
@@ -202,7 +203,7 @@ TEST_F(Ellie, CaughtInTheExchangeThePlayerStaysInTheHand) {
     click(160, 60);
     click(160, 60);  // showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.inPlay[0], 1);
     EXPECT_EQ(game.caughtCount, 1);
@@ -221,7 +222,7 @@ TEST_F(Ellie, CaughtAtTheOpeningThePlayerPassesAndTheOthersPlayOn) {
     click(160, 60);
     click(160, 60);  // showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.inPlay[0], 0);
     EXPECT_EQ(game.seatMoney[0], 790);
@@ -237,7 +238,7 @@ TEST_F(Ellie, InTheBarredBarsHerCornerDoesNothingAtTheTable) {
     click(200, 100);  // pass
     click(160, 60);   // showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.caughtCount, 0);
     EXPECT_EQ(game.inPlay[0], 0);

@@ -9,6 +9,7 @@
 #include "game/record.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "rules/exchange.h"
 
 using namespace gamefix;
@@ -47,7 +48,7 @@ TEST_F(Exchange, MarkedCardsAreReplacedFromTheDeckLowestSlotFirstAndTheHandSorte
     clickDone();
     click(160, 100);  // the last look
     ASSERT_EQ(run([] { exchangeScreen(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     // Slot 0 got the 2d, slot 3 the Kh; sorted: 2d 5d 9c Ks Kh.
     const uint8_t after[5] = {3, 15, 28, 45, 46};
     EXPECT_EQ(std::memcmp(game.hand[0], after, 5), 0);
@@ -98,7 +99,7 @@ TEST_F(Exchange, ASeatExchangingAllFiveAnnouncesItAndWaitsForThePlayer) {
     std::memset(game.keepFlags[1], 0, 5);
     click(160, 100);
     ASSERT_EQ(run([] { exchangeComputerCards(1); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_STREQ(TextBuffer, "JOHNNY TAUSCHT 5 KARTEN  ");
     EXPECT_EQ(game.seatAction[1], ActExchanges);
     EXPECT_EQ(game.deckPos, 20);

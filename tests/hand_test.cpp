@@ -8,6 +8,7 @@
 #include "game/record.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/random_feed.h"
 
 using namespace gamefix;
@@ -58,7 +59,7 @@ TEST_F(Hand, PlayerPassingAsOpenerLeavesTheOthersPlayingOnWithPausesOnly) {
     clickRight();     // the player passes as the opener
     clickAnywhere();  // the showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(handReachedEnd(), 1);
     EXPECT_EQ(game.inPlay[0], 0);
@@ -92,7 +93,7 @@ TEST_F(Hand, AllThreePushingKeepsTheAntesAndTheOpeningWhereThePushesLeftIt) {
         clickMiddle();    // the player pushes too
         clickAnywhere();  // "ALLE SPIELER SCHIEBEN !"
         ASSERT_EQ(run([] { playHand(); }), RanThrough);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
         expectDrawsUsedUp();
         EXPECT_EQ(handReachedEnd(), 0);
         EXPECT_STREQ(SpeechBuffer, "ICH SCHIEBE !!!");
@@ -121,7 +122,7 @@ TEST_F(Hand, BothOthersPassingInTheJoiningRoundGiveTheOpenerThePotAtOnce) {
     clickAnywhere();  // seat 2's statement
     clickAnywhere();  // the showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_STREQ(SpeechBuffer, "ICH PASSE !!!");
     EXPECT_EQ(game.inPlay[1], 0);
@@ -161,7 +162,7 @@ TEST_F(Hand, PlayerRaisesUpToTheLimitMustCallAfterwardsAndTheSpentRaiseButtonIsI
     clickAnywhere();  // both want to see
     clickAnywhere();  // the showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.pot, 0);
     // Every seat paid ante 10, opening 5 and exactly the limit of 200; the queen-high straight wins.
@@ -194,7 +195,7 @@ TEST_F(Hand, PassInARaiseRoundPaysTheRaiseItNeverCalledAndMoneyEndsClampedAtZero
     clickAnywhere();
     clickAnywhere();  // showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.inPlay[2], 0);
     EXPECT_EQ(game.seatAction[2], ActOut);
@@ -225,7 +226,7 @@ TEST_F(Hand, ThePlayerExchangesOnHisScreenAndThePassButtonIsRefusedThere) {
     clickAnywhere();
     clickAnywhere();  // showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     // The first card after the deal is the 2 of clubs: two pairs now.
     const uint8_t after[5] = {0, 2, 15, 44, 45};
@@ -278,7 +279,7 @@ TEST_F(Hand, ASeatShortOfTheAnteSitsOutAndTheDealSkipsIt) {
     clickMiddle();    // the player pushes
     clickAnywhere();
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     expectDrawsUsedUp();
     EXPECT_EQ(game.seatAction[1], ActOut);
     EXPECT_EQ(game.hand[1][0], EmptySlot);

@@ -19,6 +19,7 @@
 #include "platform/services/console.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 #include "platform/services/png.h"
 
@@ -57,17 +58,19 @@ TEST_F(Headless, EachQueuedClickEndsExactlyOneWaitClick) {
         EXPECT_EQ(mouseButtonState, c.buttons);
         EXPECT_EQ(headlessMouseColumn(), c.column);
     }
-    EXPECT_EQ(headlessPending(), 0);
-    EXPECT_EQ(headlessEventsUsed(), 4);
+    EXPECT_EQ(scriptPending(), 0);
+    EXPECT_EQ(scriptEventsUsed(), 4);
 }
 
-TEST_F(Headless, ClickPressIsReleasedAfterTheClickWaitsReads) {
+TEST_F(Headless, ClickIsLetGoByTheNextWaitWhichTakesNoFurtherEvent) {
     headlessQueueClick(10, 20);
     headlessQueueClick(30, 40);
     waitClick();
-    // The next look at the buttons finds them up and takes no further event.
+    // As in the window: the button is held until a wait takes its let-go.
+    EXPECT_EQ(mouseButtons(), 1);
+    inputWait(WantClick, 0);
     EXPECT_EQ(mouseButtons(), 0);
-    EXPECT_EQ(headlessPending(), 1);
+    EXPECT_EQ(scriptPending(), 1);
 }
 
 TEST_F(Headless, PollingWithOneReadPerLoopAlsoTakesOneClickEach) {
@@ -83,7 +86,7 @@ TEST_F(Headless, PollingWithOneReadPerLoopAlsoTakesOneClickEach) {
     EXPECT_EQ(waitClick(), 1);
     EXPECT_EQ(mouseX, 20);
     EXPECT_EQ(mouseY, 30);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(Headless, ButtonHeldWhenTheWaitStartsIsNoClick) {
@@ -95,7 +98,7 @@ TEST_F(Headless, ButtonHeldWhenTheWaitStartsIsNoClick) {
     EXPECT_EQ(waitClick(), 2);
     EXPECT_EQ(mouseX, 200);
     EXPECT_EQ(mouseY, 150);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(Headless, ClickWhileAButtonIsHeldReleasesItFirst) {
@@ -104,7 +107,7 @@ TEST_F(Headless, ClickWhileAButtonIsHeldReleasesItFirst) {
     headlessQueueClick(70, 80);
     EXPECT_EQ(waitClick(), 1);
     EXPECT_EQ(mouseX, 70);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(Headless, MouseDownIsAClickWhenAllButtonsWereUp) {
@@ -146,8 +149,8 @@ TEST_F(Headless, KeysArriveAsPcCodesInOrder) {
         ASSERT_TRUE(keyWaiting());
         EXPECT_EQ(keyRead(), code);
     }
-    EXPECT_EQ(headlessPending(), 0);
-    EXPECT_EQ(headlessEventsUsed(), 4);
+    EXPECT_EQ(scriptPending(), 0);
+    EXPECT_EQ(scriptEventsUsed(), 4);
 }
 
 TEST_F(Headless, TypedNameReachesTheTextBuffer) {

@@ -4,6 +4,7 @@
 #include "media/input.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(InputTest, ClickPositionAndButtons) {
         EXPECT_EQ(mouseX, c.mouseX);
         EXPECT_EQ(mouseY, c.y);
     }
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(InputTest, ButtonHeldWhenTheWaitStartsIsNoClick) {
@@ -48,7 +49,7 @@ TEST_F(InputTest, ButtonHeldWhenTheWaitStartsIsNoClick) {
     EXPECT_EQ(waitClick(), 2);
     EXPECT_EQ(mouseX, 200);
     EXPECT_EQ(mouseY, 120);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(InputTest, ClicksFollowOneAnother) {

@@ -12,6 +12,7 @@
 #include "media/text.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 
@@ -161,7 +162,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
     // Let go only: still waiting.
     headlessQueueMouseUp();
     EXPECT_EQ(gamefix::run([] { playTitle(); }), gamefix::Starved);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     // Held, let go, then a real click: the title ends on that click.
     platformReset();
     setVideoMode(0x13);
@@ -174,7 +175,7 @@ TEST_F(IntroTest, ButtonHeldFromBeforeIsNoClickForTheTitle) {
     EXPECT_EQ(mouseButtonState, 2);
     EXPECT_EQ(mouseX, 250);
     EXPECT_EQ(framesSeen[SlideTitleRise], 199);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(IntroTest, TitleEndsOnABlackScreenAfterItsPausesAndTheWipe) {
@@ -263,7 +264,7 @@ TEST_F(IntroTest, ASkipAnywhereLeavesOnlyTheTitlesClickAndWipe) {
         EXPECT_EQ(framesSeen[SlideCaption], c.caption) << c.slide << " " << c.frame;
         EXPECT_EQ(framesSeen[SlideTitleRise], c.rise) << c.slide << " " << c.frame;
         EXPECT_EQ(headlessClock(), c.clock) << c.slide << " " << c.frame;
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
         for (int i = 0; i < PageSize; ++i) ASSERT_EQ(Pages[0][i], 0) << "pixel " << i;
     }
 }

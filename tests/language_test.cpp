@@ -11,8 +11,9 @@
 #include "platform/services/paths.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
-#include "platform/services/replay.h"
+#include "platform/live/replay.h"
 #include "platform/services/settings.h"
 #include "scratch_folder.h"
 
@@ -313,21 +314,19 @@ TEST(Language, AReplayInTheWindowShowsTheRecordingsLanguage) {
     };
     for (const Case& c : cases) {
         platformSetLanguage(c.remembered);
-        ASSERT_TRUE(replayStart(c.recording, nullptr, nullptr)) << c.recording;
+        ASSERT_TRUE(replayStart(c.recording)) << c.recording;
         EXPECT_EQ(platformLanguage(), c.shown) << c.recording;
-        headlessOnPace(nullptr);
-        platformInputFromScript(false);
         platformReset();
     }
     // A headless run of a recording without the line takes the command line's language.
     std::string error;
     platformSetLanguage(LanguageEnglish);
-    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 1 1\n", "s.txt", &error)) << error;
+    ASSERT_TRUE(scriptLoad("seed 1\nclick 1 1\n", "s.txt", &error)) << error;
     EXPECT_EQ(platformLanguage(), LanguageEnglish);
-    EXPECT_EQ(headlessScriptLanguage(), -1);
-    ASSERT_TRUE(headlessLoadScript("seed 1\nlanguage de\nclick 1 1\n", "s.txt", &error)) << error;
+    EXPECT_EQ(scriptLanguage(), -1);
+    ASSERT_TRUE(scriptLoad("seed 1\nlanguage de\nclick 1 1\n", "s.txt", &error)) << error;
     EXPECT_EQ(platformLanguage(), LanguageGerman);
-    EXPECT_EQ(headlessScriptLanguage(), LanguageGerman);
+    EXPECT_EQ(scriptLanguage(), LanguageGerman);
     platformReset();
     platformSetLanguage(LanguageGerman);
     std::remove("old.txt");

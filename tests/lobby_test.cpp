@@ -19,6 +19,7 @@
 #include "media/ems.h"
 #include "platform/services/console.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 
 using namespace gamefix;
 
@@ -37,7 +38,7 @@ protected:
     int pass() {
         int step = -1;
         EXPECT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
         return step;
     }
 };
@@ -218,7 +219,7 @@ TEST_F(Lobby, TheOpponentsKeepTheirTableMoneyWhenTheTableIsSeatedAgain) {
         }
         EXPECT_EQ(step, StepSeatTable) << c.path;
         expectDrawsUsedUp();
-        EXPECT_EQ(headlessPending(), 0) << c.path;
+        EXPECT_EQ(scriptPending(), 0) << c.path;
         game.pot = 70;
         seatTable();
         EXPECT_EQ(game.seatMoney[1], StartCharacterMoney[Tina] + 100) << c.path;
@@ -273,7 +274,7 @@ TEST_F(CareerFolder, ALoadNotMadeKeepsTheOpponentsTableMoney) {
     int step = -1;
     ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
     EXPECT_EQ(step, StepSeatTable);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     seatTable();
     EXPECT_EQ(game.seatMoney[1], 1100);
 }
@@ -289,7 +290,7 @@ TEST_F(CareerFolder, SavingUnderANewNameAndLoadingItBack) {
     ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
     EXPECT_EQ(step, StepSeatTable);
     EXPECT_STREQ(TextBuffer, "SAVE1.PGA");
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     FILE* f = std::fopen("SAVE1.PGA", "rb");
     ASSERT_NE(f, nullptr);
     std::fseek(f, 0, SEEK_END);

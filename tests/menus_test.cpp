@@ -11,6 +11,7 @@
 #include "media/text.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 
@@ -77,7 +78,7 @@ TEST_F(Menus, MainMenuHotSpots) {
         headlessOnStarve(onStarve);
         headlessQueueClick(c.x, c.y, c.buttons);
         EXPECT_EQ(menu(), c.code);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 }
 
@@ -87,7 +88,7 @@ TEST_F(Menus, IgnoredClicksKeepTheMenuOpenUntilAChoice) {
     headlessQueueClick(193, 160);
     headlessQueueClick(30, 150);  // never reached
     EXPECT_EQ(menu(), 5);
-    EXPECT_EQ(headlessPending(), 1);
+    EXPECT_EQ(scriptPending(), 1);
 }
 
 TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
@@ -155,7 +156,7 @@ TEST_F(Menus, StatisticsShowsEachCharactersTrend) {
     headlessQueueClick(10, 10);
     if (setjmp(starved)) FAIL() << "statistics waited for a second click";
     showStatistics();
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     // Draw each expected sign the same way onto a blank page and compare the cells.
     std::memset(Pages[1], 0, PageSize);
     for (int c = 0; c < CharacterCount; ++c) {
@@ -179,7 +180,7 @@ TEST_F(Menus, RankingScreenStaircaseAndThePlayersColours) {
     headlessQueueClick(5, 5);
     if (setjmp(starved)) FAIL() << "ranking waited for a second click";
     showRanking();
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
 
     // Place 1 lies on top, whole, at (4, 8); place p's lower right corner at 4 + 26(p-1) + 49.
     for (int p = 1; p <= 5; ++p) {

@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "media/pages.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 
 using namespace gamefix;
 
@@ -45,7 +46,7 @@ TEST(Playthrough, AskedToJoinAloneAndPassingLeavesNobodyAndThePotForTheNextHand)
     click(200, 100);         // the player, asked to join alone, passes too
     click(160, 60);          // the showdown
     ASSERT_EQ(run([] { playHand(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_STREQ(SpeechBuffer, "ICH BIN PLEITE !!!");
     EXPECT_EQ(countInPlay(), 0);
     EXPECT_EQ(handReachedEnd(), 1);

@@ -16,6 +16,7 @@
 #include "game_fixture.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "media/ems.h"
 #include "platform/platform.h"
@@ -116,7 +117,7 @@ TEST_F(SaveFailed, ASaveThatCannotBeWrittenIsToldAndClickedAway) {
     ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(step, StepSeatTable);  // back to the table as after any save
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_TRUE(textShownAt(0, Notice, noticeX(), 100, 255));
     EXPECT_EQ(countColour(0, 0, 70, 93, 18, 22), 18 * 22);  // on its black strip
     EXPECT_NE(err.find("cannot write SAVE1.PGA: Is a directory"), std::string::npos) << err;
@@ -200,7 +201,7 @@ TEST_F(SaveFailed, ASaveThatWorksAsksForNoClick) {
     ASSERT_EQ(run([&] { step = lobbyPass(); }), RanThrough);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(step, StepSeatTable);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_FALSE(textShownAt(0, Notice, noticeX(), 100, 255));
     EXPECT_EQ(readFile("SAVE1.PGA").size(), static_cast<size_t>(CareerFileSize));
 }

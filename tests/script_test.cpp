@@ -11,6 +11,7 @@
 #include "media/input.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 
 namespace {
@@ -49,10 +50,10 @@ TEST_F(Script, ReadsEveryKindOfEvent) {
         "text AB\n"
         "shot start.png\n";
     std::string error;
-    ASSERT_TRUE(headlessLoadScript(text, "run.txt", &error)) << error;
-    EXPECT_TRUE(headlessScriptMode());
+    ASSERT_TRUE(scriptLoad(text, "run.txt", &error)) << error;
+    EXPECT_TRUE(scriptLoaded());
     EXPECT_EQ(clockTimeOfDay(), 4711u);
-    EXPECT_EQ(headlessEventsTotal(), 8);
+    EXPECT_EQ(scriptEventsTotal(), 8);
 
     EXPECT_EQ(waitClick(), 1);
     EXPECT_EQ(mouseX, 10);
@@ -63,8 +64,8 @@ TEST_F(Script, ReadsEveryKindOfEvent) {
     EXPECT_EQ(waitClick(), 3);
     const int keys[] = {13, 0, 0x53, 'q', 'A', 'B'};
     for (int k : keys) EXPECT_EQ(keyRead(), k);
-    EXPECT_EQ(headlessEventsUsed(), 7);
-    EXPECT_EQ(headlessPending(), 1);  // the shot waits for the next wait
+    EXPECT_EQ(scriptEventsUsed(), 7);
+    EXPECT_EQ(scriptPending(), 1);  // the shot waits for the next wait
 }
 
 TEST_F(Script, MalformedLinesAreRefusedWithTheirLineNumber) {
@@ -93,17 +94,17 @@ TEST_F(Script, MalformedLinesAreRefusedWithTheirLineNumber) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(headlessLoadScript(c.text, "s.txt", &error)) << c.text;
+        EXPECT_FALSE(scriptLoad(c.text, "s.txt", &error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave: " << error;
     }
-    EXPECT_FALSE(headlessScriptMode());  // a refused script leaves nothing behind
+    EXPECT_FALSE(scriptLoaded());  // a refused script leaves nothing behind
 }
 
 TEST_F(Script, ScriptFilesThatAreNoScriptsAreRefusedByName) {
     // A folder, an endless device and a file past the size limit are refused with their reason;
     // none of them is read without bound.
-    const std::string big = writeTemp("big.txt", "seed 1\n" + std::string(HeadlessScriptMaxBytes, ' '));
-    const std::string fits = writeTemp("fits.txt", "seed 1\n" + std::string(HeadlessScriptMaxBytes - 8, '#'));
+    const std::string big = writeTemp("big.txt", "seed 1\n" + std::string(ScriptMaxBytes, ' '));
+    const std::string fits = writeTemp("fits.txt", "seed 1\n" + std::string(ScriptMaxBytes - 8, '#'));
     struct Case { std::string path; const char* why; };
     const Case cases[] = {
         {testing::TempDir(), "is a folder, not a script"},
@@ -113,11 +114,11 @@ TEST_F(Script, ScriptFilesThatAreNoScriptsAreRefusedByName) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(headlessLoadScriptFile(c.path.c_str(), &error)) << c.path;
+        EXPECT_FALSE(scriptLoadFile(c.path.c_str(), &error)) << c.path;
         EXPECT_EQ(error.rfind(c.path + ": " + c.why, 0), 0u) << error.substr(0, 200);
     }
     std::string error;
-    EXPECT_TRUE(headlessLoadScriptFile(fits.c_str(), &error)) << error.substr(0, 200);
+    EXPECT_TRUE(scriptLoadFile(fits.c_str(), &error)) << error.substr(0, 200);
     std::remove(big.c_str());
     std::remove(fits.c_str());
 }
@@ -133,7 +134,7 @@ TEST_F(Script, MalformedScriptStopsBeforeTheGameStarts) {
 
 TEST_F(Script, MismatchNamesTheLineAndCountsTheEventsUsed) {
     std::string error;
-    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 5 5\nkey a\nclick 6 6\n", "m.txt", &error)) << error;
+    ASSERT_TRUE(scriptLoad("seed 1\nclick 5 5\nkey a\nclick 6 6\n", "m.txt", &error)) << error;
     waitClick();
     EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "m.txt:3: the game waits for a click, but the script gives a key");
     EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "script: 1 of 3 events used");
@@ -141,7 +142,7 @@ TEST_F(Script, MismatchNamesTheLineAndCountsTheEventsUsed) {
 
 TEST_F(Script, UsedUpScriptEndsThroughTheEndHandler) {
     std::string error;
-    ASSERT_TRUE(headlessLoadScript("seed 1\nclick 5 5\ntext HI\n", "u.txt", &error)) << error;
+    ASSERT_TRUE(scriptLoad("seed 1\nclick 5 5\ntext HI\n", "u.txt", &error)) << error;
     platformOnEnd(endOfScript);
     waitClick();
     EXPECT_EQ(keyRead(), 'H');
@@ -155,7 +156,7 @@ TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
     for (auto& run : runs) {
         platformReset();
         std::string error;
-        ASSERT_TRUE(headlessLoadScript(text, "r.txt", &error)) << error;
+        ASSERT_TRUE(scriptLoad(text, "r.txt", &error)) << error;
         randomSeed(clockTimeOfDay());
         for (int i = 0; i < 2; ++i) {
             run.push_back(waitClick() * 1000 + mouseX * 10 + randomBelow(10));

@@ -13,7 +13,7 @@
 #include "platform/services/messages.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/headless_queue.h"
+#include "platform/services/script.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
 #include "program_run.h"
@@ -194,22 +194,22 @@ TEST(Session, FileLinesCarryOnlySaveNamesRightAfterTheSeed) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(headlessLoadScript(c.text, "s.txt", &error)) << c.text;
+        EXPECT_FALSE(scriptLoad(c.text, "s.txt", &error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " gave: " << error;
     }
     // Names as the folder holds them: both cases of a letter, a leading dot, any byte but '/'.
     std::string error;
-    EXPECT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJD\nfile a.pga QUJD\nfile .PGA -\n"
+    EXPECT_TRUE(scriptLoad("seed 1\nfile A.PGA QUJD\nfile a.pga QUJD\nfile .PGA -\n"
                                    "file %23%201%C3%84%1B%25.pga -\nuncarried B.PGA too-many\nend closed 3\n",
                                    "s.txt", &error))
         << error;
-    EXPECT_EQ(headlessScriptFileCount(), 4);
+    EXPECT_EQ(scriptFileCount(), 4);
     // The end is queued, but it is no event of the counts.
-    ASSERT_NE(headlessQueuedEvent(0), nullptr);
-    EXPECT_EQ(headlessQueuedEvent(0)->kind, EventEnd);
-    EXPECT_EQ(headlessQueuedEvent(0)->steps, 3);
-    EXPECT_EQ(headlessPending(), 0);
-    EXPECT_EQ(headlessEventsTotal(), 0);
+    ASSERT_NE(scriptQueued(0), nullptr);
+    EXPECT_EQ(scriptQueued(0)->kind, EventEnd);
+    EXPECT_EQ(scriptQueued(0)->steps, 3);
+    EXPECT_EQ(scriptPending(), 0);
+    EXPECT_EQ(scriptEventsTotal(), 0);
 }
 
 TEST(Session, AFileNameOfAnyBytesGoesIntoItsLineAndComesBack) {
@@ -239,12 +239,12 @@ TEST(Session, ACarriedFileHoldsAtMost64KiBExactly) {
         std::vector<uint8_t> bytes(n, 0x5A);
         const std::string text = "seed 1\nfile A.PGA " + base64Encode(bytes.data(), bytes.size()) + "\n";
         std::string error;
-        EXPECT_EQ(headlessLoadScript(text.c_str(), "s.txt", &error), n <= 65536) << n << ": " << error;
+        EXPECT_EQ(scriptLoad(text.c_str(), "s.txt", &error), n <= 65536) << n << ": " << error;
     }
     // More than a career file can be, but not without end: the line is not even decoded.
     std::string big(64 * 1024 / 3 * 4 + 8, 'A');
     std::string error;
-    EXPECT_FALSE(headlessLoadScript(("seed 1\nfile A.PGA " + big + "\n").c_str(), "s.txt", &error));
+    EXPECT_FALSE(scriptLoad(("seed 1\nfile A.PGA " + big + "\n").c_str(), "s.txt", &error));
 }
 
 TEST(Session, ShotsAreWrittenOnlyInsideTheRunsFolder) {
@@ -253,13 +253,13 @@ TEST(Session, ShotsAreWrittenOnlyInsideTheRunsFolder) {
                                    "x\x1b.png"};
     for (const char* path : refused) {
         std::string error;
-        EXPECT_FALSE(headlessLoadScript(("seed 1\nclick 1 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
+        EXPECT_FALSE(scriptLoad(("seed 1\nclick 1 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
             << path;
         EXPECT_EQ(error.rfind("s.txt:3: shot: '", 0), 0u) << path << " gave: " << error;
     }
     for (const char* path : {"x.png", "shots/x.png", "./x.png", "a..b.png", "..x.png"}) {
         std::string error;
-        EXPECT_TRUE(headlessLoadScript(("seed 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
+        EXPECT_TRUE(scriptLoad(("seed 1\nshot " + std::string(path) + "\n").c_str(), "s.txt", &error))
             << path << ": " << error;
     }
 }
@@ -269,17 +269,17 @@ TEST(Session, FilesAreWrittenBeforeTheStartButNeverOverAnotherFile) {
     ScratchFolder scratch;
     ASSERT_TRUE(scratch.enter("poker_files"));
     std::string error;
-    ASSERT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJD\nfile POKER.BRV -\nclick 1 1\n", "s.txt", &error)) << error;
-    EXPECT_EQ(headlessScriptFileCount(), 2);
-    ASSERT_TRUE(headlessWriteScriptFiles(&error)) << error;
+    ASSERT_TRUE(scriptLoad("seed 1\nfile A.PGA QUJD\nfile POKER.BRV -\nclick 1 1\n", "s.txt", &error)) << error;
+    EXPECT_EQ(scriptFileCount(), 2);
+    ASSERT_TRUE(scriptWriteFiles(&error)) << error;
     const std::vector<uint8_t> abc = {'A', 'B', 'C'};
     EXPECT_EQ(readFile("A.PGA"), abc);
     EXPECT_TRUE(readFile("POKER.BRV").empty());
     EXPECT_EQ(fileLength("POKER.BRV", false), 0);
     // The same contents again: nothing to do. Other contents: refused, the file kept.
-    EXPECT_TRUE(headlessWriteScriptFiles(&error)) << error;
-    ASSERT_TRUE(headlessLoadScript("seed 1\nfile A.PGA QUJE\n", "t.txt", &error)) << error;
-    EXPECT_FALSE(headlessWriteScriptFiles(&error));
+    EXPECT_TRUE(scriptWriteFiles(&error)) << error;
+    ASSERT_TRUE(scriptLoad("seed 1\nfile A.PGA QUJE\n", "t.txt", &error)) << error;
+    EXPECT_FALSE(scriptWriteFiles(&error));
     EXPECT_EQ(error, "t.txt:2: A.PGA is already here with other contents; replay in an empty folder");
     EXPECT_EQ(readFile("A.PGA"), abc);
     ASSERT_TRUE(scratch.leave());
@@ -318,8 +318,8 @@ TEST(Session, EveryKeyAnEntryCanTakeComesBackFromTheRecording) {
     recordClick(5, 6, 5);
     recordStop();
     std::string error;
-    ASSERT_TRUE(headlessLoadScriptFile("keys.txt", &error)) << error;
-    EXPECT_EQ(headlessPending(), static_cast<int>(expected.size()) + 2);
+    ASSERT_TRUE(scriptLoadFile("keys.txt", &error)) << error;
+    EXPECT_EQ(scriptPending(), static_cast<int>(expected.size()) + 2);
     for (size_t i = 0; i < expected.size(); ++i) {
         int looks = 0;
         while (!keyWaiting() && looks < 300) ++looks;

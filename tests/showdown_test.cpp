@@ -7,6 +7,7 @@
 #include "game/showdown.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 
 using namespace gamefix;
 
@@ -84,7 +85,7 @@ TEST_F(Showdown, TheWinnerTakesTheWholePotAndHisCharacterCountsTheHand) {
     game.seatMoney[1] = 1000;
     click(100, 100);
     ASSERT_EQ(run([] { showdown(); }), RanThrough);
-    EXPECT_EQ(headlessPending(), 0);
+    EXPECT_EQ(scriptPending(), 0);
     EXPECT_EQ(game.seatMoney[1], 1345);
     EXPECT_EQ(game.pot, 0);
     EXPECT_EQ(game.handsWon[1], 1);  // JOHNNY sits in seat 1 of the first bar

@@ -10,6 +10,7 @@
 #include "media/pages.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/random_feed.h"
 
 using namespace gamefix;
@@ -165,7 +166,7 @@ TEST_F(Table, ActionButtonsAnswerOnlyInsideTheirRectangles) {
         int result = -1;
         ASSERT_EQ(run([&] { result = waitPlayerAction(); }), RanThrough);
         EXPECT_EQ(result, c.result == 0 ? 3 : c.result) << c.x << "," << c.y;
-        EXPECT_EQ(headlessPending(), c.result == 0 ? 0 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(scriptPending(), c.result == 0 ? 0 : 1) << c.x << "," << c.y;
         platformReset();
     }
     EXPECT_EQ(randomFedOverrun(), 0);
@@ -195,7 +196,7 @@ TEST_F(Table, ABetIsOneToFourteenChipsCutToTheLimit) {
         click(301, 100);
         ASSERT_EQ(run([&] { choosePlayerBet(c.mode); }), RanThrough);
         EXPECT_EQ(game.currentBet, c.after) << "bar " << c.bar << " before " << c.before;
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 }
 

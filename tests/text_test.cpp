@@ -15,6 +15,7 @@
 #include "media/text.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/services/paths.h"
 
 namespace {
@@ -221,7 +222,7 @@ protected:
             else headlessQueueKey(k);
         }
         inputText(200, 150, 8);
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 };
 
@@ -293,7 +294,7 @@ TEST_F(TextInputTest, MarkerBlinksThroughTwoHundredAndOneColours) {
         headlessQueueKey(Enter);
         inputText(200, 150, 8);
         EXPECT_EQ(at(0, 202, 150), c.colour) << c.refused;
-        EXPECT_EQ(headlessPending(), 0);
+        EXPECT_EQ(scriptPending(), 0);
     }
 }
 

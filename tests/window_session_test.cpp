@@ -20,7 +20,7 @@
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
-#include "platform/services/replay.h"
+#include "platform/live/replay.h"
 #include "platform/window/sdl.h"
 #include "tests/sdl_events.h"
 #include "program_run.h"
@@ -141,7 +141,7 @@ int playInWindow(const std::string& folder, const WindowRun& run) {
         sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
-        if (run.replay && !liveReplay(run.replay)) _exit(14);
+        if (run.replay && !replayStart(run.replay)) _exit(14);
         if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
         // Well inside the intro (if it comes later, the intro just plays on).
         if (run.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);

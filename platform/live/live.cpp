@@ -1,12 +1,12 @@
-// The live core under the window and the browser: pacing, showing the screen, the input waits, the mouse queue, the keyboard buffer.
+// The live core under every backend: pacing, showing the screen, the input waits, the mouse queue, the keyboard buffer.
 #include "platform/live/live.h"
 
 #include <cstring>
 #include <deque>
 
+#include "platform/backend.h"
 #include "platform/os/os.h"
 #include "platform/platform.h"
-#include "platform/services/replay.h"
 
 namespace {
 
@@ -28,13 +28,18 @@ constexpr int KeyBufferSize = 64;
 
 struct MouseEvent {
     int kind;
-    double x, y;
+    double x, y;  // the device's position; a script's event has its column and row already
     int bit;
+    bool mapped;
+    int column, row;
 };
 
 // Everything the core keeps, in one record: liveStart begins afresh.
 struct LiveState {
     const LiveDevice* device = nullptr;
+    const LiveScript* script = nullptr;  // the input is a script's (headless, a replay)
+    uint32_t steps = 0;                  // the game's steps
+    bool fast = false;                   // fast mode: nothing paced, not all shown
 
     // The screen, what was last shown of it, its colours.
     const uint8_t* screen = nullptr;
@@ -81,8 +86,8 @@ LiveHooks hooks;
 
 uint64_t now() { return live.device->nowUs(); }
 
-// The recording's input while a replay runs, else nullptr: the device's.
-const PlatformBackend* replaying() { return platformInputIsScript() ? replayInput() : nullptr; }
+// Animations and waits keep the time: a device in real time, out of fast mode.
+bool paced() { return live.device->realTime && !live.fast; }
 
 void idle() {
     if (hooks.idle) hooks.idle();
@@ -91,13 +96,23 @@ void idle() {
 // ---------------------------------------------------------------------------------------------
 // The mouse queue and the driver's view
 
+// Where a mouse event puts the driver's view.
+void place(const MouseEvent& e) {
+    if (e.mapped) {
+        live.column = e.column;
+        live.row = e.row;
+    } else {
+        live.device->mapPoint(e.x, e.y, &live.column, &live.row);
+    }
+}
+
 // A wait for input takes the queue into the driver's view up to and including the next change
 // of the buttons: every wait sees one change, so no click is lost when several came together.
 void takeMouse() {
     while (!live.mouseEvents.empty()) {
         const MouseEvent e = live.mouseEvents.front();
         live.mouseEvents.pop_front();
-        live.device->mapPoint(e.x, e.y, &live.column, &live.row);
+        place(e);
         live.inputChanged = true;
         if (e.kind == LivePress) {
             live.held |= e.bit;
@@ -115,7 +130,7 @@ void takeMouse() {
 // that they are buttons already held (or let go) when the next click wait begins.
 void useUpForSkip() {
     for (const MouseEvent& e : live.mouseEvents) {
-        live.device->mapPoint(e.x, e.y, &live.column, &live.row);
+        place(e);
         if (e.kind == LivePress) live.held |= e.bit;
         if (e.kind == LiveRelease) live.held &= ~e.bit;
     }
@@ -154,7 +169,7 @@ void present(bool frame) {
     live.dirty = false;
     live.showNow = false;
     live.lastPresentUs = now();
-    if (!live.screen || !live.up) return;
+    if (!live.screen || !live.up || !live.device->present) return;
     const bool ok = live.device->present(live.screen, live.shownValid ? live.shown : nullptr, frame);
     live.presentCostUs = (3 * live.presentCostUs + (now() - live.lastPresentUs)) / 4;
     live.shownValid = ok;  // after a failed showing the next one is all new
@@ -163,6 +178,7 @@ void present(bool frame) {
 
 // Before the game sleeps or waits, page 0 is compared with what the screen shows.
 void noticeChanges() {
+    if (!live.device->present) return;  // nothing is shown
     if (!live.dirty && live.screen && live.up && std::memcmp(live.screen, live.shown, sizeof live.shown) != 0)
         live.dirty = true;
 }
@@ -174,7 +190,7 @@ bool keyPollingIdle(uint64_t t) {
 
 // How long a changed screen may wait before it is shown.
 uint64_t presentInterval(uint64_t t) {
-    if (displayIsFast()) return FastFrameUs;
+    if (live.fast) return FastFrameUs;
     // Only while the polling goes on: the screens after the entry are shown at the full rate.
     if (keyPollingIdle(t)) return KeyIdleFrameUs;
     return FrameUs;
@@ -247,24 +263,28 @@ void liveTestHooks(void (*idleHook)(), bool fixTimeOfDay, uint32_t timeOfDayMs) 
     hooks.timeOfDayMs = timeOfDayMs;
 }
 
+void liveTakeScript(const LiveScript* script) { live.script = script; }
+bool liveScripted() { return live.script != nullptr; }
+
 void liveQueueMouse(int kind, double x, double y, int bit) {
+    if (live.script) return;  // the script gives the input
     if (kind != LiveMove && bit == 0) kind = LiveMove;  // a button the driver does not know
     if (kind == LivePress) live.skipWanted = true;
     // Consecutive moves only matter by where they end.
     if (kind == LiveMove && !live.mouseEvents.empty() && live.mouseEvents.back().kind == LiveMove)
         live.mouseEvents.pop_back();
-    live.mouseEvents.push_back(MouseEvent{kind, x, y, bit});
+    live.mouseEvents.push_back(MouseEvent{kind, x, y, bit, false, 0, 0});
 }
 
 void livePointerAt(double x, double y) {
-    if (live.mouseEvents.empty()) live.device->mapPoint(x, y, &live.column, &live.row);
+    if (!live.script && live.mouseEvents.empty()) live.device->mapPoint(x, y, &live.column, &live.row);
 }
 
 void liveQueueKey(int code) {
-    // Watching a replay: Space gives the next input at once, Escape leaves the game to the player.
-    if (replayRunning() && (code == ' ' || code == 27)) {
-        if (code == ' ') replayPlayOn();
-        else replayStop();
+    // Watching a replay: its own keys (Space gives the next input at once, Escape leaves the game
+    // to the player).
+    if (live.script) {
+        if (live.script->playerKey) live.script->playerKey(code);
         return;
     }
     if (code == 27) live.skipWanted = true;
@@ -272,9 +292,21 @@ void liveQueueKey(int code) {
 }
 
 void liveQueueExtendedKey(int scan) {
+    if (live.script) return;
     pushKey(0);
     pushKey(scan);
 }
+
+void liveFeedMouse(int kind, int column, int row, int bits) {
+    live.mouseEvents.push_back(MouseEvent{kind, 0, 0, bits, true, column, row});
+}
+
+void liveFeedKey(int code) { pushKey(code); }
+
+int liveButtonsHeld() { return live.held; }
+int liveMouseColumn() { return live.column; }
+int liveMouseRow() { return live.row; }
+void liveAskSkip() { live.skipWanted = true; }
 
 void liveForgetInput() {
     live.mouseEvents.clear();
@@ -285,13 +317,11 @@ void liveForgetInput() {
     if (live.device && live.device->forget) live.device->forget();
 }
 
-namespace {
-void pointAt(int column, int row) {
+void livePointAt(int column, int row) {
     if (live.device->pointAt) live.device->pointAt(column, row);
 }
-}  // namespace
 
-bool liveReplay(const char* path) { return replayStart(path, liveForgetInput, pointAt); }
+uint32_t liveSteps() { return live.steps; }
 
 void liveDisplayOpened(const uint8_t* screen) {
     live.screen = screen;
@@ -365,35 +395,15 @@ uint32_t liveLocalTimeOfDayMs() { return osTimeOfDayMs(); }
 // ---------------------------------------------------------------------------------------------
 // The platform calls
 
-uint32_t liveClockMs() { return static_cast<uint32_t>((now() - live.epochUs) / 1000); }
+namespace {
 
-// A pause lasts at least its milliseconds, counted from its call. While a text entry polls for
-// keys in vain, its short pauses are slept a shown frame's worth at a time.
-void liveClockSleep(uint32_t ms) {
-    if (platformInputIsScript()) idle();  // a replay's wait for its next input
-    const uint64_t t = now();
-    const uint64_t us = static_cast<uint64_t>(ms) * 1000;
-    if (keyPollingIdle(t) && us < KeyIdleFrameUs) {
-        live.owedSleepUs += us;
-        if (live.owedSleepUs < KeyIdleFrameUs) return;
-        const uint64_t owed = live.owedSleepUs;
-        live.owedSleepUs = 0;
-        // The marker as it is now, then one sleep: one wake and one picture a frame.
-        noticeChanges();
-        if (live.dirty) present(false);
-        waitUntil(t + owed, true);
-        return;
-    }
-    live.owedSleepUs = 0;
-    waitUntil(t + us);
+// One of the game's steps is made: the device and a script may follow them.
+void stepped(int step) {
+    if (live.device->stepped) live.device->stepped(step);
+    if (live.script && live.script->stepped) live.script->stepped();
 }
 
-uint32_t liveClockTimeOfDay() {
-    if (const PlatformBackend* r = replaying()) return r->clockTimeOfDay();  // the recording's seed
-    return hooks.fixedTimeOfDay ? hooks.timeOfDayMs : liveLocalTimeOfDayMs();
-}
-
-void liveDisplayScreenChanged() {
+void screenChanged() {
     live.dirty = true;
     // The next wait shows it; a game busy for a frame without waiting has it shown here.
     const uint64_t t = now();
@@ -402,11 +412,52 @@ void liveDisplayScreenChanged() {
     if (takeDue(t)) take(0);
 }
 
+// A paced replay's wait for its next input looks at the device's events this often meanwhile.
+constexpr int64_t ScriptPollUs = 10000;
+
+}  // namespace
+
+uint32_t liveClockMs() { return static_cast<uint32_t>((now() - live.epochUs) / 1000); }
+
+// A pause lasts at least its milliseconds, counted from its call. While a text entry polls for
+// keys in vain, its short pauses are slept a shown frame's worth at a time.
+void liveClockSleep(uint32_t ms) {
+    ++live.steps;
+    const uint64_t t = now();
+    const uint64_t us = static_cast<uint64_t>(ms) * 1000;
+    if (live.device->realTime && keyPollingIdle(t) && us < KeyIdleFrameUs) {
+        live.owedSleepUs += us;
+        if (live.owedSleepUs < KeyIdleFrameUs) return stepped(StepPause);
+        const uint64_t owed = live.owedSleepUs;
+        live.owedSleepUs = 0;
+        // The marker as it is now, then one sleep: one wake and one picture a frame.
+        noticeChanges();
+        if (live.dirty) present(false);
+        waitUntil(t + owed, true);
+        return stepped(StepPause);
+    }
+    live.owedSleepUs = 0;
+    waitUntil(t + us);
+    stepped(StepPause);
+}
+
+uint32_t liveClockTimeOfDay() {
+    if (live.script && live.script->seed) return live.script->seed();  // the script's or recording's seed
+    return hooks.fixedTimeOfDay ? hooks.timeOfDayMs : liveLocalTimeOfDayMs();
+}
+
+void liveDisplayScreenChanged() {
+    ++live.steps;
+    screenChanged();
+    stepped(StepScreenChanged);
+}
+
 void liveDisplayFrame() {
+    ++live.steps;
     live.dirty = true;
-    if (displayIsFast()) {
-        liveDisplayScreenChanged();
-        return;
+    if (!paced()) {
+        screenChanged();
+        return stepped(StepFrame);
     }
     present(true);
     // The deadline continues the previous frame's, so that an animation keeps its 70 Hz; a chain
@@ -416,24 +467,32 @@ void liveDisplayFrame() {
     if (chain == 0 || t > chain + CatchUpUs || t + CatchUpUs + FrameUs < chain) chain = t;
     chain += FrameUs;
     waitUntil(chain);
+    stepped(StepFrame);
 }
 
 void liveDisplayShowStep() {
+    ++live.steps;
     live.dirty = true;
     live.showNow = true;
+    stepped(StepShowStep);
 }
 
 void liveDisplayWaitRetrace() {
-    if (displayIsFast()) return;
-    const uint64_t sinceEpoch = now() - live.epochUs;
-    // The next retrace of a display running at 70 Hz since the start.
-    const uint64_t next = (sinceEpoch * 70 / 1000000 + 1) * 1000000 / 70;
-    waitUntil(live.epochUs + next);
+    ++live.steps;
+    if (paced()) {
+        const uint64_t sinceEpoch = now() - live.epochUs;
+        // The next retrace of a display running at 70 Hz since the start.
+        const uint64_t next = (sinceEpoch * 70 / 1000000 + 1) * 1000000 / 70;
+        waitUntil(live.epochUs + next);
+    }
+    stepped(StepRetrace);
 }
+
+void displayFastMode(bool on) { live.fast = on; }
+bool displayIsFast() { return live.fast; }
 
 // The view changes only in the waits for input, as the game expects it.
 void liveMouseRead(int* column, int* row, int* buttons) {
-    if (const PlatformBackend* r = replaying()) return r->mouseRead(column, row, buttons);
     keepAlive(now());
     *column = live.column;
     *row = live.row;
@@ -442,8 +501,8 @@ void liveMouseRead(int* column, int* row, int* buttons) {
 }
 
 void liveInputWait(int want, uint32_t timeoutMs) {
-    if (const PlatformBackend* r = replaying()) return r->inputWait(want, timeoutMs);
-    if (!live.up) platformEndRequested(0);  // without the screen no click or key can come
+    // Without the screen no click or key can come (a script's can).
+    if (!live.up && live.device->inputNeedsScreen) platformEndRequested(0);
     live.keyIdleSince = 0;
     // A press taken and not read yet is news: dropping it here would lose the click.
     if ((want & WantClick) && live.pressReadsLeft == PressReads) return;
@@ -463,6 +522,13 @@ void liveInputWait(int want, uint32_t timeoutMs) {
             us = static_cast<int64_t>(deadline - t);
         }
         idle();
+        if (live.script) {
+            live.script->feed(want);
+            takeMouse();
+            if (arrived()) break;
+            // Not due yet (a paced replay): the device's events meanwhile, a while at a time.
+            if (us < 0 || us > ScriptPollUs) us = ScriptPollUs;
+        }
         take(us);
         takeMouse();
         if (arrived()) break;
@@ -471,9 +537,11 @@ void liveInputWait(int want, uint32_t timeoutMs) {
 }
 
 bool liveKeyWaiting() {
-    if (const PlatformBackend* r = replaying()) return r->keyWaiting();
     const uint64_t t = now();
-    if (live.keyCount == 0) take(0);  // the keyboard is asked, as the BIOS is
+    if (live.keyCount == 0) {
+        take(0);  // the keyboard is asked, as the BIOS is
+        if (live.script) live.script->feed(WantKeyLook);
+    }
     if (live.keyCount > 0) {
         live.keyIdleSince = 0;  // what the key changes is shown at once
         return true;
@@ -485,19 +553,16 @@ bool liveKeyWaiting() {
 }
 
 int liveKeyRead() {
-    if (const PlatformBackend* r = replaying()) return r->keyRead();
     while (live.keyCount == 0) liveInputWait(WantKey, 0);
     return popKey();
 }
 
 void liveKeyFlush() {
-    if (const PlatformBackend* r = replaying()) return r->keyFlush();
     take(0);
     live.keyHead = live.keyCount = 0;
 }
 
 bool liveSkipRequested() {
-    if (const PlatformBackend* r = replaying()) return r->skipRequested();
     keepAlive(now());
     const bool wanted = live.skipWanted;
     live.skipWanted = false;

@@ -1,8 +1,10 @@
-// The live core under the window and the browser: pacing, showing the screen, the input waits, the mouse queue, the keyboard buffer.
+// The live core under every backend: pacing, showing the screen, the input waits, the mouse queue, the keyboard buffer.
 //
-// A device (the window, the page) is thin: it tells the time, waits for its events or a
-// deadline, puts its events into the core's queues, puts pixels on the screen and sets the
-// cursor. Everything the game sees of time and input in real time is decided here, once.
+// A device (the window, the page, headless) is thin: it tells the time, waits for its events or
+// a deadline, puts its events into the core's queues, puts pixels on the screen and sets the
+// cursor. Everything the game sees of time and input is decided here, once; a script's events
+// (a headless run, a window's replay) come into the same queues as a device's
+// (platform/live/script_input.h).
 //
 // The mouse: every event the device delivers goes into one queue, and only the waits for input
 // take it into the driver's view, each one up to and including the next change of the buttons
@@ -16,6 +18,13 @@
 
 #include "platform/backend.h"
 
+// The wait of the text entry's look for a key, which goes on without one (besides the game's
+// waits for WantClick and WantKey).
+constexpr int WantKeyLook = 4;
+
+// The game's steps, as a device may count them (a headless run tells its tests).
+enum LiveStep : int { StepPause, StepScreenChanged, StepFrame, StepShowStep, StepRetrace };
+
 // What each device does its own way.
 struct LiveDevice {
     // The time now in microseconds, from any start.
@@ -27,6 +36,7 @@ struct LiveDevice {
     void (*waitEvents)(int64_t us);
     // Puts the screen's pixels in front of the player. before: what the last showing put there
     // (nullptr: all of it is new). frame: a paced frame of an animation. False when it could not.
+    // nullptr: nothing is shown (headless).
     bool (*present)(const uint8_t* screen, const uint8_t* before, bool frame);
     // The 256 colours of the screen's pixels, 6-bit components.
     void (*setPalette)(const uint8_t* palette6);
@@ -40,9 +50,34 @@ struct LiveDevice {
     void (*forget)();
     // A replayed click: the pointer goes to where it lands, the driver's column and row (or nullptr).
     void (*pointAt)(int column, int row);
+    // In real time: animations keep the display's 70 Hz, a retrace wait waits for it, and the
+    // text entry's looks for a key sleep a shown frame at a time. A device without (headless)
+    // runs the game as fast as it goes, its clock advanced by the game's pauses alone.
+    bool realTime = true;
+    // Without the screen no input can come (the window closed for the farewell): a wait then
+    // ends the game. A device whose input is a script's goes on.
+    bool inputNeedsScreen = true;
+    // After each of the game's steps (or nullptr).
+    void (*stepped)(int step) = nullptr;
 };
 
-// The device's start: a fresh core on this device (the clock starts now).
+// A script's events in place of the device's input (a headless run, a window's replay): feed puts
+// the script's next events into the core's queues where a wait of the game would take the
+// device's (want: WantClick, WantKey or WantKeyLook), and stepped follows the
+// game's steps. The device's own mouse and keys are passed over meanwhile, but for playerKey
+// (or nullptr), which gets the player's keys (a replay's Space and Escape).
+struct LiveScript {
+    void (*feed)(int want);
+    void (*stepped)();
+    void (*playerKey)(int code);
+    // The run's seed: clockTimeOfDay while the script gives the input.
+    uint32_t (*seed)();
+};
+// The script takes over the input (nullptr: the device's again).
+void liveTakeScript(const LiveScript* script);
+bool liveScripted();
+
+// The device's start: a fresh core on this device (the clock starts now), no script.
 void liveStart(const LiveDevice* device);
 // No device and no test hooks, as before the first start (platformReset).
 void liveReset();
@@ -52,6 +87,15 @@ void liveTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDayMs);
 
 // The device's events, as it receives them.
 enum LiveMouseKind : int { LiveMove, LivePress, LiveRelease };
+// A script's: a press or let-go at the driver's column and row, and a key code. They ask no skip.
+void liveFeedMouse(int kind, int column, int row, int bits);
+void liveFeedKey(int code);
+// The driver's view: the buttons held, the column and row.
+int liveButtonsHeld();
+int liveMouseColumn();
+int liveMouseRow();
+// The next inputSkipRequested answers yes (tests of a scripted run, which never asks).
+void liveAskSkip();
 // bit: 1 left, 2 right, 4 middle. A press also asks to skip the start-up sequences.
 void liveQueueMouse(int kind, double x, double y, int bit);
 // The picture moved under the arrow (a new window size): the view's column and row, unless
@@ -62,10 +106,10 @@ void liveQueueKey(int code);
 void liveQueueExtendedKey(int scan);
 // What the player did so far is dropped (a replay hands the game over).
 void liveForgetInput();
-// A recording to watch (--replay): its inputs come first, at its pace, then the player's. Space
-// and Escape of the player meanwhile give the next input at once or stop it. False with a
-// message on stderr when it cannot start.
-bool liveReplay(const char* path);
+// A replayed click: the device shows where it goes.
+void livePointAt(int column, int row);
+// The game's steps so far: its pauses, frames, retrace waits and screen changes.
+uint32_t liveSteps();
 
 // The screen: the device's displayOpen, displayClose and displaySetPalette come through here.
 void liveDisplayOpened(const uint8_t* screen);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/headless/headless.h"
+#include "platform/services/script.h"
 #include "platform/os/os.h"
 #include "platform/services/base64.h"
 #include "platform/services/console.h"

@@ -17,7 +17,6 @@
 #include "platform/services/paths.h"
 #include "platform/services/png.h"
 #include "platform/services/record.h"
-#include "platform/services/replay.h"
 #include "platform/services/start_failure.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"

@@ -1,18 +1,19 @@
 // Watching a recording in the window: its inputs come at the recorded pace until the player takes over.
-#include "platform/services/replay.h"
+#include "platform/live/replay.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
-#include "platform/headless/headless_queue.h"
+#include "platform/live/live.h"
+#include "platform/live/script_input.h"
 #include "platform/os/os.h"
-#include "platform/services/messages.h"
 #include "platform/platform.h"
+#include "platform/services/messages.h"
+#include "platform/services/record.h"
+#include "platform/services/script.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ struct ReplayState {
     bool waiting = false;      // the game waits for the next input since waitStart
     uint32_t waitStart = 0;
     uint32_t lastInputAt = 0;  // when the last input was given
-    void (*forget)() = nullptr;
-    void (*pointAt)(int column, int row) = nullptr;
     std::string folder;
 };
 
@@ -38,40 +37,55 @@ ReplayState replay;
 
 void handOver(const std::string& why) {
     replay.running = false;
-    platformInputFromScript(false);
-    headlessOnPace(nullptr);
-    headlessSetScript(false, 0, "");
-    headlessClearQueue();
-    if (replay.forget) replay.forget();
+    liveTakeScript(nullptr);
+    scriptUnload();
+    recordScriptLine(0);
+    liveForgetInput();
     tell(why + "; the game is yours from here");
 }
 
-bool pace(const int* waitMs) {
+bool due(const ScriptEvent* next) {
     if (!replay.running) return false;
-    if (!waitMs) {
+    if (!next) {
         handOver("the replay is over");
         return false;
     }
     if (replay.stopWanted) {
-        handOver("the replay stopped after line " + std::to_string(headlessEventLine()));
+        handOver("the replay stopped after line " + std::to_string(scriptEventLine()));
         return false;
     }
-    const uint32_t now = clockMs();
+    const uint32_t now = liveClockMs();
     if (!replay.waiting) {
         replay.waiting = true;
         replay.waitStart = now;
     }
+    // A key with its looks counted is paced by them: each look is the entry's 5 ms pause. The
+    // end of a session closed while the game waited comes after the wait of an unrecorded input.
+    const int waitMs = next->kind == EventEnd ? -1 : next->idleGiven ? 0 : next->waitMs;
     // The recorded time counts from the input before, as it did for the player; the game's own
     // animations since then are part of it.
-    const uint32_t wait = *waitMs < 0 ? UnrecordedWaitMs : static_cast<uint32_t>(*waitMs);
+    const uint32_t wait = waitMs < 0 ? UnrecordedWaitMs : static_cast<uint32_t>(waitMs);
     if (!replay.playOnWanted && now - replay.lastInputAt < wait && now - replay.waitStart < MaxWaitMs) return false;
     replay.playOnWanted = false;
     replay.waiting = false;
     replay.lastInputAt = now;
-    int column = 0, row = 0;
-    if (replay.pointAt && headlessNextClick(&column, &row)) replay.pointAt(column, row);  // the viewer sees where
+    if (next->kind == EventClick) livePointAt(next->column, next->row);  // the viewer sees where
     return true;
 }
+
+// A replay in the window shows the screens: a recording's shot lines write no file.
+const ScriptFeed ReplayFeed = {due, nullptr, nullptr};
+
+void feed(int want) { scriptFeedWait(ReplayFeed, want); }
+void stepped() { scriptFeedStep(ReplayFeed); }
+
+// The player's keys while replaying: Space gives the next input at once, Escape stops.
+void playerKey(int code) {
+    if (code == ' ') replay.playOnWanted = true;
+    if (code == 27) replay.stopWanted = true;
+}
+
+const LiveScript ReplayScript = {feed, stepped, playerKey, scriptSeed};
 
 }  // namespace
 
@@ -92,22 +106,22 @@ const char* replayFolder(const char* recording) {
     return replay.folder.c_str();
 }
 
-bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int column, int row)) {
+bool replayStart(const char* path) {
     std::string error;
-    if (!headlessLoadScriptFile(path, &error) || !headlessWriteScriptFiles(&error)) {
+    if (!scriptLoadFile(path, &error) || !scriptWriteFiles(&error)) {
         tell(error);
         return false;
     }
+    scriptMarkSteps(liveSteps());
+    recordScriptLine(0);
     // The screens the recording was played with: a recording without a language line is German,
     // whatever the window remembers for its own games.
-    platformSetLanguage(headlessScriptLanguage() >= 0 ? headlessScriptLanguage() : LanguageGerman);
-    replay.forget = forgetLive;
-    replay.pointAt = showClick;
+    platformSetLanguage(scriptLanguage() >= 0 ? scriptLanguage() : LanguageGerman);
     replay.running = true;
     replay.stopWanted = replay.playOnWanted = replay.waiting = false;
-    replay.lastInputAt = clockMs();
-    headlessOnPace(pace);
-    platformInputFromScript(true);
+    replay.lastInputAt = liveClockMs();
+    liveForgetInput();
+    liveTakeScript(&ReplayScript);
     tell(std::string("replaying ") + path + ": Space gives the next input at once, Escape stops and leaves you the game");
     return true;
 }
@@ -115,7 +129,3 @@ bool replayStart(const char* path, void (*forgetLive)(), void (*showClick)(int c
 void replayReset() { replay = ReplayState{}; }
 
 bool replayRunning() { return replay.running; }
-// The recording's queue is read by the script reader of the headless backend.
-const PlatformBackend* replayInput() { return &HeadlessBackend; }
-void replayPlayOn() { replay.playOnWanted = true; }
-void replayStop() { replay.stopWanted = true; }

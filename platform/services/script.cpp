@@ -1,15 +1,16 @@
-// Input scripts for headless runs: a seed, then clicks, keys, texts and screenshots, one per line.
+// Input scripts: the text read as events (a seed, clicks, keys, texts, shots, carried files, an end) and the queue they are taken from.
+#include "platform/services/script.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "platform/headless/headless_queue.h"
 #include "platform/services/base64.h"
 #include "platform/services/console.h"
 #include "platform/services/messages.h"
@@ -102,12 +103,21 @@ struct ScriptFile {
     int line = 0;
     const char* why = nullptr;  // an 'uncarried' line: what the replay says of it
 };
-// What the script loaded last carries besides its events, in one record: headlessScriptReset
-// begins afresh.
+// The queue and the script loaded last, in one record: scriptReset begins afresh.
 struct ScriptState {
+    std::deque<ScriptEvent> queue;
+    size_t textTaken = 0;    // keys already taken from a text event at the front
+    int eventsQueued = 0;
+    int eventsUsed = 0;
+    int frontOrdinal = 0;    // ordinal of the event at the front of the queue
+    int lastLine = 0;        // script line of the event taken last
+    uint32_t stepsMark = 0;  // the game's steps when the event before was taken
+
+    bool loaded = false;  // a script, not events a test queued
+    std::string name;     // the script's name, for messages
+    uint32_t seed = 0;
     std::vector<ScriptFile> files, uncarried;
     int language = -1;    // the language line
-    std::string name;     // the script's name, for messages
     bool cutOff = false;  // a recording without its end line
 };
 
@@ -205,8 +215,8 @@ bool scriptCarriesName(const std::string& name) {
     return name.size() >= 4 && endsWithBlind(name, ".pga");
 }
 
-bool headlessLoadScript(const char* text, const char* name, std::string* error) {
-    std::vector<HeadlessEvent> events;
+bool scriptLoad(const char* text, const char* name, std::string* error) {
+    std::vector<ScriptEvent> events;
     std::vector<ScriptFile> files, uncarried;
     bool seeded = false;
     bool ended = false;  // an 'end' line came: nothing may follow it
@@ -239,7 +249,7 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
             seeded = true;
             continue;
         }
-        HeadlessEvent e;
+        ScriptEvent e;
         e.line = lineNo;
         e.waitMs = recordedWait(line);
         if (e.waitMs >= 0) timed = true;
@@ -352,17 +362,18 @@ bool headlessLoadScript(const char* text, const char* name, std::string* error) 
     // unless the command line says otherwise.
     if (language >= 0) platformSetLanguage(language);
     script.language = language;
-    headlessClearQueue();
-    for (const HeadlessEvent& e : events) headlessPush(e);
+    scriptClearQueue();
+    for (const ScriptEvent& e : events) scriptPush(e);
     script.files = files;
     script.uncarried = uncarried;
     script.name = name;
     script.cutOff = timed && !ended;
-    headlessSetScript(true, seed, name);
+    script.loaded = true;
+    script.seed = seed;
     return true;
 }
 
-bool headlessLoadScriptFile(const char* path, std::string* error) {
+bool scriptLoadFile(const char* path, std::string* error) {
     struct stat st;
     if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
         if (error) *error = std::string(path) + ": is a folder, not a script";
@@ -377,13 +388,13 @@ bool headlessLoadScriptFile(const char* path, std::string* error) {
     std::string text;
     char buf[4096];
     size_t n;
-    while (text.size() <= HeadlessScriptMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    while (text.size() <= ScriptMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     const bool readError = std::ferror(f) != 0;
     const int readErrno = errno;
     std::fclose(f);
-    if (text.size() > HeadlessScriptMaxBytes) {
+    if (text.size() > ScriptMaxBytes) {
         if (error)
-            *error = std::string(path) + ": the script is larger than " + std::to_string(HeadlessScriptMaxBytes) +
+            *error = std::string(path) + ": the script is larger than " + std::to_string(ScriptMaxBytes) +
                      " bytes";
         return false;
     }
@@ -395,10 +406,10 @@ bool headlessLoadScriptFile(const char* path, std::string* error) {
         if (error) *error = std::string(path) + ": not a script (binary data)";
         return false;
     }
-    return headlessLoadScript(text.c_str(), path, error);
+    return scriptLoad(text.c_str(), path, error);
 }
 
-bool headlessWriteScriptFiles(std::string* error) {
+bool scriptWriteFiles(std::string* error) {
     // Before the game starts: where the recorded game saw a file that is not here, the replay
     // may go another way from there.
     for (const ScriptFile& f : script.uncarried)
@@ -437,14 +448,93 @@ bool headlessWriteScriptFiles(std::string* error) {
     return true;
 }
 
-void headlessScriptReset() { script = ScriptState{}; }
+void scriptReset() { script = ScriptState{}; }
 
-int headlessScriptFileCount() { return static_cast<int>(script.files.size()); }
-int headlessScriptLanguage() { return script.language; }
+int scriptFileCount() { return static_cast<int>(script.files.size()); }
+int scriptLanguage() { return script.language; }
 
-bool headlessScriptFileAt(int i, std::string* name, std::vector<uint8_t>* bytes) {
+bool scriptFileAt(int i, std::string* name, std::vector<uint8_t>* bytes) {
     if (i < 0 || i >= static_cast<int>(script.files.size())) return false;
     *name = script.files[static_cast<size_t>(i)].name;
     *bytes = script.files[static_cast<size_t>(i)].bytes;
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The queue
+
+void scriptPush(const ScriptEvent& event) {
+    script.queue.push_back(event);
+    if (event.kind != EventEnd) ++script.eventsQueued;
+}
+
+void scriptClearQueue() {
+    script.queue.clear();
+    script.textTaken = 0;
+    script.eventsQueued = 0;
+    script.eventsUsed = 0;
+    script.frontOrdinal = 0;
+    script.lastLine = 0;
+}
+
+ScriptEvent* scriptQueued(size_t i) { return i < script.queue.size() ? &script.queue[i] : nullptr; }
+
+namespace {
+// The event at the front, or a key of it, was taken.
+void taken(uint32_t steps) {
+    if (script.eventsUsed < script.frontOrdinal + 1) script.eventsUsed = script.frontOrdinal + 1;
+    script.lastLine = script.queue.front().line;
+    script.stepsMark = steps;
+}
+
+void popFront() {
+    script.queue.pop_front();
+    script.textTaken = 0;
+    ++script.frontOrdinal;
+}
+}  // namespace
+
+void scriptTakeFront(uint32_t steps) {
+    if (script.queue.empty()) return;
+    taken(steps);
+    popFront();
+}
+
+int scriptTextKey(uint32_t steps) {
+    if (script.queue.empty()) return 0;
+    const ScriptEvent& e = script.queue.front();
+    const int code = script.textTaken < e.codes.size() ? e.codes[script.textTaken++] : 0;
+    taken(steps);
+    if (script.textTaken >= e.codes.size()) popFront();
+    return code;
+}
+
+void scriptDropEnd() {
+    if (script.queue.empty()) return;
+    popFront();
+}
+
+uint32_t scriptStepsMark() { return script.stepsMark; }
+void scriptMarkSteps(uint32_t steps) { script.stepsMark = steps; }
+
+int scriptPending() {
+    // The end line is no event of the counts.
+    const int n = static_cast<int>(script.queue.size());
+    return n - (n > 0 && script.queue.back().kind == EventEnd ? 1 : 0);
+}
+int scriptEventsUsed() { return script.eventsUsed; }
+int scriptEventsTotal() { return script.eventsQueued; }
+int scriptFrontOrdinal() { return script.frontOrdinal; }
+int scriptEventLine() { return script.lastLine; }
+
+bool scriptLoaded() { return script.loaded; }
+const std::string& scriptName() { return script.name; }
+uint32_t scriptSeed() { return script.seed; }
+void scriptSetSeed(uint32_t seed) { script.seed = seed; }
+
+void scriptUnload() {
+    scriptClearQueue();
+    script.loaded = false;
+    script.name.clear();
+    script.seed = 0;
 }
