@@ -133,6 +133,7 @@ void changeBar() {
     if (mouseButtonState == 1) bar = bar == BarCount - 1 ? 0 : bar + 1;
     else if (mouseButtonState == 2) bar = bar == 0 ? BarCount - 1 : bar - 1;
     game.currentBar = static_cast<uint8_t>(bar);
+    careerMoved(true);  // a save keeps the bar
     mouseHide();
     boxWipeInColour(0, 5);
     pause(200);
@@ -169,8 +170,8 @@ int lobbyClicks() {
         }
         if (spot == LobbyDuel) {
             keepTableMoney();
+            careerMoved(true);  // from its first stake on
             diceDuel();
-            careerMoved(true);
             return StepSeatTable;
         }
         if (game.currentBar == 4 && clickedSpot(&LobbyHiddenSwitch, 1) == 0) {
@@ -179,7 +180,6 @@ int lobbyClicks() {
         }
         if (spot == LobbyPlay) {
             playHand();
-            careerMoved(true);
             if (handReachedEnd() == 1 && game.seatMoney[0] <= 10) return StepBailOut;
             return StepLobbyPass;
         }
@@ -364,8 +364,8 @@ int lobbyPass() {
         game.lobbyPassCount = 0;
         if (randomBelow(200) > 100) {
             keepTableMoney();
+            careerMoved(true);  // from its first stake on
             cardDrawGame();
-            careerMoved(true);
             return StepSeatTable;
         }
     }
@@ -418,6 +418,7 @@ int bailOut() {
     }
     game.seatMoney[0] = addMoney(game.seatMoney[0], BailOutGift);
     game.capital[0] = addMoney(game.capital[0], BailOutGift);
+    careerMoved(true);
     return StepSeatTable;
 }
 

@@ -8,6 +8,7 @@
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
+#include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/decide.h"
 #include "rules/evaluate.h"
@@ -270,7 +271,10 @@ void playHand() {
     // Ellie cannot work in the better bars; playing there mends the player's reputation.
     if (game.currentBar == 2 || game.currentBar == 4 || game.currentBar == 5) {
         game.cheatBarred = 1;
-        if (game.caughtCount > 0) --game.caughtCount;
+        if (game.caughtCount > 0) {
+            --game.caughtCount;
+            careerMoved(true);  // a save keeps the count
+        }
     } else {
         game.cheatBarred = 0;
     }
@@ -298,6 +302,8 @@ void playHand() {
         game.pot = addMoney(game.pot, game.ante);
         game.seatMoney[s] = addMoney(game.seatMoney[s], -game.ante);
     }
+    // From the antes on, the hand has moved money that a save would keep.
+    careerMoved(true);
     game.fadeInNext = 1;
     drawTable();
     shuffleDeck();

@@ -207,9 +207,10 @@ int fileWriteFailure();
 // ordinary files only; names of at most 20 characters, in name order (the same on every file
 // system, so that a replayed session sees the list it was recorded with). Returns the number stored.
 int fileList(const char* pattern, char (*names)[21], int maxNames);
-// Called by the game when the career moves (a hand, a dice duel, a card-draw game: true) and when
-// it is saved or loaded (false): while there is something to lose, the browser asks before its
-// page is closed or reloaded. The window and headless take no notice.
+// Called by the game at the first change of the career that a save would keep (a hand's antes,
+// the duel's or the card-draw game's stakes, a change of bar, a bail-out: true) and when it is
+// saved or loaded (false): while there is something to lose, the browser asks before its page is
+// closed or reloaded. The window and headless take no notice.
 void careerMoved(bool moved);
 // Called once at start-up: removes from the save folder the temporary files that saves killed
 // before their rename left behind (POKER.BRV.tmpPID, NAME.PGA.tmpPID), unless PID is this
