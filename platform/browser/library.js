@@ -16,7 +16,26 @@ mergeInto(LibraryManager.library, {
     cursorScale: 0,
     cursorUrl: '',
     halted: false,     // the game moved to another tab: it never wakes here again
+    // The page hands the game to another tab once it has finished what it began: the game runs on
+    // without waiting for its timers and stops at its next wait for the player, where this is
+    // called. Null while no tab asks.
+    finishing: null,
+    awaitingPlayer: false,  // the game's next sleep waits for the player (a click, a key)
+    over: false,       // the game has ended (the farewell): nothing of it runs any more
+    // Whether the game sleeps in a wait for the player right now.
+    awaitsPlayerNow: function() { return !!webPage.wake && (webPage.awaitingPlayer || webPage.idle); },
     canvas: function() { return document.getElementById('screen'); },
+    // Runs fn as soon as the browser is free again, without a timer.
+    soon: function(fn) {
+      if (!webPage.channel) {
+        webPage.channel = new MessageChannel();
+        webPage.channel.port1.onmessage = function() { webPage.soonQueue.shift()(); };
+      }
+      webPage.soonQueue.push(fn);
+      webPage.channel.port2.postMessage(0);
+    },
+    channel: null,
+    soonQueue: [],
     // The arrow grows with the picture, one arrow pixel per screen pixel (as far as a cursor may).
     updateCursor: function() {
       var canvas = webPage.canvas();
@@ -62,6 +81,13 @@ mergeInto(LibraryManager.library, {
   webSleep: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
       if (webPage.halted) return;
+      if (webPage.finishing && (webPage.awaitingPlayer || ms < 0)) {
+        var finished = webPage.finishing;
+        webPage.finishing = null;
+        webPage.halted = true;
+        finished();
+        return;
+      }
       webPage.sleeps++;  // here, not above: the call comes again when the game resumes
       var timer = 0;
       var done = false;
@@ -76,7 +102,9 @@ mergeInto(LibraryManager.library, {
       // Called from inside an event handler of the game: it resumes once that handler is done.
       webPage.wake = function() { Promise.resolve().then(fire); };
       // Timers count whole milliseconds, dropping the fraction: rounded up, one timer suffices.
-      if (ms >= 0) timer = setTimeout(fire, Math.ceil(ms));
+      // While the game finishes for another tab, it goes on at once (a hidden tab's timers are slow).
+      if (webPage.finishing) webPage.soon(fire);
+      else if (ms >= 0) timer = setTimeout(fire, Math.ceil(ms));
       else webPage.idle = true;
     });
   },
@@ -114,6 +142,11 @@ mergeInto(LibraryManager.library, {
         resume();
       });
     });
+  },
+
+  webAwaitingPlayer__deps: ['$webPage'],
+  webAwaitingPlayer: function(on) {
+    webPage.awaitingPlayer = !!on;
   },
 
   webCareerMoved: function(moved) {
@@ -176,6 +209,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The text screen over the page: the start-up messages, or the farewell with a way to start again.
+  webShowText__deps: ['$webPage'],
   webShowText: function(text, farewell) {
     var box = document.getElementById('console');
     if (!box) return;
@@ -187,6 +221,11 @@ mergeInto(LibraryManager.library, {
     // The button's words are the page's, in the page's language (a take-over's message may have
     // lettered it otherwise).
     if (farewell) {
+      webPage.over = true;
+      if (webPage.finishing) {
+        webPage.finishing();
+        webPage.finishing = null;
+      }
       button.textContent = Module['pageSay'] ? Module['pageSay']('again') : 'NOCHMAL SPIELEN';
       button.onclick = function() { location.reload(); };
     }

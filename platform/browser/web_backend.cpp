@@ -26,6 +26,7 @@ void webFileWritten(const char* name);  // waits until the file is in IndexedDB
 void webFileListing();                  // brings in the files IndexedDB holds that this tab lacks
 void webCareerMoved(int moved);         // something to lose: the page asks before it is left
 void webTextWanted(int wanted);         // the game waits for typed text (or no longer)
+void webAwaitingPlayer(int on);         // the game's sleeps wait for the player now (or no longer)
 void webPresent(const uint8_t* rgba, int frame, int x, int y, int w, int h);  // only that rectangle changed
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
@@ -45,6 +46,7 @@ struct PageState {
     uint32_t rgba[ScreenW * ScreenH] = {};
     long touchId = -1;
     double touchX = 0, touchY = 0, touchStartMs = 0;
+    bool touchTyping = false;  // the touch began while the game waited for typed text
     int shotNumber = 0;
     double lastSleepMs = 0;
     bool typing = false;  // the game waits for typed text (textWanted)
@@ -184,24 +186,36 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
-// A tap is a left click, a long press a right click, both where the finger first touched.
+// A tap is a left click, a long press a right click, both where the finger first touched. While
+// the game waits for typed text, a tap brings the on-screen keyboard back and a long press cancels
+// the text as Escape does; neither is a click of the next screen.
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            // A second finger does nothing; a tap while the game waits for typed text brings the
-            // on-screen keyboard back (the page does that) and is no click of the next screen.
-            if (page.touchId >= 0 || page.typing) continue;
+            if (page.touchId >= 0) continue;  // a second finger does nothing
             page.touchId = t.identifier;
+            page.touchTyping = page.typing;
             page.touchX = static_cast<double>(t.clientX);
             page.touchY = static_cast<double>(t.clientY);
             page.touchStartMs = emscripten_get_now();
-            queueMouse(LiveMove, page.touchX, page.touchY, 0);
+            if (!page.touchTyping) queueMouse(LiveMove, page.touchX, page.touchY, 0);
         } else if (t.identifier == page.touchId) {
             page.touchId = -1;
             if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) continue;
-            const int bit = emscripten_get_now() - page.touchStartMs >= LongPressMs ? 2 : 1;
+            const bool longPress = emscripten_get_now() - page.touchStartMs >= LongPressMs;
+            if (page.touchTyping) {
+                if (!page.typing) continue;  // the entry ended meanwhile
+                if (longPress) {
+                    liveQueueKey(27);
+                    webWake();
+                } else {
+                    webTextWanted(1);  // the page focuses its typing field again, within the tap
+                }
+                continue;
+            }
+            const int bit = longPress ? 2 : 1;
             queueMouse(LivePress, page.touchX, page.touchY, bit);
             queueMouse(LiveRelease, page.touchX, page.touchY, bit);
         }
@@ -223,14 +237,21 @@ void textWanted(bool wanted) {
     webTextWanted(wanted ? 1 : 0);
 }
 
+// The waits for the player are where the page may hand the game to another tab: everything the
+// player's last input began is done by then.
 void webInputWait(int want, uint32_t timeoutMs) {
     textWanted((want & WantKey) != 0);
+    webAwaitingPlayer(1);
     liveInputWait(want, timeoutMs);
+    webAwaitingPlayer(0);
 }
 
+// A text entry that finds no key pauses and looks again: those pauses wait for the player.
 bool webKeyWaiting() {
     textWanted(true);
-    return liveKeyWaiting();
+    const bool waiting = liveKeyWaiting();
+    webAwaitingPlayer(waiting ? 0 : 1);
+    return waiting;
 }
 
 // A career file's bytes, put here by the page's import to be checked as the loader checks them.
@@ -290,7 +311,9 @@ void webConsoleWaitKey() {
         return;
     }
     webShowText(consoleText().c_str(), 0);
+    webAwaitingPlayer(1);
     while (liveKeysWaiting() == 0) webSleep(-1);
+    webAwaitingPlayer(0);
     liveKeyRead();
     webShowText("", 0);
 }

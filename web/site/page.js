@@ -39,6 +39,8 @@ const PageTexts = {
   languageTitle: ['Play in English (the game starts anew; saves stay)',
                   'Auf Deutsch spielen (das Spiel beginnt neu; die Spielstände bleiben)'],
   typing: ['Texteingabe des Spiels', 'The game\'s text entry'],
+  // Under the picture on a touch screen
+  hint: ['Lang drücken = rechte Maustaste · „Fertig“ = Enter', 'Long press = right button · keyboard\'s Done = Enter'],
   again: ['NOCHMAL SPIELEN', 'PLAY AGAIN'],
   // Starting, and one tab at a time
   loading: ['Lade...', 'Loading...'],
@@ -49,6 +51,10 @@ const PageTexts = {
              'Playing here ends it there; its saves are kept.'],
   playHere: ['HIER SPIELEN', 'PLAY HERE'],
   moment: ['Einen Augenblick...', 'One moment...'],
+  finishing: ['Einen Augenblick: der andere Tab schreibt noch zu Ende, was er begonnen hat...',
+              'One moment: the other tab first finishes what it has begun...'],
+  otherGone: ['Der andere Tab ist geschlossen; das Spiel läuft jetzt hier.',
+              'The other tab was closed; the game runs here now.'],
   tabLost: ['Das Spiel läuft jetzt in einem anderen Tab; hier ist es beendet.\n' +
             'Die Spielstände bleiben erhalten.',
             'The game now runs in another tab; here it has ended.\n' +
@@ -60,6 +66,11 @@ const PageTexts = {
   savesFile: ['poker-spielstaende.zip', 'poker-saves.zip'],
   oneExported: ['Ein Spielstand gesichert.', 'One save exported.'],
   exported: ['%s Spielstände gesichert.', '%s saves exported.'],
+  careerExported: ['Die Karriere (POKER.BRV) gesichert.', 'The career (POKER.BRV) exported.'],
+  oneAndCareerExported: ['Ein Spielstand und die Karriere (POKER.BRV) gesichert.',
+                         'One save and the career (POKER.BRV) exported.'],
+  andCareerExported: ['%s Spielstände und die Karriere (POKER.BRV) gesichert.',
+                      '%s saves and the career (POKER.BRV) exported.'],
   noRecording: ['Keine Aufzeichnung vorhanden.', 'There is no recording.'],
   sessionsFile: ['poker-sitzungen.zip', 'poker-sessions.zip'],
   oneRecording: ['Die Aufzeichnung dieser Sitzung heruntergeladen.', 'The recording of this session downloaded.'],
@@ -83,6 +94,11 @@ const PageTexts = {
   tooManyEntries: ['mehr als %s Einträge', 'more than %s entries'],
   replaceOne: ['%s gibt es schon. Ersetzen?', '%s is there already. Replace it?'],
   replaceAll: ['%s Spielstände gibt es schon: %s. Alle ersetzen?', '%s saves are there already: %s. Replace them all?'],
+  // (the career file is the point a restart of the career goes back to)
+  replaceCareer: ['Die Karriere (POKER.BRV) gibt es schon: ersetzen?',
+                  'The career (POKER.BRV) is there already: replace it?'],
+  replaceWithCareer: ['%s und die Karriere (POKER.BRV) gibt es schon. Alle ersetzen?',
+                      '%s and the career (POKER.BRV) are there already. Replace them all?'],
   taken: ['Übernommen: %s.', 'Imported: %s.'],
   nothing: ['Nichts übernommen.', 'Nothing imported.'],
   notReplaced: ['Nicht ersetzt: %s.', 'Not replaced: %s.'],
@@ -108,7 +124,7 @@ function letterPage() {
   const other = Language === 'de' ? 'en' : 'de';
   document.documentElement.lang = Language;
   document.getElementById('language').lang = other;
-  for (const id of ['export', 'import', 'sessions', 'guide', 'language', 'again']) {
+  for (const id of ['export', 'import', 'sessions', 'guide', 'language', 'again', 'hint']) {
     const e = document.getElementById(id);
     if (!e) continue;
     e.textContent = say(id);
@@ -128,6 +144,8 @@ function switchLanguage() {
   location.assign(url.href);
 }
 
+let startNote = '';  // said once the game has loaded
+
 var Module = {
   // The game is told its language as the window's program is, on its command line.
   arguments: ['--language', Language],
@@ -136,7 +154,12 @@ var Module = {
   // The game's stdout and stderr go to the browser's console.
   print: function(text) { console.log(text); },
   printErr: function(text) { console.warn(text); },
-  setStatus: function(text) { showStatus(text.replace('Downloading data...', say('loading')), 0); },
+  // The loader's lines; when it is done, the page's note of why the game started here, if any.
+  setStatus: function(text) {
+    if (!text && startNote) showStatus(startNote);
+    else showStatus(text.replace('Downloading data...', say('loading')), 0);
+    if (!text) startNote = '';
+  },
   onAbort: function(what) { showText(say('aborted', what)); },
   // The game has started its session's recording and kept the last one as the previous.
   postRun: [function() { keepRecording(); }],
@@ -182,21 +205,35 @@ function showText(text, label, action) {
 // The largest 4:3 picture that fits above the controls, in whole device pixels; the controls
 // stand just under it, picture and controls together in the middle of the page.
 
+// While an on-screen keyboard covers the lower part of the page (in landscape, or on a small phone)
+// and the picture would reach under it, the picture fits the part still seen (the visual
+// viewport), so that the typed name stays in view; the controls wait under the keyboard.
 function layout() {
   const canvas = document.getElementById('screen');
   const controls = document.getElementById('controls');
   const bar = controls.offsetHeight;
   const dpr = window.devicePixelRatio || 1;
-  const room = {w: window.innerWidth, h: Math.max(window.innerHeight - bar, 1)};
-  let w = Math.min(room.w, room.h * 4 / 3);
-  w = Math.max(Math.floor(w * dpr), 1) / dpr;
-  const h = Math.max(Math.floor(w * 3 / 4 * dpr), 1) / dpr;
-  const top = Math.floor((room.h - h) / 2 * dpr) / dpr;
+  const fit = (room) => {
+    let w = Math.min(room.w, room.h * 4 / 3);
+    w = Math.max(Math.floor(w * dpr), 1) / dpr;
+    const h = Math.max(Math.floor(w * 3 / 4 * dpr), 1) / dpr;
+    return {w, h, left: room.x + Math.floor((room.w - w) / 2 * dpr) / dpr,
+            top: room.y + Math.floor((room.h - h) / 2 * dpr) / dpr};
+  };
+  let at = fit({x: 0, y: 0, w: window.innerWidth, h: Math.max(window.innerHeight - bar, 1)});
+  const seen = window.visualViewport;
+  if (seen && typing && seen.height < window.innerHeight - 1 && at.top + at.h > seen.offsetTop + seen.height)
+    at = fit({x: seen.offsetLeft, y: seen.offsetTop, w: seen.width, h: seen.height});
+  const {w, h, top} = at;
   canvas.style.width = w + 'px';
   canvas.style.height = h + 'px';
-  canvas.style.left = Math.floor((room.w - w) / 2 * dpr) / dpr + 'px';
+  canvas.style.left = at.left + 'px';
   canvas.style.top = top + 'px';
   controls.style.top = top + h + 'px';
+  // The typing field stands in the part of the page that is seen: focusing it scrolls nothing.
+  const field = document.getElementById('typing');
+  field.style.left = (seen ? seen.offsetLeft : 0) + 'px';
+  field.style.top = (seen ? seen.offsetTop : 0) + 'px';
   const box = document.getElementById('console');
   box.style.top = top + 'px';
   box.style.height = h + 'px';
@@ -378,13 +415,25 @@ let careerMoved = false;
 Module.onCareerMoved = (moved) => { careerMoved = moved; };
 
 // ---------------------------------------------------------------------------------------------
-// One tab plays at a time (Web Locks). A second tab says so and offers to play there instead:
-// the first one then ends its game, stores what it has, and lets go.
+// One tab plays at a time (Web Locks). A second tab says so, offers to play there instead, and
+// waits in the lock's queue: when the tab that plays is closed, it takes the game itself. A tab
+// asked to give the game up first finishes what the game has begun (a save, a new career), up
+// to its next wait for the player, stores it, and lets go.
 
 const LockName = 'poker-game';
 const channel = 'BroadcastChannel' in window ? new BroadcastChannel('poker-game') : null;
 const tabId = Math.random().toString(36).slice(2);
+// A waiting tab gets the lock when the playing one is closed or reloaded: it lets go at once and
+// takes the game only if the lock is still free this much later, by when a reload has taken it.
+const ReloadGraceMs = 2000;
+// A take-over steals the game from a tab that does not answer within AnswerMs, or that said it
+// finishes what it has begun and is not done within FinishMs.
+const AnswerMs = 3000;
+const FinishMs = 60000;
 let releaseLock = null;
+let waiting = null;       // while another tab plays: the AbortController of this tab's place in the queue
+let takingOver = false;
+let leaving = false;      // this tab gives the game up
 
 // Holds the game's lock while this tab plays; a lock taken away without asking ends the game here.
 function requestLock(options, granted) {
@@ -398,37 +447,81 @@ function requestLock(options, granted) {
   }).catch((e) => { if (e && e.name === 'AbortError') giveUp('', true); });
 }
 
+// The game, if no other tab holds it now; resolves whether this tab took it.
+function claimIfFree() {
+  return new Promise((resolve) => requestLock({ifAvailable: true}, (got) => {
+    resolve(got);
+    return got;
+  }));
+}
+
 // The page's start: the game if no other tab has it (a reload's old page may hold it a moment).
+// A page that has just given the game to another tab says so and waits.
 async function claimGame() {
   if (!navigator.locks) {
     playing = true;
     startGame();
     return;
   }
-  if (sessionStorage.getItem('poker-take')) {
-    sessionStorage.removeItem('poker-take');
-    takeOver();
-    return;
-  }
-  for (let attempt = 0; attempt < 6; attempt++) {
-    const got = await new Promise((resolve) => requestLock({ifAvailable: true}, (lock) => {
-      resolve(lock);
-      return lock;
-    }));
-    if (got) return;
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  showText(say('otherTab'), say('playHere'), takeOver);
+  const ended = sessionStorage.getItem('poker-ended');
+  sessionStorage.removeItem('poker-ended');
+  if (!ended)
+    for (let attempt = 0; attempt < 6; attempt++) {
+      if (await claimIfFree()) return;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  showText(say(ended ? 'tabLost' : 'otherTab'), say('playHere'), playHere);
+  waitForGame();
+}
+
+// A place in the lock's queue: the lock comes when the tab that plays is closed.
+function waitForGame() {
+  if (waiting) return;
+  const place = new AbortController();
+  waiting = place;
+  navigator.locks.request(LockName, {signal: place.signal}, () => {
+    if (waiting !== place) return null;
+    waiting = null;
+    setTimeout(async () => {
+      if (playing || takingOver) return;
+      startNote = say('otherGone');
+      if (!(await claimIfFree())) {
+        startNote = '';
+        if (!takingOver) waitForGame();
+      }
+    }, ReloadGraceMs);
+    return null;  // let go at once
+  }).catch(() => { /* the player chose to play here */ });
+}
+
+function playHere() {
+  if (playing) return;
+  if (waiting) waiting.abort();
+  waiting = null;
+  takeOver();
 }
 
 // Asks the tab that plays to stop, then takes the game; one that does not answer loses it anyway.
 function takeOver() {
+  if (takingOver) return;
+  takingOver = true;
   showText(say('moment'));
   let done = false;
-  const answer = (e) => { if (e.data && e.data.type === 'released' && e.data.to === tabId) take(); };
+  let timer = 0;
+  const answer = (e) => {
+    if (!e.data || e.data.to !== tabId) return;
+    if (e.data.type === 'finishing') {
+      showText(say('finishing'));
+      clearTimeout(timer);
+      timer = setTimeout(take, FinishMs);
+    } else if (e.data.type === 'released') {
+      take();
+    }
+  };
   const take = () => {
     if (done) return;
     done = true;
+    clearTimeout(timer);
     if (channel) channel.removeEventListener('message', answer);
     requestLock({steal: true});
   };
@@ -436,29 +529,60 @@ function takeOver() {
     channel.addEventListener('message', answer);
     channel.postMessage({type: 'take', from: tabId});
   }
-  setTimeout(take, channel ? 3000 : 0);
+  timer = setTimeout(take, channel ? AnswerMs : 0);
 }
 
-// Another tab takes the game: this one ends its game where it is, stores the recording and
-// everything still being written, and lets go. A tab whose lock was taken without asking
-// writes nothing more.
-async function giveUp(to, lost = false) {
-  if (!playing) return;
-  if (lost) playing = false;
-  keepRecording();
+// The game stops where it is: it never wakes again in this tab.
+function haltGame() {
   if (Module.webPage) Module.webPage.halted = true;
+}
+
+// The game goes on to its next wait for the player (at once when it waits for one now), so that
+// a save, a new career or a load it has begun is done and stored, and stops there.
+function finishBegun(to) {
+  const p = Module.webPage;
+  if (!p || !Module.calledRun || p.over || p.awaitsPlayerNow()) {
+    haltGame();
+    return Promise.resolve();
+  }
+  if (channel && to) channel.postMessage({type: 'finishing', to});
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => {
+      haltGame();
+      resolve();
+    }, FinishMs);
+    p.finishing = () => {
+      clearTimeout(timer);
+      resolve();
+    };
+    if (p.wake) p.wake();  // a pause under way goes on without its timer
+  });
+}
+
+// Another tab takes the game: this one finishes what it has begun, stores the recording and
+// everything still being written, lets go, and starts anew as a waiting page. A tab whose lock
+// was taken without asking writes nothing more.
+async function giveUp(to, lost = false) {
+  if (lost) {
+    playing = false;
+    haltGame();
+  }
+  if (leaving || (!playing && !lost)) return;
+  leaving = true;
+  if (!lost) await finishBegun(to);
+  keepRecording();
   await Store.settled();
   playing = false;
   careerMoved = false;
   typingWanted(false);
-  showText(say('tabLost'), say('playHere'), () => {
-    sessionStorage.setItem('poker-take', '1');
-    location.reload();
-  });
+  showText(say('tabLost'));
   document.getElementById('import').disabled = true;
   if (channel && to) channel.postMessage({type: 'released', to});
   if (releaseLock) releaseLock();
   releaseLock = null;
+  // The halted game is dropped with the page; the new one waits for the game to come back.
+  sessionStorage.setItem('poker-ended', '1');
+  location.reload();
 }
 
 if (channel) channel.addEventListener('message', (e) => {
@@ -466,6 +590,7 @@ if (channel) channel.addEventListener('message', (e) => {
 });
 
 function startGame() {
+  takingOver = false;
   document.getElementById('console').hidden = true;
   document.getElementById('import').disabled = false;
   const script = document.createElement('script');
@@ -483,10 +608,12 @@ let typed = '';  // the field's text as last seen
 
 function typingWanted(wanted) {
   const field = document.getElementById('typing');
+  const changed = typing !== wanted;
   typing = wanted;
   field.value = typed = '';
   if (wanted) field.focus({preventScroll: true});
   else if (document.activeElement === field) field.blur();
+  if (changed) layout();
 }
 Module.onTextWanted = typingWanted;
 
@@ -496,7 +623,8 @@ function fieldInput(e) {
     field.value = typed = '';
     return;
   }
-  const now = field.value;
+  // Letters and their marks as one character each (a keyboard may send "o" and a diaeresis).
+  const now = field.value.normalize('NFC');
   let same = 0;
   while (same < now.length && same < typed.length && now[same] === typed[same]) same++;
   for (let i = same; i < typed.length; i++) Module._webTypedKey(8);
@@ -520,6 +648,7 @@ function fieldInput(e) {
 // the career file POKER.BRV.
 const SaveName = /^([A-Z0-9!$&'()\-@^_`{}~]{1,8}\.PGA|POKER\.BRV)$/;
 const SaveSize = 660;
+const CareerFile = 'POKER.BRV';
 const MaxImport = 64 << 20;   // a ZIP file of saves is far smaller
 const MaxEntries = 5000;
 const Listed = 19;             // the game's chooser lists this many
@@ -696,6 +825,14 @@ function keptName(name) {
   return name.split(/[/\\]/).pop().replace(/[a-z]/g, (c) => c.toUpperCase());
 }
 
+// The question before an import replaces what is kept: the saves by name, the career file as what it is.
+function replaceQuestion(conflicts) {
+  const saves = conflicts.filter((n) => n !== CareerFile);
+  if (saves.length === conflicts.length)
+    return saves.length === 1 ? say('replaceOne', saves[0]) : say('replaceAll', saves.length, someNames(saves));
+  return saves.length ? say('replaceWithCareer', someNames(saves)) : say('replaceCareer');
+}
+
 async function exportSaves() {
   let files;
   try {
@@ -710,7 +847,12 @@ async function exportSaves() {
     return;
   }
   download(zip(files), say('savesFile'));
-  showStatus(files.length === 1 ? say('oneExported') : say('exported', files.length));
+  // The saves and the career file are counted apart: the career is no save.
+  const career = files.some((f) => f.name === CareerFile);
+  const saves = files.length - (career ? 1 : 0);
+  if (!career) showStatus(saves === 1 ? say('oneExported') : say('exported', saves));
+  else if (!saves) showStatus(say('careerExported'));
+  else showStatus(saves === 1 ? say('oneAndCareerExported') : say('andCareerExported', saves));
 }
 
 function download(blob, name) {
@@ -796,9 +938,7 @@ async function importSaves(chosen) {
   }
   const conflicts = [...found.keys()].filter((n) => kept.has(n) && !sameBytes(kept.get(n), found.get(n))).sort();
   let replace = true;
-  if (conflicts.length)
-    replace = window.confirm(conflicts.length === 1 ? say('replaceOne', conflicts[0])
-      : say('replaceAll', conflicts.length, someNames(conflicts)));
+  if (conflicts.length) replace = window.confirm(replaceQuestion(conflicts));
   const taken = [];
   let failed = 0;
   for (const [name, data] of [...found].sort(([a], [b]) => a < b ? -1 : a > b)) {
@@ -827,6 +967,11 @@ async function importSaves(chosen) {
 // ---------------------------------------------------------------------------------------------
 
 window.addEventListener('resize', layout);
+// The on-screen keyboard shrinks and moves the part of the page that is seen.
+if (window.visualViewport) {
+  window.visualViewport.addEventListener('resize', layout);
+  window.visualViewport.addEventListener('scroll', layout);
+}
 document.addEventListener('DOMContentLoaded', () => {
   letterPage();
   layout();
@@ -837,10 +982,6 @@ document.addEventListener('DOMContentLoaded', () => {
   });
   // The right button belongs to the game.
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-  // A tap on the picture while the game waits for typed text brings the keyboard back.
-  canvas.addEventListener('touchend', () => {
-    if (typing) document.getElementById('typing').focus({preventScroll: true});
-  });
   const field = document.getElementById('typing');
   field.addEventListener('input', fieldInput);
   field.addEventListener('compositionend', fieldInput);

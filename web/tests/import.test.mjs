@@ -12,6 +12,8 @@ import {clickAt, launch, nativeSave, serve, storedFiles, untilIdle} from './page
 const {save, career} = nativeSave('GOOD');
 const other = Buffer.from(save);
 other.writeInt32LE(12345, 461);  // seat 0's money: another save, as sound as the first
+const otherCareer = Buffer.from(career);
+otherCareer.writeInt32LE(4321, 461);
 
 // A ZIP file made by Python's zipfile: entries [name, bytes], deflated; through a pipe (stream
 // true) it writes data descriptors, as tools writing to a stream do.
@@ -75,6 +77,12 @@ const Cases = [
   {what: 'several names there already, replacing refused: one question',
    files: [file('D1.PGA', other), file('D2.PGA', save), file('NEW.PGA', save)], answer: false, questions: 1,
    says: [/^Übernommen: NEW\.PGA\./, /Nicht ersetzt: D1\.PGA, D2\.PGA\./], adds: ['NEW.PGA']},
+  // The question names the career file as what it is, and apart from the saves.
+  {what: 'another career there already', files: [file('POKER.BRV', otherCareer)], answer: false, questions: 1,
+   asks: /^Die Karriere \(POKER\.BRV\) gibt es schon: ersetzen\?$/, says: [/^Nichts übernommen\./]},
+  {what: 'a save and the career there already', files: [file('POKER.BRV', otherCareer), file('GOOD.PGA', save)],
+   answer: false, questions: 1, asks: /^GOOD\.PGA und die Karriere \(POKER\.BRV\) gibt es schon\. Alle ersetzen\?$/,
+   says: [/^Nichts übernommen\./, /Nicht ersetzt: GOOD\.PGA, POKER\.BRV\./]},
 ];
 
 test('hostile imports, each refused by name with its reason', async (t) => {
@@ -105,6 +113,7 @@ test('hostile imports, each refused by name with its reason', async (t) => {
         const said = await page.textContent('#status');
         for (const want of c.says) assert.match(said, want);
         assert.equal(questions.length, c.questions ?? 0, questions.join(' | '));
+        if (c.asks) assert.match(questions[0], c.asks);
         held = [...new Set([...held, ...(c.adds || [])])].sort();
         assert.deepEqual(await saves(), held);
         // The line wraps within the page and leaves the controls where they are.
@@ -148,6 +157,8 @@ test('hostile imports, each refused by name with its reason', async (t) => {
         at += 45;
       }
       assert.equal(entries, 1006);
+      // The count says the saves and the career apart.
+      assert.equal(await page.textContent('#status'), '1005 Spielstände und die Karriere (POKER.BRV) gesichert.');
     });
     assert.deepEqual(errors, []);
   } finally {

@@ -48,8 +48,8 @@ test('no page text is written outside the table', () => {
 });
 
 test('index.html says the German of the table', () => {
-  for (const id of ['export', 'import', 'sessions', 'guide', 'again', 'language']) {
-    const tag = html.match(new RegExp(`<(?:button|a) [^>]*id="${id}"[^>]*>([^<]*)<`));
+  for (const id of ['export', 'import', 'sessions', 'guide', 'again', 'language', 'hint']) {
+    const tag = html.match(new RegExp(`<(?:button|a|p) [^>]*id="${id}"[^>]*>([^<]*)<`));
     assert.ok(tag, id);
     assert.equal(tag[1], Texts[id][0], id);
     const title = tag[0].match(/title="([^"]*)"/);

@@ -70,15 +70,20 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
     await page.keyboard.press('Enter');
     await untilScreen(page, ref.lobby, BarName, {idle: true});
   };
+  // The tab that gave the game up starts anew as a page that waits (no game in it).
+  const ended = (page) => page.waitForFunction(() => !(window.Module && Module.webPage) &&
+    /hier ist es beendet/.test(document.querySelector('#console pre').textContent));
   const takeOver = async (page, from) => {
     await page.click('#again');
-    await from.waitForFunction(() => /hier ist es beendet/.test(document.querySelector('#console pre').textContent));
+    await ended(from);
   };
+  const plays = (page) => page.evaluate(() => !!(window.Module && Module.webPage));
   try {
-    let a, b, again, careerOfB;
+    let a, b, again, third, careerOfB;
     await t.test('the first tab plays and saves', async () => {
       a = await open();
       await start(a, 'ANNA', 'new');
+      assert.equal(await leaveAsks(a), false);  // the new career is all in its file
       await save(a, 'TABA');
       assert.deepEqual(saveNames(await storedFiles(a)), ['POKER.BRV', 'TABA.PGA']);
     });
@@ -115,6 +120,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
       assert.equal(await leaveAsks(again), false);
       await clickAt(again, 60, 185);  // a hand
       await untilScreen(again, ref.table, TableButtons);
+      assert.equal(await leaveAsks(again), true);  // from its antes on, during the hand
       for (let i = 0; ; i++) {
         await untilIdle(again);
         if (differences(await canvasScreen(again), ref.lobby, Lobby) === 0) break;
@@ -131,7 +137,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
 
     await t.test('a third tab lists every save made, each one loads, and the tab before takes the game back', async () => {
       const files = await storedFiles(again);
-      const third = await open();
+      third = await open();
       await third.waitForFunction(() => !document.getElementById('console').hidden);
       await takeOver(third, again);
       // The native program with the same files: the chooser's list, and the lobby after each load.
@@ -180,9 +186,89 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
       await untilIdle(third);
       assert.equal(await inFolder(), true);
       // The tab it took the game from takes it back with its own button.
-      await again.click('#again');
-      await third.waitForFunction(() => /hier ist es beendet/.test(document.querySelector('#console pre').textContent));
+      await takeOver(again, third);
       await untilScreen(again, ref.title, Whole, {idle: true, timeout: 90000});
+    });
+
+    await t.test('a reloaded tab keeps the game; a closed one leaves it to a tab that waits', async () => {
+      // b and third wait; again plays. Its reload takes the game back before a waiting tab does.
+      await again.reload();
+      await untilScreen(again, ref.title, Whole, {idle: true, timeout: 90000});
+      await b.waitForTimeout(3000);
+      assert.deepEqual([await plays(b), await plays(third)], [false, false]);
+      await again.close();
+      // One of the waiting tabs takes the game by itself and says why; the other waits on.
+      await Promise.race([b, third].map((p) => p.waitForFunction(() => window.Module && Module.webPage, null,
+                                                                 {timeout: 30000})));
+      await b.waitForTimeout(3000);
+      const [first, second] = (await plays(b)) ? [b, third] : [third, b];
+      assert.deepEqual([await plays(first), await plays(second)], [true, false]);
+      assert.equal(await first.textContent('#status'), 'Der andere Tab ist geschlossen; das Spiel läuft jetzt hier.');
+      await untilScreen(first, ref.title, Whole, {idle: true, timeout: 90000});
+      assert.match(await consoleText(second), /hier ist es beendet/);
+      again = first;
+      b = second;
+    });
+
+    await t.test('a take-over timed into a save or a new career lets it finish first', async () => {
+      // The taking tab notes what the playing one answers.
+      const answers = async (page) => page.evaluate(() => {
+        window.answersSeen = [];
+        new BroadcastChannel('poker-game').onmessage = (e) => window.answersSeen.push(e.data.type);
+      });
+      // A tab that takes the game over the moment the other one posts on the test's channel.
+      const takesOnSignal = (page, signal) => page.evaluate((name) => {
+        new BroadcastChannel(name).onmessage = () => document.getElementById('again').click();
+      }, signal);
+      const playing = again, taker = b;
+      await answers(taker);
+      await takesOnSignal(taker, 'poker-test-save');
+      // The save's storing takes 4 s, longer than a tab that does not answer is waited for, and
+      // the take-over comes the moment it begins.
+      await playing.evaluate(() => {
+        const store = Module.pageStore;
+        const put = store.put.bind(store);
+        store.put = (name, data) => {
+          if (name !== 'TIMED.PGA') return put(name, data);
+          new BroadcastChannel('poker-test-save').postMessage('go');
+          const slow = new Promise((r) => setTimeout(r, 4000)).then(() => put(name, data));
+          store.pending.add(slow);
+          return slow;
+        };
+      });
+      await start(playing, 'DORA', 'existing');
+      await clickAt(playing, 250, 185);
+      await untilIdle(playing);
+      await clickAt(playing, 80, 160);
+      await untilScreen(playing, ref.save, SaveTitle, {idle: true});
+      await clickAt(playing, 90, 130);
+      await playing.waitForTimeout(300);
+      await playing.keyboard.type('TIMED');
+      await playing.keyboard.press('Enter');  // the save: the tab gives the game up after it
+      await ended(playing);
+      await untilScreen(taker, ref.title, Whole, {idle: true, timeout: 90000});
+      assert.deepEqual(await taker.evaluate(() => window.answersSeen), ['take', 'finishing', 'released']);
+      const files = await storedFiles(taker);
+      assert.equal(files['TIMED.PGA'] && files['TIMED.PGA'].length, 660);
+      assert.equal(Buffer.from(files['TIMED.PGA'].slice(473, 477)).toString('latin1'), 'DORA');
+
+      // The other way round, into the 855 hands of a new career: its career file is written and kept.
+      await answers(playing);
+      await takesOnSignal(playing, 'poker-test-career');
+      await untilScreen(taker, ref.title, Whole, {idle: true});
+      await clickAt(taker, 160, 100);
+      await untilScreen(taker, ref.name, NameScreen);
+      await taker.keyboard.type('EMIL');
+      await taker.keyboard.press('Enter');
+      await untilScreen(taker, ref.choice, Whole, {idle: true});
+      await taker.evaluate(() => document.getElementById('screen').addEventListener('mouseup',
+        () => new BroadcastChannel('poker-test-career').postMessage('go'), {once: true}));
+      await clickAt(taker, 76, 153);  // a new career
+      await ended(taker);
+      await untilScreen(playing, ref.title, Whole, {idle: true, timeout: 90000});
+      assert.deepEqual(await playing.evaluate(() => window.answersSeen), ['take', 'finishing', 'released']);
+      const career = (await storedFiles(playing))['POKER.BRV'];
+      assert.equal(Buffer.from(career.slice(473, 477)).toString('latin1'), 'EMIL');
     });
     assert.deepEqual(errors, []);
   } finally {

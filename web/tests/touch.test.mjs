@@ -48,6 +48,21 @@ async function controlsFitFingers(page, width, height) {
 
 const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
+// The touch screen's hint: shown in one line, whole, under the picture and on the page.
+async function hintInOneLine(page, width, height, text) {
+  const hint = await page.evaluate(() => {
+    const e = document.getElementById('hint');
+    const picture = document.getElementById('screen').getBoundingClientRect();
+    return {text: e.textContent, shown: getComputedStyle(e).display !== 'none', whole: e.scrollWidth <= e.clientWidth,
+            lineHeight: parseFloat(getComputedStyle(e).lineHeight) || 20, picture: picture.bottom,
+            ...e.getBoundingClientRect().toJSON()};
+  });
+  const at = `the hint at ${width}x${height}: ${JSON.stringify(hint)}`;
+  assert.equal(hint.text, text);
+  assert.ok(hint.shown && hint.whole && hint.height < 1.5 * hint.lineHeight, at);
+  assert.ok(hint.y >= hint.picture && hint.bottom <= height && hint.x >= 0 && hint.right <= width, at);
+}
+
 test('a phone by touch alone: from the title to a typed save, closed and opened again', async (t) => {
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
   const server = await serve();
@@ -71,10 +86,13 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
       const controls = await page.locator('#controls').boundingBox();
       assert.equal(controls.y, canvas.y + canvas.height);
       await controlsFitFingers(page, 390, 844);
+      const hint = 'Lang drücken = rechte Maustaste · „Fertig“ = Enter';
+      await hintInOneLine(page, 390, 844, hint);
       // A smaller phone: the controls wrap onto more lines, still under the picture and on the page.
       await page.setViewportSize({width: 360, height: 640});
       await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 360);
       await controlsFitFingers(page, 360, 640);
+      await hintInOneLine(page, 360, 640, hint);
       await page.setViewportSize({width: 390, height: 844});
       await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 390);
     });
@@ -86,6 +104,11 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
       // The keyboard put away, and a tap on the picture brings it back (the tap is no click).
       await page.evaluate(() => document.activeElement.blur());
       await touchAt(page, cdp, 160, 100);
+      assert.equal(await focused(page), 'typing');
+      // A long press cancels what was typed, as Escape does: the entry starts again, empty.
+      await fieldTypes(page, 'ZZ');
+      await touchAt(page, cdp, 160, 100, 700);
+      await untilScreen(page, ref.name, NameScreen);
       assert.equal(await focused(page), 'typing');
       await fieldTypes(page, 'CARX');
       await fieldDeletes(page);
@@ -136,6 +159,64 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
       assert.match(replayed.stderr, /script: (\d+) of \1 events used/);
       assert.deepEqual(replayed.files['ABEND1.PGA'], saved);
     });
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// A phone in landscape: when the on-screen keyboard covers the lower part of the page, the picture
+// fits the part still seen, so that the typed name stays in view, and the typing field stands in
+// that part; with the keyboard gone, the picture is as large as before. (Headless Chromium has no
+// on-screen keyboard: the visual viewport is played by the test.)
+test('in landscape the typed name stays in view above the on-screen keyboard', async () => {
+  const ref = nativeShots(['browser-career.txt']);
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2,
+                                            isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const seen = new EventTarget();
+    Object.assign(seen, {offsetLeft: 0, offsetTop: 0, pageLeft: 0, pageTop: 0, width: 844, height: 390, scale: 1});
+    Object.defineProperty(window, 'visualViewport', {value: seen, configurable: true});
+    window.keyboard = (height, offsetTop = 0) => {
+      Object.assign(seen, {height, offsetTop, pageTop: offsetTop});
+      seen.dispatchEvent(new Event('resize'));
+      seen.dispatchEvent(new Event('scroll'));
+    };
+  });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const cdp = await context.newCDPSession(page);
+  const boxes = () => page.evaluate(() => ({
+    picture: document.getElementById('screen').getBoundingClientRect().toJSON(),
+    field: document.getElementById('typing').getBoundingClientRect().toJSON(),
+  }));
+  try {
+    await page.goto(server.url);
+    await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
+    const before = (await boxes()).picture;
+    await touchAt(page, cdp, 160, 100);
+    await untilScreen(page, ref.name, NameScreen);
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+    for (const [height, offsetTop] of [[170, 0], [170, 60]]) {
+      await page.evaluate(([h, o]) => window.keyboard(h, o), [height, offsetTop]);
+      const {picture, field} = await boxes();
+      const at = `seen ${offsetTop}..${offsetTop + height}: picture ${JSON.stringify(picture)}, field ${JSON.stringify(field)}`;
+      assert.ok(picture.top >= offsetTop - 0.5 && picture.bottom <= offsetTop + height + 0.5, at);
+      assert.ok(Math.abs(picture.width / picture.height - 4 / 3) < 0.02, at);
+      assert.ok(field.top >= offsetTop && field.bottom <= offsetTop + height, at);
+      // The name's row (screen rows 156..163) is on the picture as it is seen.
+      assert.ok(picture.top + 164 / 200 * picture.height <= offsetTop + height, at);
+    }
+    await fieldTypes(page, 'CARLA');
+    await untilScreen(page, ref.typed, NameField);
+    await fieldTypes(page, '\n');
+    await untilScreen(page, ref.choice, Whole, {idle: true});
+    await page.evaluate(() => window.keyboard(390, 0));
+    assert.deepEqual((await boxes()).picture, before);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
