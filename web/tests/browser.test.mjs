@@ -193,7 +193,7 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
   const server = await serve();
   const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 700, height: 500}, deviceScaleFactor: 2, hasTouch: true});
+  const context = await browser.newContext({viewport: {width: 700, height: 528}, deviceScaleFactor: 2, hasTouch: true});
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -211,7 +211,7 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
       await page.goto(server.url);
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
       const shown = await shownScreen(page);
-      assert.equal(shown.box.width, 608);  // 456 rows of room above the controls: 608 x 456
+      assert.equal(shown.box.width, 608);  // 456 rows of room above the controls and the touch hint: 608 x 456
       assert.equal(shown.box.height, 456);
       assert.equal(differences(shown.rgb, ref.title, Whole), 0);
       const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F12')]);
