@@ -5,7 +5,7 @@
 # briefly. JOBS=N limits the builds to N compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian xvfb xdotool x11-utils
+scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian xvfb openbox xdotool x11-utils
 jobs=$(scripts/jobs.sh)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"

@@ -230,6 +230,30 @@ at 160 160  # a new career
 taken 7
 sleep 6     # the simulated hands of the new career, then the lobby
 shot lobby
+# A second game on the same save folder: its note stays until a key (longer than the few seconds
+# it once stayed), then the running game is brought back to the front and the second ends with 1.
+xdotool windowminimize --sync "$window" || true
+mkdir -p "$work/second"
+(ended=0; cd "$work/second" && "$wine" "$exe" --scale 2 </dev/null >out.txt 2>err.txt || ended=$?; echo $ended >status) &
+note=
+for _ in $(seq 1 120); do
+  note=$(xdotool search --name "^Bar Poker$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+  [ -n "$note" ] && break
+  sleep 0.5
+done
+if [ -z "$note" ]; then
+  fail "second: no note came up: $(cat "$work/second/err.txt")"
+else
+  sleep 4
+  [ -f "$work/second/status" ] && fail "second: the note went by itself"
+  import -window "$note" "$work/second/note.png"
+  xdotool windowactivate --sync "$note" key x >/dev/null 2>&1 || true
+  for _ in $(seq 1 40); do [ -f "$work/second/status" ] && break; sleep 0.5; done
+  [ "$(cat "$work/second/status" 2>/dev/null)" = 1 ] || fail "second: the second game did not end with status 1 after a key"
+  sleep 1
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "second: the running game was not brought to the front"
+fi
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key F12  # a screenshot into the player's pictures folder
 sleep 1
 xdotool key alt+F4  # the window manager closes the window

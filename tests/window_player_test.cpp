@@ -316,10 +316,10 @@ TEST_F(WindowPlayer, ASecondGamesNoteIsLetteredInTheGamesFontAcrossTheMiddle) {
         for (int y = 0; y < ScreenH; ++y)
             for (int x = 0; x < ScreenW; ++x) {
                 const bool ink = note[language][y * ScreenW + x] != 0xFF000000u;
-                if (y >= 60 && y < 120) lettered += ink;
+                if (y >= 60 && y < 156) lettered += ink;
                 else outside += ink;
             }
-        EXPECT_GT(lettered, 800);  // four lines of the game's letters
+        EXPECT_GT(lettered, 1000);  // five lines of the game's letters, the last how to close it
         EXPECT_EQ(outside, 0);
     }
     platformSetLanguage(LanguageGerman);

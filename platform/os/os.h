@@ -83,8 +83,14 @@ void osConsoleWaitKey();
 void osOnEndRequest(void (*stop)());
 
 // An exclusive lock on the file at path (made when missing), held until osUnlockFile or the end
-// of the process (a crash or a kill lets go of it too): 1 taken (its handle in *handle), 0 held
-// by another process, -1 not to be had here (a read-only folder). POSIX: flock; Windows:
-// LockFileEx.
+// of the process (a crash or a kill lets go of it too): 1 taken (its handle in *handle; the file
+// then holds this process's number as text), 0 held by another process, -1 not to be had here
+// (a read-only folder). POSIX: flock; Windows: LockFileEx on a byte far past the file's end,
+// so that the number stays readable.
 int osLockFile(const char* path, intptr_t* handle);
 void osUnlockFile(intptr_t handle);
+// The process number a lock file holds (osLockFile wrote it); 0 when it names none.
+long osLockHolder(const char* path);
+// Windows: brings the visible window of that process to the front, as the foreground process
+// may (false when it has none or the system refuses). POSIX: false (the window system's part).
+bool osBringToFront(long pid);

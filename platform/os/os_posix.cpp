@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 long osProcessId() { return static_cast<long>(getpid()); }
 
@@ -202,7 +203,25 @@ int osLockFile(const char* path, intptr_t* handle) {
         return why == EWOULDBLOCK ? 0 : -1;
     }
     *handle = fd;
+    // The holder's number, for a second game to bring this one's window to the front; a lock
+    // without it still keeps the second game out.
+    const std::string number = std::to_string(static_cast<long>(getpid())) + "\n";
+    const bool noted = ftruncate(fd, 0) == 0 && pwrite(fd, number.data(), number.size(), 0) == static_cast<ssize_t>(number.size());
+    (void)noted;
     return 1;
 }
+
+long osLockHolder(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return 0;
+    char text[32] = {0};
+    const size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    text[n] = 0;
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 0 ? pid : 0;
+}
+
+bool osBringToFront(long) { return false; }
 
 void osUnlockFile(intptr_t handle) { close(static_cast<int>(handle)); }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The byte of a lock file that LockFileEx locks (1 GiB in: no lock file grows that long).
+constexpr DWORD LockedByte = 1u << 30;
+
 std::wstring wide(const char* text) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
     if (n <= 0) return std::wstring();
@@ -291,14 +294,59 @@ int osLockFile(const char* path, intptr_t* handle) {
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return -1;
+    // The byte locked lies far past the end: the process number before it stays readable.
     OVERLAPPED at = {};
+    at.Offset = LockedByte;
     if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
         const DWORD why = GetLastError();
         CloseHandle(h);
         return why == ERROR_LOCK_VIOLATION ? 0 : -1;
     }
     *handle = reinterpret_cast<intptr_t>(h);
+    const std::string number = std::to_string(osProcessId()) + "\r\n";
+    DWORD written = 0;
+    LARGE_INTEGER start = {};
+    if (SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h))
+        WriteFile(h, number.data(), static_cast<DWORD>(number.size()), &written, nullptr);
     return 1;
+}
+
+long osLockHolder(const char* path) {
+    HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    char text[32] = {0};
+    DWORD got = 0;
+    if (!ReadFile(h, text, sizeof text - 1, &got, nullptr)) got = 0;
+    CloseHandle(h);
+    text[got] = 0;
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 0 ? pid : 0;
+}
+
+namespace {
+struct Search {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK visibleWindowOf(HWND w, LPARAM param) {
+    Search* s = reinterpret_cast<Search*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner != s->pid || !IsWindowVisible(w) || GetWindow(w, GW_OWNER)) return TRUE;
+    s->found = w;
+    return FALSE;
+}
+}  // namespace
+
+bool osBringToFront(long pid) {
+    if (pid <= 0) return false;
+    Search s = {static_cast<DWORD>(pid), nullptr};
+    EnumWindows(visibleWindowOf, reinterpret_cast<LPARAM>(&s));
+    if (!s.found) return false;
+    if (IsIconic(s.found)) ShowWindow(s.found, SW_RESTORE);
+    return SetForegroundWindow(s.found) != 0;
 }
 
 void osUnlockFile(intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }

@@ -354,6 +354,8 @@ int lockSaveFolder() {
     return got;
 }
 
+long saveFolderHolder() { return osLockHolder(inSaveFolder(SaveFolderLockFile).c_str()); }
+
 void filesReset() {
     if (files.locked) osUnlockFile(files.lockHandle);
     files = FilesState{};

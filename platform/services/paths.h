@@ -40,6 +40,8 @@ constexpr const char* SaveFolderLockFile = POKER_NAME_LITERAL ".lock";
 // running there holds it, -1 when no lock can be taken there (a read-only folder: the game
 // plays on without one).
 int lockSaveFolder();
+// The process number of the window game that holds the save folder (0 when none is told).
+long saveFolderHolder();
 
 // The window's icon in the data folder, drawn by the artwork generator like the desktop icons:
 // WindowIconSize x WindowIconSize pixels of red, green, blue and alpha bytes, row by row.

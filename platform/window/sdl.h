@@ -40,8 +40,14 @@ bool sdlPresentSurfaceArgb(SDL_Window* window, const uint32_t* picture, const SD
 // and its texture, or without them into the window's own surface.
 bool sdlPresentArgb(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture, const uint32_t* picture,
                     const SDL_Rect* viewport);
+// Whether SDL's video driver is one that shows nothing (offscreen, dummy: tests and benchmarks),
+// or, before SDL starts, the one SDL_VIDEODRIVER asks for.
+bool sdlDriverShowsNothing();
 // Whether a window manager looks after the window (always yes but on a bare X server).
 bool sdlWindowManagerRuns(SDL_Window* window);
+// Asks the X window manager of our window to bring the window of process pid to the front;
+// false where there is none of it (or no X).
+bool sdlRaiseWindowOf(SDL_Window* ours, long pid);
 // The mouse arrow (white with a black outline), each of its pixels scaleX x scaleY.
 SDL_Cursor* sdlCreateArrowCursor(int scaleX, int scaleY);
 

@@ -621,12 +621,17 @@ const PlatformBackend SdlBackend =
 // A failed start told in SDL's own message box, which needs no window of the game's. Not where
 // SDL_VIDEODRIVER asks for a driver that shows nothing: nobody would close the box.
 bool showMessageBox(const char* title, const char* text) {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
+    if (sdlDriverShowsNothing()) return false;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, win.window) == 0;
 }
 
 }  // namespace
+
+bool sdlDriverShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 void sdlBackendInstall() {
     platformRegisterWindow(&SdlBackend);

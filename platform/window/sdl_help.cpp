@@ -117,15 +117,6 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
 
 void show(const SdlHelpView& v, const uint32_t* card) { sdlPresentArgb(v.window, v.renderer, v.texture, card, v.viewport); }
 
-bool isModifier(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
-    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE:
-    case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out) {
@@ -170,7 +161,7 @@ void sdlHelpRun(const SdlHelpView& v) {
             if (!e.key.repeat) sdlSettingsSwitchLanguage();
             sdlHelpCompose(v.screen, v.colours, card);
             show(v, card);
-        } else if ((e.type == SDL_KEYDOWN && !e.key.repeat && !isModifier(e.key.keysym.sym)) ||
+        } else if ((e.type == SDL_KEYDOWN && !e.key.repeat && !sdlModifierKey(e.key.keysym.sym)) ||
                    e.type == SDL_MOUSEBUTTONDOWN) {
             break;
         }
@@ -180,4 +171,13 @@ void sdlHelpRun(const SdlHelpView& v) {
     SDL_Event next;
     if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT)
         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}
+
+bool sdlModifierKey(int k) {
+    switch (k) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
+    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE:
+    case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: return true;
+    default: return false;
+    }
 }

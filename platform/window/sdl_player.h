@@ -69,8 +69,11 @@ void sdlHelpRun(const SdlHelpView& view);
 // The card over a screen as ARGB pixels (320x200), for the window and for tests.
 void sdlHelpCompose(const uint8_t* screen, const uint32_t* colours, uint32_t* out);
 
-// A second window game on a save folder another one holds: says so on stderr and, for a few
-// seconds or until a key or a click, in a window in the game's font; the caller then ends.
+// A second window game on a save folder another one holds: says so on stderr and, until a key
+// or a click, in a window in the game's font; then brings the running game's window to the
+// front where the system allows; the caller then ends.
 void sdlRefuseSecondGame(const char* folder, int scale, bool aspect);
+// A key that only modifies others (Shift, Ctrl, Alt, the system key, the locks): it closes no card.
+bool sdlModifierKey(int keycode);
 // That note as ARGB pixels (320x200), for the window and for tests.
 void sdlRunningCompose(const char* folder, uint32_t* out);

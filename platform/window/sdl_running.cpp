@@ -1,4 +1,4 @@
-// A second window game on a save folder another game holds: it says so on the screen and on stderr, then ends.
+// A second window game on a save folder another game holds: it says so on the screen and on stderr, brings the running one to the front, then ends.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -13,8 +13,6 @@
 
 namespace {
 
-// The note stays this long unless a key or a click ends it.
-constexpr Uint32 ShownMs = 3000;
 constexpr int CharW = 6, LineH = 11;
 constexpr uint32_t Colours[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFF0C850u, 0xFF000000u};  // ground, text, gold, shadow
 
@@ -43,6 +41,9 @@ void sdlRunningCompose(const char* folder, uint32_t* out) {
             y += 2 * LineH, 1);
     centred(ink, std::string(programName()) + (english ? " --save-dir FOLDER" : " --save-dir ORDNER"),
             y += LineH + 2, 2);
+    // Code page 437: 0xE1 is the sharp s.
+    centred(ink, english ? "A key or a click closes this note" : "Eine Taste oder ein Klick schlie\xE1t den Hinweis",
+            y += 3 * LineH, 1);
     for (int i = 0; i < ScreenW * ScreenH; ++i) out[i] = Colours[ink[i] & 3];
 }
 
@@ -62,25 +63,26 @@ void sdlRefuseSecondGame(const char* folder, int scale, bool aspect) {
     SDL_Texture* texture =
         renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ScreenW, ScreenH)
                  : nullptr;
-    if (texture) SDL_UpdateTexture(texture, nullptr, card, ScreenW * 4);
-    const Uint32 start = SDL_GetTicks();
-    bool done = false;
-    while (!done) {
-        if (renderer && texture) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-        }
-        const Uint32 now = SDL_GetTicks();
-        if (now - start >= ShownMs) break;
+    // The note stays until the player has read it: a key (not a modifier alone), a click or the
+    // window's close. Where the driver shows nothing, nobody could, and it goes at once.
+    for (bool done = sdlDriverShowsNothing(); !done;) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+        const SDL_Rect all = {0, 0, w, h};
+        sdlPresentArgb(window, renderer, texture, card, &all);
         SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, static_cast<int>(ShownMs - (now - start)))) continue;
+        if (!SDL_WaitEvent(&e)) break;
         do {
-            if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+            if (e.type == SDL_QUIT || e.type == SDL_MOUSEBUTTONDOWN ||
+                (e.type == SDL_KEYDOWN && !e.key.repeat && !sdlModifierKey(e.key.keysym.sym)) ||
                 (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
                 done = true;
         } while (SDL_PollEvent(&e));
+    }
+    // Then the running game comes to the front, where the system lets one program do that.
+    if (const long holder = saveFolderHolder()) {
+        if (!osBringToFront(holder)) sdlRaiseWindowOf(window, holder);
     }
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
