@@ -29,6 +29,7 @@ struct DispatchState {
     void (*fileWrittenHook)(const char* name) = nullptr;
     void (*fileListingHook)() = nullptr;
     void (*careerMovedHook)(bool moved) = nullptr;
+    long (*dataComingHook)(const char* name, bool wait) = nullptr;
     TextPainter textPainter = nullptr;
     CareerCheck careerCheck = nullptr;
 

@@ -64,5 +64,11 @@ void platformFileWritten(const char* name);
 // what the page's lasting storage holds (saves made in another tab or imported).
 void platformOnFileListing(void (*hook)());
 void platformFileListing();
+// The browser's artwork arrives while the game plays (the intro's first): the hook (the browser
+// backend's) gives the length of a data file still on its way, -1 for any other; with wait it
+// returns only once that file is there, or will not come. The data files' reads and their check
+// at the start ask it first.
+void platformOnDataComing(long (*hook)(const char* name, bool wait));
+long platformDataComing(const char* name, bool wait);
 // careerMoved hands its news to this hook (the browser backend's); none is set elsewhere.
 void platformOnCareerMoved(void (*hook)(bool moved));

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libraries the game and its tests link (zlib, libpng, SDL2, GoogleTest) for another system from
-# Debian's own source packages, into a prefix that later runs reuse: for Windows with mingw-w64, for
-# the browser with Emscripten (whose ports would download their sources, which these machines cannot).
-# Usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY...   (LIBRARY: zlib libpng sdl2 googletest)
+# Builds the libraries the game and its tests link (zlib, libpng, SDL2, GoogleTest) for Windows from
+# Debian's own source packages with mingw-w64, into a prefix that later runs reuse.
+# Usage: scripts/debian-libs.sh windows PREFIX LIBRARY...   (LIBRARY: zlib libpng sdl2 googletest)
 # Each library is built once per prefix; its licence texts go to PREFIX/licences/LIBRARY/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,15 +19,8 @@ windows)
     RANLIB=x86_64-w64-mingw32-ranlib)
   make_cmd=(make)
   ;;
-web)
-  scripts/deps.sh dpkg-dev emscripten
-  export NODE_PATH=/usr/share/nodejs
-  cmake_cmd=(emcmake cmake)
-  configure_env=(emconfigure)
-  make_cmd=(emmake make)
-  ;;
 *)
-  echo "usage: scripts/debian-libs.sh windows|web PREFIX LIBRARY..." >&2
+  echo "usage: scripts/debian-libs.sh windows PREFIX LIBRARY..." >&2
   exit 2
   ;;
 esac

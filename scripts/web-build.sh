@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version: a folder of static files (index.html, the game's script, wasm and
-# packed artwork) that any web server can serve. The artwork is drawn by the native artgen.
+# Builds the browser version: a folder of static files (index.html, the game's script and wasm,
+# each language's packed artwork) that any web server can serve. The artwork is drawn by the
+# native artgen.
 # Usage: scripts/web-build.sh [SITE]   (default build-web/site)
 # POKER_NATIVE_BUILD names a native build folder to take artgen from (default build-web/native).
 set -euo pipefail
@@ -16,9 +17,7 @@ if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target artwork guide
-# libpng and zlib from Debian's source packages, built once (Emscripten's own ports would download them).
-scripts/debian-libs.sh web build-web/libs zlib libpng
-emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DPOKER_WEB_LIBS="$PWD/build-web/libs" \
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
   -DPOKER_WEB_DATA="$(realpath "$native")/data" -DPOKER_WEB_SITE="$site" >/dev/null
 cmake --build build-web/wasm -j"$jobs"
 echo "The page is in $site; serve it with: python3 -m http.server -d $site 8000"

@@ -196,16 +196,83 @@ mergeInto(LibraryManager.library, {
     webPage.updateCursor();
   },
 
-  webDownload: function(path, name, type) {
-    var data = FS.readFile(UTF8ToString(path));
-    var url = URL.createObjectURL(new Blob([data], {type: UTF8ToString(type)}));
-    var a = document.createElement('a');
-    a.href = url;
-    a.download = UTF8ToString(name);
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+  // A data file of the page's artwork still on its way: its length (-1 when it is there or no
+  // such file comes); with wait, the game sleeps until its package has been put in place.
+  webDataComing__deps: ['$webResume'],
+  webDataComing: function(name, wait) {
+    var coming = Module['dataComing'];
+    if (!coming) return -1;
+    var file = UTF8ToString(name);
+    var length = coming.length(file);
+    if (length < 0 || !wait) return length;
+    return Asyncify.handleSleep(function(wakeUp) {
+      coming.there(file).then(function() { webResume(function() { wakeUp(-1); }); });
+    });
+  },
+
+  // F12's screenshot, written by the browser's own PNG encoder from the picture as the canvas
+  // shows it (RGBA, 320x200), and downloaded under the name given.
+  webScreenshot: function(rgba, name) {
+    var file = UTF8ToString(name);
+    var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4)), 320, 200);
+    var canvas = new OffscreenCanvas(320, 200);
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    canvas.convertToBlob({type: 'image/png'}).then(function(blob) {
+      var url = URL.createObjectURL(blob);
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = file;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+    }, function(e) { console.warn('poker: the screenshot could not be made:', e); });
+  },
+
+  // An indexed PNG of width x height palette indices in 256 colours (8-bit red, green, blue),
+  // for the scripted runs' shots in node: the rows unfiltered, compressed by node's zlib. Its
+  // bytes go to a buffer of the game's (malloc), handed back through out and length; 0 where
+  // node's zlib is not there (the page has its canvas for pictures).
+  webEncodePng__deps: ['malloc'],
+  webEncodePng: function(pixels, width, height, colours, out, length) {
+    if (!ENVIRONMENT_IS_NODE) return 0;
+    var zlib = require('zlib');
+    var crc = function(bytes) {
+      var c = -1;
+      for (var i = 0; i < bytes.length; i++) {
+        c ^= bytes[i];
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      }
+      return (c ^ -1) >>> 0;
+    };
+    var chunk = function(type, data) {
+      var b = new Uint8Array(12 + data.length);
+      var v = new DataView(b.buffer);
+      v.setUint32(0, data.length);
+      for (var i = 0; i < 4; i++) b[4 + i] = type.charCodeAt(i);
+      b.set(data, 8);
+      v.setUint32(8 + data.length, crc(b.subarray(4, 8 + data.length)));
+      return b;
+    };
+    var header = new Uint8Array(13);
+    var h = new DataView(header.buffer);
+    h.setUint32(0, width);
+    h.setUint32(4, height);
+    header[8] = 8;  // bits per index
+    header[9] = 3;  // indexed colour
+    var rows = new Uint8Array((width + 1) * height);
+    for (var y = 0; y < height; y++) rows.set(HEAPU8.subarray(pixels + y * width, pixels + (y + 1) * width), y * (width + 1) + 1);
+    var parts = [new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+                 chunk('PLTE', HEAPU8.slice(colours, colours + 768)), chunk('IDAT', zlib.deflateSync(rows)),
+                 chunk('IEND', new Uint8Array(0))];
+    var total = parts.reduce(function(n, p) { return n + p.length; }, 0);
+    var at = _malloc(total);
+    if (!at) return 0;
+    var to = at;
+    parts.forEach(function(p) { HEAPU8.set(p, to); to += p.length; });
+    HEAP32[out >> 2] = at;
+    HEAP32[length >> 2] = total;
+    return 1;
   },
 
   // The text screen over the page: the start-up messages, or the farewell with a way to start again.

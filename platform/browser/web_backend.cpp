@@ -31,7 +31,8 @@ void webPresent(const uint8_t* rgba, int frame, int x, int y, int w, int h);  //
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
 void webCursorShown(int shown);
-void webDownload(const char* path, const char* name, const char* type);
+void webScreenshot(const uint8_t* rgba, const char* name);  // the canvas's PNG, downloaded
+long webDataComing(const char* name, int wait);  // the artwork on its way (platformOnDataComing)
 void webShowText(const char* text, int farewell);
 }
 
@@ -108,14 +109,12 @@ void waitEvents(int64_t us) {
 // A timer of the browser may end a sleep half a millisecond before its time.
 const LiveDevice PageDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500, nullptr, nullptr};
 
+// F12: the picture as the canvas shows it, encoded by the browser.
 void screenshot() {
     if (!liveScreen()) return;
-    const char* path = "/tmp/screenshot.png";
-    if (!pngWriteIndexed(path, liveScreen(), ScreenW, ScreenH, livePalette())) return;
     char name[32];
     std::snprintf(name, sizeof name, "poker-%04d.png", ++page.shotNumber);
-    webDownload(path, name, "image/png");
-    std::remove(path);
+    webScreenshot(reinterpret_cast<const uint8_t*>(page.rgba), name);
 }
 
 // The PC scan codes of the extended keys the keyboard delivers as 0 and the scan code.
@@ -228,6 +227,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 void savesWritten(const char* name) { webFileWritten(name); }
 void savesListed() { webFileListing(); }
 void careerNews(bool moved) { webCareerMoved(moved ? 1 : 0); }
+long dataComing(const char* name, bool wait) { return webDataComing(name, wait ? 1 : 0); }
 
 // While the game waits for typed text, the page holds a text field focused, so that a phone or
 // tablet shows its keyboard; any other wait ends that.
@@ -274,6 +274,7 @@ bool webStart(const PlatformOptions&) {
     platformOnFileWritten(savesWritten);
     platformOnFileListing(savesListed);
     platformOnCareerMoved(careerNews);
+    platformOnDataComing(dataComing);
     return true;
 }
 

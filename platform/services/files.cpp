@@ -84,6 +84,7 @@ std::string findData(const char* name, struct stat* st) {
 const std::vector<uint8_t>* keptDataFile(const char* name) {
     const auto kept = files.keptData.find(name);
     if (kept != files.keptData.end()) return &kept->second;
+    platformDataComing(name, true);  // the page's artwork still on its way: until it is there
     struct stat st;
     const std::string path = findData(name, &st);
     if (path.empty() || st.st_size > MaxKeptBytes) return nullptr;
@@ -297,6 +298,14 @@ int fileRemoveStaleSaveTemporaries() {
 }
 
 bool fileCheckData(const char* name, long minBytes) {
+    // The page's artwork on its way is checked by the length it will have.
+    const long coming = platformDataComing(name, false);
+    if (coming >= 0) {
+        if (coming >= minBytes && coming > 0) return true;
+        tell(std::string("the data file ") + name + " is damaged: " + std::to_string(coming) + " bytes, at least " +
+             std::to_string(minBytes) + " expected");
+        return false;
+    }
     struct stat st;
     const std::string path = findData(name, &st);
     if (path.empty()) {

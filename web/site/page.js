@@ -44,6 +44,8 @@ const PageTexts = {
   again: ['NOCHMAL SPIELEN', 'PLAY AGAIN'],
   // Starting, and one tab at a time
   loading: ['Lade...', 'Loading...'],
+  dataFailed: ['Die Bilder des Spiels ließen sich nicht laden (%s). Bitte die Seite neu laden.',
+               "The game's pictures could not be loaded (%s). Please reload the page."],
   aborted: ['Das Spiel wurde abgebrochen: %s', 'The game was stopped: %s'],
   otherTab: ['Das Spiel läuft schon in einem anderen Tab.\n' +
              'Hier spielen beendet es dort; seine Spielstände bleiben erhalten.',
@@ -161,6 +163,16 @@ var Module = {
     if (!text) startNote = '';
   },
   onAbort: function(what) { showText(say('aborted', what)); },
+  // The artwork of a package could not be fetched: its pictures stay missing.
+  onDataFailed: function(url) { showStatus(say('dataFailed', url), 0); },
+  // All of it is there: the service worker keeps this language's artwork for the next start (and
+  // offline), fetching it again only where the browser's cache has it no longer.
+  onDataThere: function() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.ready.then((registration) => {
+      if (registration.active) registration.active.postMessage({keepLanguage: Language});
+    }).catch(() => {});
+  },
   // The game has started its session's recording and kept the last one as the previous.
   postRun: [function() { keepRecording(); }],
 };
@@ -591,6 +603,9 @@ if (channel) channel.addEventListener('message', (e) => {
 
 function startGame() {
   takingOver = false;
+  // The intro's and the title's pictures are fetched at once, beside the game's script.
+  const first = `poker-${Language}-start.data`;
+  Module.dataFetches = {[first]: fetch(first)};
   document.getElementById('console').hidden = true;
   document.getElementById('import').disabled = false;
   const script = document.createElement('script');

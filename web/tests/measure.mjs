@@ -1,6 +1,10 @@
-// Figures of the browser build, measured by hand (not a test): download sizes, time to the first
-// frame, the browser's CPU while the lobby waits for a click, and the pacing of the intro's first
-// slide. Run after scripts/web-test.sh:  POKER_WEB_SITE=build-web/site node web/tests/measure.mjs
+// Figures of the browser build, measured by hand (not a test): what the page downloads, the time
+// to the first frame (on this machine, on Chromium's emulated 4G, and offline from the service
+// worker's cache), when the rest of the artwork is there, the browser's CPU while the title, the
+// name entry's blinking marker and the lobby wait, and the pacing of the intro's first slide.
+// Run after scripts/web-test.sh:  POKER_WEB_SITE=build-web/site POKER_NATIVE=build-web/native/poker \
+//   POKER_NATIVE_DATA=build-web/native/data node web/tests/measure.mjs
+// (an older site, with all artwork in one poker.data, is measured the same way for comparison).
 import fs from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -10,14 +14,58 @@ import {clickAt, launch, nativeSave, serve, untilIdle} from './page.mjs';
 
 const site = path.resolve(process.env.POKER_WEB_SITE || 'build-web/site');
 const Hz = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
+// Chromium's emulated 4G of the figures: 9 Mbit/s both ways, 170 ms latency.
+const FourG = {offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8};
+const onePackage = fs.existsSync(path.join(site, 'poker.data'));
+
+const bytes = (name) => fs.readFileSync(path.join(site, name));
+// What goes over the wire: the packages as they are (compressed already), the rest gzip -9.
+const sent = (name) => name.endsWith('.data') && !onePackage ? bytes(name).length : gzipSync(bytes(name), {level: 9}).length;
+const kb = (n) => `${(n / 1000).toFixed(0)} KB`;
 
 function sizes() {
   const rows = [];
-  for (const name of ['poker.wasm', 'poker.js', 'poker.data', 'index.html', 'page.js', 'sw.js']) {
-    const bytes = fs.readFileSync(path.join(site, name));
-    rows.push(`${name.padEnd(12)} ${String(bytes.length).padStart(9)} bytes, gzipped ${gzipSync(bytes, {level: 9}).length}`);
+  const names = fs.readdirSync(site).filter((n) => fs.statSync(path.join(site, n)).isFile()).sort();
+  for (const name of names) rows.push(`${name.padEnd(22)} ${String(bytes(name).length).padStart(9)} bytes, sent ${sent(name)}`);
+  const code = ['poker.wasm', 'poker.js'].reduce((n, f) => n + sent(f), 0);
+  const page = ['index.html', 'page.js'].reduce((n, f) => n + sent(f), 0);
+  if (onePackage) {
+    const all = code + sent('poker.data');
+    rows.push(`download of wasm + js + data (gzip -9): ${kb(all)}, all of it before the first frame (+ page ${kb(page)})`);
+  } else {
+    for (const language of ['de', 'en']) {
+      const first = sent(`poker-${language}-start.data`), rest = sent(`poker-${language}.data`);
+      rows.push(`download in ${language}: wasm + js + data ${kb(code + first + rest)} (data ${kb(first + rest)}), ` +
+                `before the first frame ${kb(code + first + page)} with index.html and page.js`);
+    }
   }
   return rows.join('\n');
+}
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const ms = (list) => `${list.map((t) => (t === Infinity ? 'none within 20 s' : t.toFixed(0))).join(', ')} ms (median ${median(list).toFixed(0)})`;
+
+// A fresh visit: navigation to the first frame on the canvas, and when the rest of the artwork
+// was there (performance.now() counts from the navigation).
+// The service worker is kept out: its own fetches would escape the emulated network (a first
+// visit has none at work yet anyway).
+async function visit(browser, url, network) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 776}, serviceWorkers: network ? 'block' : 'allow'});
+  const page = await context.newPage();
+  if (network) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', network);
+  }
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.webPage && Module.webPage.firstPresent >= 0, null, {timeout: 60000});
+  const first = await page.evaluate(() => Module.webPage.firstPresent);
+  let rest = null;
+  if (!onePackage) {
+    await page.waitForFunction(() => Module.dataArrived && Object.keys(Module.dataArrived).length >= 2, null, {timeout: 60000});
+    rest = await page.evaluate(() => Math.max(...Object.values(Module.dataArrived)));
+  }
+  return {context, page, first, rest};
 }
 
 // CPU seconds of a process and all its descendants.
@@ -54,54 +102,102 @@ function browserPid(browser) {
 async function main() {
   console.log(sizes());
   const server = await serve(site);
+  const zipped = await serve(site, {gzip: true});
   const browser = await launch();
   const pid = browserPid(browser);
-  const firsts = [];
+
+  const firsts = [], rests = [];
   for (let i = 0; i < 5; i++) {
-    const context = await browser.newContext({viewport: {width: 1000, height: 776}});
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.Module && Module.webPage && Module.webPage.firstPresent >= 0);
-    firsts.push(await page.evaluate(() => Module.webPage.firstPresent));
-    if (i < 4) await context.close();
-    else {
-      // The intro's first slide: its 135 frames.
-      await untilIdle(page, 90000);
-      const frames = await page.evaluate(() => Module.webPage.frames.slice(0, 136));
-      const steps = frames.slice(1).map((t, k) => t - frames[k]);
-      const mean = steps.reduce((a, b) => a + b, 0) / steps.length;
-      const sd = Math.sqrt(steps.reduce((a, b) => a + (b - mean) ** 2, 0) / steps.length);
-      console.log(`intro's first slide: 135 frames in ${(frames[135 - 1] - frames[0] + mean).toFixed(0)} ms; frame ${mean.toFixed(2)} ms ` +
-                  `(sd ${sd.toFixed(2)}, min ${Math.min(...steps).toFixed(2)}, max ${Math.max(...steps).toFixed(2)})`);
-      await page.waitForTimeout(2000);
-      console.log(`CPU at the title waiting for its click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
-      await clickAt(page, 160, 100);
-      await page.waitForTimeout(3000);
-      const sleeps = await page.evaluate(() => Module.webPage.sleeps);
-      console.log(`CPU in the name entry (the marker blinking): ${(await cpuOver(pid, 10)).toFixed(2)} % of a core, ` +
-                  `${((await page.evaluate(() => Module.webPage.sleeps)) - sleeps) / 10} sleeps a second`);
-      await page.keyboard.type('CARLA');
-      await page.keyboard.press('Enter');
-      await untilIdle(page);
-      await clickAt(page, 160, 160);
-      await page.waitForTimeout(3000);
-      await untilIdle(page);
-      await page.waitForTimeout(1000);
-      console.log(`CPU in the lobby waiting for a click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
-      const before = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
-      await page.waitForTimeout(5000);
-      const after = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
-      console.log(`in 5 s of the lobby waiting: ${after[0] - before[0]} pictures drawn, ${after[1] - before[1]} sleeps ended`);
-      await page.goto('about:blank');
-      await page.waitForTimeout(2000);
-      console.log(`CPU with a blank page instead, for comparison: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
-    }
+    const v = await visit(browser, server.url);
+    firsts.push(v.first);
+    if (v.rest !== null) rests.push(v.rest);
+    await v.context.close();
   }
-  await storageFigures(browser, server);
-  firsts.sort((a, b) => a - b);
-  console.log(`navigation to the first frame: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${firsts[2].toFixed(0)})`);
+  console.log(`navigation to the first frame (localhost): ${ms(firsts)}`);
+  if (rests.length) console.log(`the rest of the artwork there (localhost): ${ms(rests)}`);
+  const slow = [], slowRests = [];
+  for (let i = 0; i < 3; i++) {
+    const v = await visit(browser, zipped.url, FourG);
+    slow.push(v.first);
+    if (v.rest !== null) slowRests.push(v.rest);
+    await v.context.close();
+  }
+  console.log(`navigation to the first frame on emulated 4G (9 Mbit/s, 170 ms, compressed as a web server sends it, artwork included): ${ms(slow)}`);
+  if (slowRests.length) console.log(`the rest of the artwork there on emulated 4G: ${ms(slowRests)}`);
+  await offlineStart(browser, zipped);
+
+  const {context, page} = await visit(browser, server.url);
+  // The intro's first slide: its 135 frames.
+  await untilIdle(page, 90000);
+  const frames = await page.evaluate(() => Module.webPage.frames.slice(0, 136));
+  const steps = frames.slice(1).map((t, k) => t - frames[k]);
+  const mean = steps.reduce((a, b) => a + b, 0) / steps.length;
+  const sd = Math.sqrt(steps.reduce((a, b) => a + (b - mean) ** 2, 0) / steps.length);
+  console.log(`intro's first slide: 135 frames in ${(frames[135 - 1] - frames[0] + mean).toFixed(0)} ms; frame ${mean.toFixed(2)} ms ` +
+              `(sd ${sd.toFixed(2)}, min ${Math.min(...steps).toFixed(2)}, max ${Math.max(...steps).toFixed(2)})`);
+  await page.waitForTimeout(2000);
+  console.log(`CPU at the title waiting for its click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
+  await clickAt(page, 160, 100);
+  await page.waitForTimeout(3000);
+  const before = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
+  const entry = await cpuOver(pid, 10);
+  const after = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
+  console.log(`CPU in the name entry (the marker blinking), whole browser over 10 s: ${entry.toFixed(2)} % of a core, ` +
+              `${(after[0] - before[0]) / 10} sleeps and ${(after[1] - before[1]) / 10} pictures a second`);
+  await page.keyboard.type('CARLA');
+  await page.keyboard.press('Enter');
+  await untilIdle(page);
+  await clickAt(page, 160, 160);
+  await page.waitForTimeout(3000);
+  await untilIdle(page);
+  await page.waitForTimeout(1000);
+  console.log(`CPU in the lobby waiting for a click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
+  const lobby = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
+  await page.waitForTimeout(5000);
+  const later = await page.evaluate(() => [Module.webPage.presents, Module.webPage.sleeps]);
+  console.log(`in 5 s of the lobby waiting: ${later[0] - lobby[0]} pictures drawn, ${later[1] - lobby[1]} sleeps ended`);
+  await page.goto('about:blank');
+  await page.waitForTimeout(2000);
+  console.log(`CPU with a blank page instead, for comparison: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
+  await context.close();
+
+  if (process.env.POKER_NATIVE) await storageFigures(browser, server);
   await browser.close();
   server.close();
+  zipped.close();
+}
+
+// A second visit on a connection that hangs (the server answers nothing), and one offline: the
+// service worker answers from its cache at once.
+async function offlineStart(browser, server) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 776}});
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await untilIdle(page, 90000);
+  // Everything kept (the worker keeps the language the page plays once it is asked to).
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const name of names) {
+      const cache = await caches.open(name);
+      if ((await cache.keys()).some((r) => /poker(-de)?\.data$/.test(r.url))) return true;
+    }
+    return false;
+  }, null, {timeout: 30000, polling: 200});
+  const start = async (cut) => {
+    await cut(true);
+    const committed = await page.reload({waitUntil: 'commit', timeout: 20000}).then(() => true, () => false);
+    const got = !committed ? Infinity : await page.waitForFunction(() => window.Module && Module.webPage && Module.webPage.firstPresent >= 0,
+                                           null, {timeout: 20000}).then(() => page.evaluate(() => Module.webPage.firstPresent),
+                                                                        () => Infinity);
+    await cut(false);
+    return got;
+  };
+  const hanging = [], offline = [];
+  for (let i = 0; i < 3; i++) hanging.push(await start(async (on) => server.hang(on)));
+  for (let i = 0; i < 3; i++) offline.push(await start((on) => context.setOffline(on)));
+  console.log(`navigation to the first frame on a connection that hangs, from the service worker's cache: ${ms(hanging)}`);
+  console.log(`navigation to the first frame offline, from the service worker's cache: ${ms(offline)}`);
+  await context.close();
 }
 
 main();

@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
+import {gzipSync} from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {createRequire} from 'node:module';
 import {decodePng} from './png.mjs';
@@ -21,9 +22,14 @@ const Types = {
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
 };
 
-// Serves the site's files on a free port of the loopback address; resolves to the base URL.
-export function serve(folder = site) {
-  const server = http.createServer((req, res) => {
+// Serves the site's files on a free port of the loopback address; resolves to the base URL. With
+// gzip, every file goes compressed (as a web server would send the page, its scripts and the wasm;
+// the artwork's packages are compressed already and barely change).
+// hang(true) holds every request unanswered until hang(false): a connection that hangs.
+export function serve(folder = site, {gzip = false} = {}) {
+  let held = null;
+  const server = http.createServer(async (req, res) => {
+    if (held) await held.promise;
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(folder, path.normalize(name));
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -31,11 +37,36 @@ export function serve(folder = site) {
       res.end();
       return;
     }
-    res.writeHead(200, {'Content-Type': Types[path.extname(file)] || 'application/octet-stream'});
+    const type = Types[path.extname(file)] || 'application/octet-stream';
+    // A copy the browser holds already is answered as still current, as web servers do.
+    const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(req.headers['if-modified-since'] || '');
+    if (since >= modified.getTime()) {
+      res.writeHead(304);
+      res.end();
+      return;
+    }
+    res.setHeader('Last-Modified', modified.toUTCString());
+    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      res.writeHead(200, {'Content-Type': type, 'Content-Encoding': 'gzip'});
+      res.end(gzipSync(fs.readFileSync(file), {level: 9}));
+      return;
+    }
+    res.writeHead(200, {'Content-Type': type});
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()});
+    const hang = (on) => {
+      if (on && !held) {
+        let release;
+        held = {promise: new Promise((r) => { release = r; })};
+        held.release = release;
+      } else if (!on && held) {
+        held.release();
+        held = null;
+      }
+    };
+    resolve({url: `http://127.0.0.1:${server.address().port}/`, hang, close: () => { hang(false); server.close(); }});
   }));
 }
 
