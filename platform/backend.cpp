@@ -125,6 +125,12 @@ void platformFileListing() {
     if (dispatch.fileListingHook) dispatch.fileListingHook();
 }
 
+void platformOnDataComing(long (*hook)(const char* name, bool wait)) { dispatch.dataComingHook = hook; }
+
+long platformDataComing(const char* name, bool wait) {
+    return dispatch.dataComingHook ? dispatch.dataComingHook(name, wait) : -1;
+}
+
 void platformOnCareerMoved(void (*hook)(bool moved)) { dispatch.careerMovedHook = hook; }
 
 void careerMoved(bool moved) {
