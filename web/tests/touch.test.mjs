@@ -171,7 +171,7 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
 // that part; with the keyboard gone, the picture is as large as before. (Headless Chromium has no
 // on-screen keyboard: the visual viewport is played by the test.)
 test('in landscape the typed name stays in view above the on-screen keyboard', async () => {
-  const ref = nativeShots(['browser-career.txt']);
+  const ref = nativeShots(['browser-career.txt', {text: 'seed 7\nclick 160 100\ntext JOERGUE\nshot umlauts.png\n'}]);
   const server = await serve();
   const browser = await launch();
   const context = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2,
@@ -211,6 +211,13 @@ test('in landscape the typed name stays in view above the on-screen keyboard', a
       // The name's row (screen rows 156..163) is on the picture as it is seen.
       assert.ok(picture.top + 164 / 200 * picture.height <= offsetTop + height, at);
     }
+    // Umlauts from a keyboard's keys and from the field, there also as a letter and its separate
+    // mark, are spelled out as the native program spells them; a long press cancels them.
+    await page.keyboard.type('Jö');
+    await fieldTypes(page, 'rgu\u0308');
+    await untilScreen(page, ref.umlauts, NameField);
+    await touchAt(page, cdp, 160, 60, 700);
+    await untilScreen(page, ref.name, NameScreen);
     await fieldTypes(page, 'CARLA');
     await untilScreen(page, ref.typed, NameField);
     await fieldTypes(page, '\n');
