@@ -59,7 +59,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
     await clickAt(page, 76, choice === 'new' ? 153 : 175);
     await untilScreen(page, ref.lobby, BarName, {idle: true, timeout: 60000});
   };
-  const save = async (page, name) => {
+  const save = async (page, name, backToLobby = true) => {
     await clickAt(page, 250, 185);
     await untilIdle(page);
     await clickAt(page, 80, 160);
@@ -68,7 +68,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
     await page.waitForTimeout(300);
     await page.keyboard.type(name);
     await page.keyboard.press('Enter');
-    await untilScreen(page, ref.lobby, BarName, {idle: true});
+    if (backToLobby) await untilScreen(page, ref.lobby, BarName, {idle: true});
   };
   // The tab that gave the game up starts anew as a page that waits (no game in it).
   const ended = (page) => page.waitForFunction(() => !(window.Module && Module.webPage) &&
@@ -237,14 +237,7 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
         };
       });
       await start(playing, 'DORA', 'existing');
-      await clickAt(playing, 250, 185);
-      await untilIdle(playing);
-      await clickAt(playing, 80, 160);
-      await untilScreen(playing, ref.save, SaveTitle, {idle: true});
-      await clickAt(playing, 90, 130);
-      await playing.waitForTimeout(300);
-      await playing.keyboard.type('TIMED');
-      await playing.keyboard.press('Enter');  // the save: the tab gives the game up after it
+      await save(playing, 'TIMED', false);  // the tab gives the game up after the save
       await ended(playing);
       await untilScreen(taker, ref.title, Whole, {idle: true, timeout: 90000});
       assert.deepEqual(await taker.evaluate(() => window.answersSeen), ['take', 'finishing', 'released']);
