@@ -35,7 +35,8 @@ cp -r "$native/data/." "$stage/data/" && rm -f "$stage/data/.stamp"
 # Windows's own editor wants CR LF.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 sed "s/@VERSION@/$version/" windows/README-windows.txt >"$out/README.txt"
-crlf "$out/README.txt" "$stage/README.txt"
+# With a byte-order mark: older Notepad reads UTF-8 without one as the ANSI code page ("fÃ¼r").
+{ printf '\357\273\277'; sed 's/\r*$/\r/' "$out/README.txt"; } >"$stage/README.txt"
 # The players' guide, when the native build made one.
 [ -d "$native/guide" ] && cp -r "$native/guide" "$stage/guide"
 for game_licence in COPYING LICENSE; do
@@ -44,8 +45,28 @@ done
 for library in zlib libpng sdl2; do
   for file in "$out/libs/licences/$library"/*; do crlf "$file" "$stage/licences/$library.txt"; done
 done
+# The runtime compiled into the program: mingw-w64's C runtime and winpthreads as Debian lists
+# their licences, and GCC's libgcc and libstdc++: GPL-3.0-or-later with the GCC Runtime Library
+# Exception, whose text Debian's copyright file holds.
 crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64-runtime.txt"
-crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt"
+{
+  printf 'libgcc and libstdc++, the runtime of the GCC compiler inside barpoker.exe, are licensed\n'
+  printf 'under the GNU General Public License, version 3 or later (GPL-3.txt in this folder), with\n'
+  printf 'the GCC Runtime Library Exception, version 3.1:\n\n'
+  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' /usr/share/doc/gcc-mingw-w64-base/copyright
+} >"$out/gcc-runtime.txt"
+grep -q '^requirements of the license of GCC\.$' "$out/gcc-runtime.txt" ||
+  { echo "the GCC Runtime Library Exception is not in Debian's copyright file" >&2; exit 1; }
+crlf "$out/gcc-runtime.txt" "$stage/licences/gcc-runtime.txt"
+# The folder complete on its own: every licence text the files point to in Debian's
+# /usr/share/common-licenses lies beside them, and they name it there.
+for named in $(cat "$stage"/licences/*.txt | grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*' | sed 's/[.]$//' | sort -u); do
+  text=$(basename "$named")
+  [ -f "$named" ] || { echo "the licence text $named is missing" >&2; exit 1; }
+  crlf "$named" "$stage/licences/$text.txt"
+done
+crlf /usr/share/common-licenses/GPL-3 "$stage/licences/GPL-3.txt"
+sed -i "s|/usr/share/common-licenses/\([A-Za-z0-9.+-]*[A-Za-z0-9+-]\)|\1.txt in this folder|g" "$stage"/licences/*.txt
 zip_file=$out/BarPoker-$version-windows-x64.zip
 rm -f "$zip_file"
 (cd "$out/zip" && TZ=UTC find BarPoker -exec touch -d 2026-12-22 {} + && zip -qr9X "../$(basename "$zip_file")" BarPoker)

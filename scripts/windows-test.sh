@@ -30,6 +30,31 @@ fail() {
   failed=1
 }
 
+# The zip for a player: a README that older Notepad reads (a byte-order mark, CR LF) and that says
+# to extract the whole zip first; a licences folder complete on its own (no pointer to Debian's
+# /usr/share/common-licenses, every text it names beside it, the GCC runtime's exception itself);
+# a version resource whose copyright reads as Windows users expect it; and the size the
+# developers' README gives.
+unpacked=$work/unpacked/BarPoker
+[ "$(head -c 3 "$unpacked/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "zip: README.txt has no byte-order mark"
+grep -q $'\r$' "$unpacked/README.txt" || fail "zip: README.txt has no CR LF line ends"
+grep -q '"Alle extrahieren..."' "$unpacked/README.txt" && grep -q '"Extract All..."' "$unpacked/README.txt" ||
+  fail "zip: README.txt does not say to extract the whole zip first"
+grep -q 'Pictures\\Bar' "$unpacked/README.txt" || fail "zip: README.txt does not say where F12 puts its pictures"
+! grep -l 'common-licenses' "$unpacked"/licences/* || fail "zip: a licence points to a folder Windows does not have"
+for text in $(grep -oh '[A-Za-z0-9.+-]*\.txt in this folder' "$unpacked"/licences/* | sed 's/ in this folder//' | sort -u); do
+  [ -f "$unpacked/licences/$text" ] || fail "zip: licences/$text is named but missing"
+done
+grep -q '^GCC RUNTIME LIBRARY EXCEPTION' "$unpacked/licences/gcc-runtime.txt" || fail "zip: no GCC Runtime Library Exception"
+grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$unpacked/licences/LGPL-2.1.txt" || fail "zip: no LGPL 2.1"
+x86_64-w64-mingw32-windres -i "$exe" -O rc 2>/dev/null |
+  grep -qF 'VALUE "LegalCopyright", L"Copyright \251 2026 the Bar Poker developers, GPL-3.0-or-later"' ||
+  fail "zip: the version resource's LegalCopyright"
+zip_bytes=$(stat -c %s "build-windows/BarPoker-$version-windows-x64.zip")
+said=$(grep -o 'its zip is about [0-9.]* MB' README.md | grep -o '[0-9.]*' | head -n 1)
+awk -v said="${said:-0}" -v bytes="$zip_bytes" 'BEGIN { d = bytes / 1000000 - said; exit !(d < 0.15 && d > -0.15) }' ||
+  fail "zip: README.md gives its size as about ${said:-no} MB; it is $zip_bytes bytes"
+
 # The recorded sessions: the traces (screens at every input, the files left behind) as committed.
 start=$SECONDS
 for rec in tests/replays/*.txt; do
@@ -258,6 +283,50 @@ xdotool key F12  # a screenshot into the player's pictures folder
 sleep 1
 xdotool key alt+F4  # the window manager closes the window
 for _ in $(seq 1 40); do [ -f "$work/window/status" ] && break; sleep 0.5; done
+xdotool keyup alt  # Alt is let go, or it stays held for the next window
+
+# A display scaled to 150 % (LogPixels 144): the program declares itself DPI-aware per monitor, so
+# its window is in the display's pixels: scale 2 without the 4:3 picture is 640 x 400 pixels of
+# client area, every screen pixel 2 x 2 of them, and a click lands on the screen pixel under it.
+start=$SECONDS
+grep -aq '<dpiAwareness[^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' "$exe" ||
+  fail "dpi: the program's manifest declares no per-monitor DPI awareness"
+dpi=$work/dpi
+mkdir -p "$dpi"
+cp -a "$WINEPREFIX" "$dpi/prefix"
+WINEPREFIX=$dpi/prefix "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+(cd "$dpi" && WINEPREFIX=$dpi/prefix "$wine" "$exe" --scale 2 --no-aspect --save-dir 'C:\dpi' >out.txt 2>err.txt
+ echo $? >status) &
+scaled=
+for _ in $(seq 1 120); do
+  scaled=$(xdotool search --name "^Bar Poker$" 2>/dev/null | head -n 1) || true
+  [ -n "$scaled" ] && break
+  sleep 0.5
+done
+if [ -z "$scaled" ]; then
+  fail "dpi: no window came up: $(cat "$dpi/err.txt")"
+else
+  size=$(xwininfo -id "$scaled" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')
+  [ "$size" = 640x400 ] || fail "dpi: the window's client area is $size, not 640x400 pixels"
+  sleep 3
+  xdotool mousemove --window "$scaled" 320 200 click 1  # skips the intro
+  sleep 3
+  import -window "$scaled" "$dpi/title.png"
+  # Each screen pixel a block of 2 x 2 of the same colour: halved and doubled it is the same.
+  convert "$dpi/title.png" -sample 50% -sample 200% "$dpi/blocks.png"
+  [ "$(compare -metric AE "$dpi/title.png" "$dpi/blocks.png" null: 2>&1)" = 0 ] ||
+    fail "dpi: the picture is not drawn at a scale of 2 ($dpi/title.png)"
+  # The window pixel (321, 201) is the screen pixel (160, 100): the title's click there.
+  xdotool mousemove --window "$scaled" 321 201 click 1
+  recorded=$dpi/prefix/drive_c/dpi/last-session.txt
+  for _ in $(seq 1 20); do grep -q '^click ' "$recorded" 2>/dev/null && break; sleep 0.5; done
+  grep -q '^click 160 100 ' "$recorded" || fail "dpi: the click took another pixel: $(grep '^click' "$recorded")"
+  xdotool windowactivate --sync "$scaled" key alt+F4 >/dev/null 2>&1 || true
+  xdotool keyup alt
+  for _ in $(seq 1 40); do [ -f "$dpi/status" ] && break; sleep 0.5; done
+  [ "$(cat "$dpi/status" 2>/dev/null)" = 0 ] || fail "dpi: the program did not end with status 0: $(cat "$dpi/err.txt")"
+fi
+echo "the window on a display at 150 % under Wine in $((SECONDS - start)) s"
 kill $xvfb 2>/dev/null || true
 if [ "$(cat "$work/window/status" 2>/dev/null)" != 0 ]; then
   fail "window: the program did not end with status 0 after the window's close: $(cat "$work/window/err.txt")"
