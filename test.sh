@@ -5,13 +5,13 @@
 # briefly. JOBS=N limits the builds to N compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian xvfb openbox xdotool x11-utils
+scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian xvfb openbox xdotool x11-utils libglib2.0-bin
 jobs=$(scripts/jobs.sh)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The Debian package as scripts/package.sh builds it: lintian finds no error or warning, and two
-# builds in two folders give the same bytes.
+# builds in two folders (one under another umask and time zone) give the same bytes.
 tests/install_test.sh build-release release
 # The browser build: its wasm in node beside the native program, and the page in Chromium.
 scripts/web-test.sh build-test

@@ -37,7 +37,6 @@ if(TARGET artwork)
   add_dependencies(poker_installed artwork)
 endif()
 
-configure_file(dist/barpoker.desktop.in ${POKER_DIST_DIR}/${POKER_APP_ID}.desktop @ONLY)
 configure_file(dist/barpoker.metainfo.xml.in ${POKER_DIST_DIR}/${POKER_APP_ID}.metainfo.xml @ONLY)
 configure_file(dist/copyright.in ${POKER_DIST_DIR}/copyright @ONLY)
 
@@ -74,15 +73,17 @@ add_custom_target(documents ALL DEPENDS ${POKER_DOCS_GZ})
 
 install(TARGETS poker_installed RUNTIME DESTINATION ${POKER_INSTALL_BINDIR})
 install(DIRECTORY ${POKER_DATA_DIR}/ DESTINATION ${POKER_INSTALL_DATADIR} PATTERN .stamp EXCLUDE)
-install(FILES ${POKER_DIST_DIR}/${POKER_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${POKER_DIST_DIR}/${POKER_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${POKER_DOCS_GZ} ${POKER_DIST_DIR}/copyright DESTINATION ${POKER_DOC_DIR})
 # The players' guide (made by the guide target into POKER_GUIDE_DIR) lies beside them.
 install(DIRECTORY ${POKER_GUIDE_DIR}/ DESTINATION ${POKER_DOC_DIR} OPTIONAL)
-# The man page names the data folder where this install puts it: it is filled in at install
+# The man page names the data folder where this install puts it, and the desktop entry starts the
+# program by its whole path (a desktop's PATH may lack /usr/games): both are filled in at install
 # time, when the prefix is known (the package's /usr, or cmake --install's --prefix).
 install(CODE "
   set(POKER_NAME ${POKER_NAME})
+  set(POKER_APP_ID ${POKER_APP_ID})
+  set(POKER_EXEC \"\${CMAKE_INSTALL_PREFIX}/${POKER_INSTALL_BINDIR}/${POKER_NAME}\")
   set(POKER_NAME_UPPER ${POKER_NAME_UPPER})
   set(PROJECT_VERSION ${PROJECT_VERSION})
   set(POKER_RELEASE_DATE ${POKER_RELEASE_DATE})
@@ -96,7 +97,11 @@ install(CODE "
   if(failed)
     message(FATAL_ERROR \"the man page could not be compressed\")
   endif()
-  file(INSTALL \${page}.gz DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\")
+  set(readable PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  file(INSTALL \${page}.gz DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" \${readable})
+  configure_file(${CMAKE_SOURCE_DIR}/dist/barpoker.desktop.in ${POKER_DIST_DIR}/man-\${place}/${POKER_APP_ID}.desktop @ONLY)
+  file(INSTALL ${POKER_DIST_DIR}/man-\${place}/${POKER_APP_ID}.desktop
+    DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" \${readable})
   file(REMOVE_RECURSE ${POKER_DIST_DIR}/man-\${place})
 ")
 

@@ -4,6 +4,9 @@
 # Usage: scripts/package.sh [BUILD]   (default build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every file the build and the package make gets the modes Debian wants, whatever the builder's
+# umask (CPack takes the modes of the package's own parts from the files it writes).
+umask 022
 build=$(realpath -m "${1:-build-package}")
 scripts/deps.sh dpkg-dev file pandoc
 # Every time stamp in the package is the last commit's (the build's CPack setup takes it too).

@@ -71,6 +71,7 @@ check_documents() {
   gzip -t "$doc/README.gz" || fail "no compressed README in $doc"
   [ ! -e "$doc/README.md" ] || fail "the developers' README is installed"
   zcat "$doc/README.gz" | grep "barpoker" >/dev/null || fail "the README does not say how to start the game"
+  zcat "$doc/README.gz" | grep "guide.en.html" >/dev/null || fail "the README does not name the players' guide"
   gzip -t "$doc/changelog.gz" || fail "no changelog.gz in $doc"
   zcat "$doc/changelog.gz" | sed -n 1p | grep "^$name ($("$program" --version | cut -d' ' -f2))" >/dev/null ||
     fail "the changelog does not begin with this version"
@@ -87,6 +88,16 @@ check_documents() {
 case "$what" in
 tree)
   cmake --install "$build" --prefix "$work/prefix" >/dev/null
+  # The desktop entry starts the program by its whole path: a desktop whose PATH lacks the
+  # games folder (PATH=/usr/local/bin:/usr/bin:/bin) finds it all the same. Started so without
+  # a display, the program says it and ends.
+  grep -qx "Exec=$work/prefix/games/$name" "$work/prefix"/share/applications/*.desktop ||
+    fail "the desktop entry does not start $work/prefix/games/$name"
+  command -v gio >/dev/null || fail "no gio (scripts/deps.sh libglib2.0-bin)"
+  mkdir "$work/launched"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$work/launched" PATH=/usr/local/bin:/usr/bin:/bin \
+    gio launch "$work"/prefix/share/applications/*.desktop >"$work/launch.txt" 2>&1 ||
+    fail "the desktop entry cannot be launched: $(cat "$work/launch.txt")"
   mv "$work/prefix" "$work/moved"  # the tree finds its data wherever it lies
   root=$work/moved
   program=$root/games/$name
@@ -101,7 +112,6 @@ tree)
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
   id=$(basename "$desktop" .desktop)
   [ "$id" = "$(echo "$id" | tr A-Z a-z)" ] || fail "the desktop id $id has upper-case letters"
-  grep -q "^Exec=$name\$" "$desktop" || fail "the desktop entry does not start $name"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo names another desktop id"
   grep -q "<screenshot type=\"default\">" "$metainfo" || fail "no screenshot"
   grep -q "<summary xml:lang=\"de\">" "$metainfo" || fail "no German summary"
@@ -119,6 +129,13 @@ tree)
   man=$root/share/man/man6/$name.6.gz
   gzip -t "$man" || fail "man page"
   zcat "$man" | grep "^\.TH BARPOKER 6" >/dev/null || fail "man page heading"
+  for section in OPTIONS KEYS ENVIRONMENT FILES "EXIT STATUS" "SEE ALSO"; do
+    zcat "$man" | grep -x "\.SH $section" >/dev/null || fail "the man page has no section $section"
+  done
+  for named in XDG_DATA_HOME XDG_PICTURES_DIR DISPLAY SDL_VIDEODRIVER settings.cfg last\\-session.txt \
+      "$name.lock" guide.en.html; do
+    zcat "$man" | grep -F -- "$named" >/dev/null || fail "the man page does not name $named"
+  done
   # The man page names the data folder where this install put it.
   zcat "$man" | sed 's/\\-/-/g' | grep -x "\.I $work/prefix/share/games/$name/" >/dev/null || fail "the man page names another data folder"
   "$program" --version | grep "^$name [0-9]" >/dev/null || fail "--version"
@@ -133,6 +150,12 @@ tree)
   [ "$status" = 2 ] || fail "an unknown option gave status $status"
   grep -q "unknown option --no-such-option" "$work/err" || fail "no message for the unknown option"
   play_hand "$program"
+  # Its recording tells the replay with the command the player has.
+  mkdir "$work/recorded"
+  (cd "$work/recorded" && "$program" --headless "$work/hand.txt" --record rec.txt >/dev/null 2>&1) ||
+    fail "a recorded hand failed"
+  grep -q "; replay: $name --headless THIS-FILE (in an empty folder) or $name --replay THIS-FILE\$" "$work/recorded/rec.txt" ||
+    fail "the recording's header: $(sed -n 2,3p "$work/recorded/rec.txt")"
   # The program alone, away from any tree, falls back on the build's data folder.
   mkdir "$work/lone"
   cp "$program" "$work/lone/"
@@ -188,6 +211,8 @@ package)
   dpkg-deb -f "$deb" Description | grep -x ' \.' >/dev/null || fail "the description has one paragraph"
   # The unpacked package plays as well, and its man page names the package's data folder.
   dpkg-deb -x "$deb" "$work/root"
+  grep -qx "Exec=/usr/games/$name" "$work"/root/usr/share/applications/*.desktop ||
+    fail "the package's desktop entry does not start /usr/games/$name"
   check_documents "$work/root/usr/share/doc/$name" "$work/root/usr/games/$name"
   zcat "$work/root/usr/share/man/man6/$name.6.gz" | sed 's/\\-/-/g' | grep -x "\.I /usr/share/games/$name/" >/dev/null ||
     fail "the man page names another data folder"
@@ -197,15 +222,16 @@ package)
   echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
   ;;
 release)
-  # Two builds from scratch, in two folders: the same bytes.
+  # Two builds from scratch, in two folders, by builders with another umask and time zone: the
+  # same bytes.
   rm -rf "$build/one" "$build/two"
-  "$source_dir/scripts/package.sh" "$build/one" >/dev/null
-  "$source_dir/scripts/package.sh" "$build/two" >/dev/null
+  (umask 022 && TZ=UTC "$source_dir/scripts/package.sh" "$build/one" >/dev/null)
+  (umask 0002 && TZ=Pacific/Kiritimati "$source_dir/scripts/package.sh" "$build/two" >/dev/null)
   deb=$(ls "$build"/one/"$name"_*.deb)
   other=$(ls "$build"/two/"$name"_*.deb)
   cmp "$deb" "$other" || fail "two builds of the package differ: $deb $other"
-  # And a second cpack run over the same build.
-  (cd "$build/one" && cpack -G DEB -B "$work/again" >/dev/null)
+  # And a second cpack run over the same build, with package.sh's umask.
+  (umask 022 && cd "$build/one" && cpack -G DEB -B "$work/again" >/dev/null)
   cmp "$deb" "$work/again/$(basename "$deb")" || fail "a second cpack run gives another package"
   # lintian, as strict as it goes: no error and no warning.
   command -v lintian >/dev/null || fail "no lintian (scripts/deps.sh lintian)"
@@ -215,7 +241,7 @@ release)
   [ "$status" -le 1 ] || fail "lintian could not check the package (status $status)"
   ! grep -qE '^[EW]: ' "$work/lintian.txt" || fail "lintian found errors or warnings"
   echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB," \
-    "the same from two builds"
+    "the same from two builds (umask 022 and 0002): sha256 $(sha256sum "$deb" | cut -c1-64)"
   ;;
 *)
   fail "what to test: tree, package or release"
