@@ -144,6 +144,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  webFinishing__deps: ['$webPage'],
+  webFinishing: function() {
+    return webPage.finishing ? 1 : 0;
+  },
+
   webAwaitingPlayer__deps: ['$webPage'],
   webAwaitingPlayer: function(on) {
     webPage.awaitingPlayer = !!on;

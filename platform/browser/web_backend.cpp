@@ -27,6 +27,7 @@ void webFileListing();                  // brings in the files IndexedDB holds t
 void webCareerMoved(int moved);         // something to lose: the page asks before it is left
 void webTextWanted(int wanted);         // the game waits for typed text (or no longer)
 void webAwaitingPlayer(int on);         // the game's sleeps wait for the player now (or no longer)
+int webFinishing();                     // the page hands the game to another tab when it next waits for the player
 void webPresent(const uint8_t* rgba, int frame, int x, int y, int w, int h);  // only that rectangle changed
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
@@ -48,6 +49,7 @@ struct PageState {
     long touchId = -1;
     double touchX = 0, touchY = 0, touchStartMs = 0;
     bool touchTyping = false;  // the touch began while the game waited for typed text
+    uint64_t skippedUs = 0;
     int shotNumber = 0;
     double lastSleepMs = 0;
     bool typing = false;  // the game waits for typed text (textWanted)
@@ -55,7 +57,8 @@ struct PageState {
 
 PageState page;
 
-uint64_t nowUs() { return static_cast<uint64_t>(emscripten_get_now() * 1000); }
+// The page's clock, and the time the game's pauses skipped while it finished for another tab.
+uint64_t nowUs() { return static_cast<uint64_t>(emscripten_get_now() * 1000) + page.skippedUs; }
 
 // A page position as the driver's column 0..639 and row 0..199, from the pixel's centre as the
 // canvas's nearest scaling picks the screen pixel drawn there.
@@ -101,6 +104,12 @@ constexpr double BreatheMs = 50;
 // The page's events come while the game sleeps: a wait sleeps; only taking those there does so
 // only now and then, as the page can take its events in no other way.
 void waitEvents(int64_t us) {
+    // While the page hands the game to another tab, the game runs on to its next wait for the
+    // player without waiting out its pauses and animations: their time passes at once.
+    if (us > 0 && webFinishing()) {
+        page.skippedUs += static_cast<uint64_t>(us);
+        us = 0;
+    }
     if (us == 0 && emscripten_get_now() - page.lastSleepMs < BreatheMs) return;
     webSleep(us < 0 ? -1.0 : static_cast<double>(us) / 1000);
     page.lastSleepMs = emscripten_get_now();

@@ -78,6 +78,11 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
     await ended(from);
   };
   const plays = (page) => page.evaluate(() => !!(window.Module && Module.webPage));
+  // A tab notes the messages of the tabs on the game's channel.
+  const answers = async (page) => page.evaluate(() => {
+    window.answersSeen = [];
+    new BroadcastChannel('poker-game').onmessage = (e) => window.answersSeen.push(e.data.type);
+  });
   try {
     let a, b, again, third, careerOfB;
     await t.test('the first tab plays and saves', async () => {
@@ -211,11 +216,6 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
     });
 
     await t.test('a take-over timed into a save or a new career lets it finish first', async () => {
-      // The taking tab notes what the playing one answers.
-      const answers = async (page) => page.evaluate(() => {
-        window.answersSeen = [];
-        new BroadcastChannel('poker-game').onmessage = (e) => window.answersSeen.push(e.data.type);
-      });
       // A tab that takes the game over the moment the other one posts on the test's channel.
       const takesOnSignal = (page, signal) => page.evaluate((name) => {
         new BroadcastChannel(name).onmessage = () => document.getElementById('again').click();
@@ -262,6 +262,21 @@ test('two tabs: one plays at a time, and no save is lost', async (t) => {
       assert.deepEqual(await playing.evaluate(() => window.answersSeen), ['take', 'finishing', 'released']);
       const career = (await storedFiles(playing))['POKER.BRV'];
       assert.equal(Buffer.from(career.slice(473, 477)).toString('latin1'), 'EMIL');
+    });
+
+    await t.test('a take-over during the intro does not wait for its 19 seconds', async () => {
+      // again plays, b waits. The reload plays the intro anew.
+      await again.reload();
+      await again.waitForFunction(() => window.Module && Module.calledRun && Module.webPage);
+      await answers(b);
+      const asked = Date.now();
+      await b.click('#again');
+      await ended(again);
+      const ms = Date.now() - asked;
+      t.diagnostic(`the intro was finished and the game handed over in ${ms} ms`);
+      assert.ok(ms < 10000, `${ms} ms`);
+      assert.deepEqual(await b.evaluate(() => window.answersSeen), ['take', 'finishing', 'released']);
+      await untilScreen(b, ref.title, Whole, {idle: true, timeout: 90000});
     });
     assert.deepEqual(errors, []);
   } finally {
