@@ -29,6 +29,18 @@ fail() {
   echo "FAILED: $*"
   failed=1
 }
+# The first window named Bar Poker (but the one given) within a minute; empty when none came.
+# xdotool stops on an X error when one of Wine's short-lived windows goes while it looks at it
+# (BadWindow): it looks again.
+game_window() {
+  local other=${1:-none} found=
+  for _ in $(seq 1 120); do
+    found=$(xdotool search --name "^Bar Poker$" 2>/dev/null | grep -vx "$other" | head -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
+  echo "$found"
+}
 
 # The zip for a player: a README that older Notepad reads (a byte-order mark, CR LF) and that says
 # to extract the whole zip first; a licences folder complete on its own (no pointer to Debian's
@@ -188,12 +200,7 @@ start=$SECONDS
 mkdir -p "$work/alone"
 cp "$exe" "$work/alone/barpoker.exe"
 (ended=0; cd "$work/alone" && setsid -w "$wine" barpoker.exe </dev/null >out.txt 2>err.txt || ended=$?; echo $ended >status) &
-box=
-for _ in $(seq 1 120); do
-  box=$(xdotool search --name "^Bar Poker$" 2>/dev/null | head -n 1) || true
-  [ -n "$box" ] && break
-  sleep 0.5
-done
+box=$(game_window)
 if [ -z "$box" ]; then
   fail "alone: no message box came up: $(cat "$work/alone/err.txt")"
 else
@@ -222,14 +229,7 @@ pictures=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
 [ -L "$pictures" ] && rm "$pictures"
 rm -rf "$pictures/Bar Poker" && mkdir -p "$pictures"
 (cd "$work/window" && "$wine" "$exe" --scale 2 --no-aspect --trace window.trace >out.txt 2>err.txt; echo $? >status) &
-# xdotool stops on an X error when one of Wine's short-lived windows goes while it looks at
-# it (BadWindow): look again until the game's window is found.
-window=
-for _ in $(seq 1 120); do
-  window=$(xdotool search --name "Bar Poker" 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.5
-done
+window=$(game_window)
 [ -n "$window" ] || fail "window: no window named Bar Poker came up"
 at() { xdotool mousemove --window "$window" "$(($1 * 2))" "$(($2 * 2))" click 1; }
 shot() { import -window root "$work/window/$1.png"; }
@@ -260,12 +260,7 @@ shot lobby
 xdotool windowminimize --sync "$window" || true
 mkdir -p "$work/second"
 (ended=0; cd "$work/second" && "$wine" "$exe" --scale 2 </dev/null >out.txt 2>err.txt || ended=$?; echo $ended >status) &
-note=
-for _ in $(seq 1 120); do
-  note=$(xdotool search --name "^Bar Poker$" 2>/dev/null | grep -vx "$window" | head -n 1) || true
-  [ -n "$note" ] && break
-  sleep 0.5
-done
+note=$(game_window "$window")
 if [ -z "$note" ]; then
   fail "second: no note came up: $(cat "$work/second/err.txt")"
 else
@@ -297,12 +292,7 @@ cp -a "$WINEPREFIX" "$dpi/prefix"
 WINEPREFIX=$dpi/prefix "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 (cd "$dpi" && WINEPREFIX=$dpi/prefix "$wine" "$exe" --scale 2 --no-aspect --save-dir 'C:\dpi' >out.txt 2>err.txt
  echo $? >status) &
-scaled=
-for _ in $(seq 1 120); do
-  scaled=$(xdotool search --name "^Bar Poker$" 2>/dev/null | head -n 1) || true
-  [ -n "$scaled" ] && break
-  sleep 0.5
-done
+scaled=$(game_window)
 if [ -z "$scaled" ]; then
   fail "dpi: no window came up: $(cat "$dpi/err.txt")"
 else

@@ -21,6 +21,7 @@
 #include "media/ems.h"
 #include "platform/platform.h"
 #include "rules/simulate.h"
+#include "tests/child_run.h"
 #include "tests/scratch_folder.h"
 
 using namespace gamefix;
@@ -70,37 +71,23 @@ TEST_F(SaveFailed, EveryWayAWriteFailsIsReportedWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            dup2(pipeEnds[1], 2);
+        const ChildRun child = runInChild([&c] {
             signal(SIGXFSZ, SIG_IGN);
             if (c.limit > 0) {
                 struct rlimit lim = {static_cast<rlim_t>(c.limit), static_cast<rlim_t>(c.limit)};
                 setrlimit(RLIMIT_FSIZE, &lim);
             }
             setSaveFolder(c.folder);
-            _exit(saveCareer(c.name) ? 0 : 1);
-        }
-        close(pipeEnds[1]);
-        std::string err;
-        char buf[512];
-        ssize_t n;
-        while ((n = read(pipeEnds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
-        close(pipeEnds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.reason ? 1 : 0);
+            return saveCareer(c.name) ? 0 : 1;
+        });
+        EXPECT_EQ(child.status, c.reason ? 1 : 0);
         if (c.reason) {
-            EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+            EXPECT_NE(child.err.find(c.reason), std::string::npos) << child.err;
         } else {
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(child.err, "");
         }
         // No temporary file is left behind either way.
-        EXPECT_EQ(readFile((std::string(c.name) + ".tmp" + std::to_string(static_cast<long>(child))).c_str()).size(), 0u);
+        EXPECT_EQ(readFile((std::string(c.name) + ".tmp" + std::to_string(static_cast<long>(child.pid))).c_str()).size(), 0u);
     }
     EXPECT_EQ(readFile("FULL.PGA").size(), 0u);
     EXPECT_EQ(readFile("GOOD.PGA").size(), static_cast<size_t>(CareerFileSize));
@@ -144,9 +131,7 @@ TEST_F(SaveFailed, ASecondLineSaysWhyWhereThePlayerCanActOnIt) {
     ASSERT_EQ(chmod(".", 0755), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.reason);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const ChildRun child = runInChild([this, &c] {
             signal(SIGXFSZ, SIG_IGN);
             if (c.limit > 0) {
                 struct rlimit lim = {static_cast<rlim_t>(c.limit), static_cast<rlim_t>(c.limit)};
@@ -154,24 +139,20 @@ TEST_F(SaveFailed, ASecondLineSaysWhyWhereThePlayerCanActOnIt) {
             }
             if (c.readOnlyFolder) {
                 setSaveFolder("locked");
-                if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+                if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
             }
             platformSetLanguage(c.language);
             queueSaveAsSave1();
             click(160, 100);  // the notice
-            std::freopen("/dev/null", "w", stderr);
-            if (run([] { lobbyPass(); }) != RanThrough) _exit(11);
+            if (run([] { lobbyPass(); }) != RanThrough) return 11;
             const int noticeAt = (320 - 6 * static_cast<int>(std::strlen(c.notice))) / 2;
             const int reasonAt = (320 - 6 * static_cast<int>(std::strlen(c.reason))) / 2;
-            if (!textShownAt(0, c.notice, noticeAt, 95, 255)) _exit(12);
-            if (!textShownAt(0, c.reason, reasonAt, 107, 255)) _exit(13);
-            if (countColour(0, 0, 70, 88, 18, 6) != 18 * 6 || countColour(0, 0, 70, 116, 18, 5) != 18 * 5) _exit(14);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "12: no notice, 13: no reason, 14: no taller strip";
+            if (!textShownAt(0, c.notice, noticeAt, 95, 255)) return 12;
+            if (!textShownAt(0, c.reason, reasonAt, 107, 255)) return 13;
+            if (countColour(0, 0, 70, 88, 18, 6) != 18 * 6 || countColour(0, 0, 70, 116, 18, 5) != 18 * 5) return 14;
+            return 0;
+        });
+        EXPECT_EQ(child.status, 0) << "12: no notice, 13: no reason, 14: no taller strip; " << child.err;
     }
     rmdir("locked");
 }

@@ -16,6 +16,7 @@
 #include "platform/services/script.h"
 #include "platform/platform.h"
 #include "platform/services/record.h"
+#include "child_run.h"
 #include "program_run.h"
 #include "scratch_folder.h"
 #include "session_script.h"
@@ -393,27 +394,13 @@ TEST(Session, AReadOnlyFolderWithoutAnEarlierRecordingTellsOnlyThatNoneCanBeMade
     ASSERT_TRUE(scratch.enter("poker_ro"));
     ASSERT_EQ(mkdir("saves", 0555), 0);
     ASSERT_EQ(chmod("saves", 0555), 0);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(pipeEnds[1], 2);
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const ChildRun child = runInChild([] {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
         setProgramName("poker");
-        _exit(recordStart("saves/last-session.txt", "saves/previous-session.txt") ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string err;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(pipeEnds[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(err, "poker: the session recording saves/last-session.txt cannot be made: Permission denied\n");
+        return recordStart("saves/last-session.txt", "saves/previous-session.txt") ? 0 : 1;
+    });
+    EXPECT_EQ(child.status, 1);
+    EXPECT_EQ(child.err, "poker: the session recording saves/last-session.txt cannot be made: Permission denied\n");
     rmdir("saves");
     ASSERT_TRUE(scratch.leave());
 }

@@ -4,36 +4,64 @@
 
 #include "platform/window/sdl.h"
 
-bool sdlWindowManagerRuns(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    static void* x11 = SDL_LoadObject("libX11.so.6");
-    if (!x11) return true;
+namespace {
+
+// The few Xlib calls needed, from the library SDL itself loaded; the display of our window.
+struct Xlib {
     using InternAtom = Atom (*)(Display*, const char*, Bool);
     using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                                 unsigned long*, unsigned char**);
     using Free = int (*)(void*);
     using Root = Window (*)(Display*);
-    const auto internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(x11, "XInternAtom"));
-    const auto getProperty = reinterpret_cast<GetProperty>(SDL_LoadFunction(x11, "XGetWindowProperty"));
-    const auto release = reinterpret_cast<Free>(SDL_LoadFunction(x11, "XFree"));
-    const auto root = reinterpret_cast<Root>(SDL_LoadFunction(x11, "XDefaultRootWindow"));
-    if (!internAtom || !getProperty || !release || !root) return true;
-    Display* display = info.info.x11.display;
+    using SendEvent = Status (*)(Display*, Window, Bool, long, XEvent*);
+    using Flush = int (*)(Display*);
+    InternAtom internAtom = nullptr;
+    GetProperty getProperty = nullptr;
+    Free release = nullptr;
+    Root root = nullptr;
+    SendEvent sendEvent = nullptr;
+    Flush flush = nullptr;
+    Display* display = nullptr;
+};
+
+// False where the window is no X window or Xlib is not to be had.
+bool loadXlib(SDL_Window* window, Xlib* x) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    static void* lib = SDL_LoadObject("libX11.so.6");
+    if (!lib) return false;
+    x->internAtom = reinterpret_cast<Xlib::InternAtom>(SDL_LoadFunction(lib, "XInternAtom"));
+    x->getProperty = reinterpret_cast<Xlib::GetProperty>(SDL_LoadFunction(lib, "XGetWindowProperty"));
+    x->release = reinterpret_cast<Xlib::Free>(SDL_LoadFunction(lib, "XFree"));
+    x->root = reinterpret_cast<Xlib::Root>(SDL_LoadFunction(lib, "XDefaultRootWindow"));
+    x->sendEvent = reinterpret_cast<Xlib::SendEvent>(SDL_LoadFunction(lib, "XSendEvent"));
+    x->flush = reinterpret_cast<Xlib::Flush>(SDL_LoadFunction(lib, "XFlush"));
+    x->display = info.info.x11.display;
+    return x->internAtom && x->getProperty && x->release && x->root && x->sendEvent && x->flush;
+}
+
+constexpr Atom WindowType = 33, CardinalType = 6;  // XA_WINDOW, XA_CARDINAL
+
+}  // namespace
+#endif
+
+bool sdlWindowManagerRuns(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Xlib x;
+    if (!loadXlib(window, &x)) return true;
     // A conforming window manager names its check window on the root (EWMH).
-    const Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom check = x.internAtom(x.display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) return false;
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    const Atom windowType = 33;  // XA_WINDOW
-    const int got = getProperty(display, root(display), check, 0, 1, False, windowType, &type, &format, &items, &after,
-                                &data);
+    const int got = x.getProperty(x.display, x.root(x.display), check, 0, 1, False, WindowType, &type, &format, &items,
+                                  &after, &data);
     const bool runs = got == Success && data && items == 1;
-    if (data) release(data);
+    if (data) x.release(data);
     return runs;
 #else
     (void)window;
@@ -43,37 +71,19 @@ bool sdlWindowManagerRuns(SDL_Window* window) {
 
 bool sdlRaiseWindowOf(SDL_Window* ours, long pid) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!ours || pid <= 0 || !SDL_GetWindowWMInfo(ours, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    static void* x11 = SDL_LoadObject("libX11.so.6");
-    if (!x11) return false;
-    using InternAtom = Atom (*)(Display*, const char*, Bool);
-    using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                                unsigned long*, unsigned char**);
-    using Free = int (*)(void*);
-    using Root = Window (*)(Display*);
-    using SendEvent = Status (*)(Display*, Window, Bool, long, XEvent*);
-    using Flush = int (*)(Display*);
-    const auto internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(x11, "XInternAtom"));
-    const auto getProperty = reinterpret_cast<GetProperty>(SDL_LoadFunction(x11, "XGetWindowProperty"));
-    const auto release = reinterpret_cast<Free>(SDL_LoadFunction(x11, "XFree"));
-    const auto root = reinterpret_cast<Root>(SDL_LoadFunction(x11, "XDefaultRootWindow"));
-    const auto sendEvent = reinterpret_cast<SendEvent>(SDL_LoadFunction(x11, "XSendEvent"));
-    const auto flush = reinterpret_cast<Flush>(SDL_LoadFunction(x11, "XFlush"));
-    if (!internAtom || !getProperty || !release || !root || !sendEvent || !flush) return false;
-    Display* display = info.info.x11.display;
+    Xlib x;
+    if (pid <= 0 || !loadXlib(ours, &x)) return false;
     // The window manager's list of the windows it manages; each SDL window names its process.
-    const Atom clients = internAtom(display, "_NET_CLIENT_LIST", True);
-    const Atom wmPid = internAtom(display, "_NET_WM_PID", True);
-    const Atom activate = internAtom(display, "_NET_ACTIVE_WINDOW", True);
+    const Atom clients = x.internAtom(x.display, "_NET_CLIENT_LIST", True);
+    const Atom wmPid = x.internAtom(x.display, "_NET_WM_PID", True);
+    const Atom activate = x.internAtom(x.display, "_NET_ACTIVE_WINDOW", True);
     if (clients == None || wmPid == None || activate == None) return false;
-    const Atom windowType = 33, cardinalType = 6;  // XA_WINDOW, XA_CARDINAL
+    const Window root = x.root(x.display);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* list = nullptr;
-    if (getProperty(display, root(display), clients, 0, 4096, False, windowType, &type, &format, &count, &after, &list) !=
+    if (x.getProperty(x.display, root, clients, 0, 4096, False, WindowType, &type, &format, &count, &after, &list) !=
             Success ||
         !list)
         return false;
@@ -82,12 +92,13 @@ bool sdlRaiseWindowOf(SDL_Window* ours, long pid) {
     for (unsigned long i = 0; i < count && found == None; ++i) {
         unsigned char* value = nullptr;
         unsigned long n = 0;
-        if (getProperty(display, windows[i], wmPid, 0, 1, False, cardinalType, &type, &format, &n, &after, &value) == Success &&
+        if (x.getProperty(x.display, windows[i], wmPid, 0, 1, False, CardinalType, &type, &format, &n, &after, &value) ==
+                Success &&
             value && n == 1 && static_cast<long>(*reinterpret_cast<const unsigned long*>(value)) == pid)
             found = windows[i];
-        if (value) release(value);
+        if (value) x.release(value);
     }
-    release(list);
+    x.release(list);
     if (found == None) return false;
     // Asked as a pager asks (source 2): the window manager brings it up even where it keeps
     // programs from taking the focus themselves.
@@ -99,9 +110,8 @@ bool sdlRaiseWindowOf(SDL_Window* ours, long pid) {
     e.xclient.format = 32;
     e.xclient.data.l[0] = 2;
     e.xclient.data.l[1] = 0;  // CurrentTime
-    const long mask = SubstructureRedirectMask | SubstructureNotifyMask;
-    const bool sent = sendEvent(display, root(display), False, mask, &e) != 0;
-    flush(display);
+    const bool sent = x.sendEvent(x.display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e) != 0;
+    x.flush(x.display);
     return sent;
 #else
     (void)ours;
