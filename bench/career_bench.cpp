@@ -88,9 +88,8 @@ void BM_SimulatedHandsInWindow(benchmark::State& state) {
     }
     static bool windowOpen = false;
     if (!windowOpen) {
-        sdlBackendInstall();
         PlatformOptions options;
-        options.backend = BackendSdl;
+        sdlBackendInstall(&options);
         options.dataDir = POKER_DATA_DIR;
         if (!platformStart(options)) {
             state.SkipWithError("no window");

@@ -21,9 +21,8 @@ bool windowUp() {
     static int state = 0;
     if (state == 2) return false;
     // Again each time: the headless benchmarks select their own backend.
-    sdlBackendInstall();
     PlatformOptions options;
-    options.backend = BackendSdl;
+    sdlBackendInstall(&options);
     options.dataDir = POKER_DATA_DIR;
     if (!platformStart(options)) state = 2;
     if (state == 2) return false;

@@ -9,32 +9,37 @@ int16_t mouseButtonState;
 
 namespace {
 
-// Whether the driver's cursor is on: show and hide act only on a change, so the driver's own
-// show/hide count always stays balanced.
-bool cursorShown = false;
+// What the mouse keeps besides the readings, in one record: inputReset begins afresh.
+struct InputState {
+    // Whether the driver's cursor is on: show and hide act only on a change, so the driver's own
+    // show/hide count always stays balanced.
+    bool cursorOn = false;
+};
+
+InputState input;
 
 }  // namespace
 
 void inputReset() {
     mouseX = mouseY = mouseButtonState = 0;
-    cursorShown = false;
+    input.cursorOn = false;
 }
 
 void mouseReset() {
     mouseDriverReset();
-    cursorShown = false;
+    input.cursorOn = false;
 }
 
 void mouseShow() {
-    if (cursorShown) return;
+    if (input.cursorOn) return;
     mouseDriverShow();
-    cursorShown = true;
+    input.cursorOn = true;
 }
 
 void mouseHide() {
-    if (!cursorShown) return;
+    if (!input.cursorOn) return;
     mouseDriverHide();
-    cursorShown = false;
+    input.cursorOn = false;
 }
 
 int mousePoll() {

@@ -1,53 +1,64 @@
-// Dispatch of the platform calls to the active backend, and what every backend shares: the cursor count, the start and the end.
+// The dispatch behind the contract: the start, the backend in use, and what every backend shares (the cursor count, the recording's and the page's hooks).
+#include "platform/backend.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/live/live.h"
+#include "platform/live/replay.h"
 #include "platform/os/os.h"
+#include "platform/platform.h"
 #include "platform/services/console.h"
+#include "platform/services/ending.h"
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
-#include "platform/platform.h"
-#include "platform/live/live.h"
-#include "platform/services/record.h"
-#include "platform/live/replay.h"
-#include "platform/services/start_failure.h"
-#include "platform/headless/headless.h"
 #include "platform/services/random_feed.h"
+#include "platform/services/record.h"
+#include "platform/services/start_failure.h"
 
 namespace {
 
 // Everything the dispatch keeps, in one record: platformReset begins afresh.
 struct DispatchState {
     const PlatformBackend* active = &HeadlessBackend;
-    const PlatformBackend* windowBackend = nullptr;  // the program's own, handed over before the start
-
-    void (*endHandler)() = nullptr;
-    bool ending = false;  // the end handler is running: a second request ends at once
-    void (*fileWrittenHook)(const char* name) = nullptr;
-    void (*fileListingHook)() = nullptr;
-    void (*careerMovedHook)(bool moved) = nullptr;
-    long (*dataComingHook)(const char* name, bool wait) = nullptr;
-    TextPainter textPainter = nullptr;
-    CareerCheck careerCheck = nullptr;
-
     // The driver's show/hide count: the cursor is visible at 0, reset leaves it at -1.
     int cursorLevel = -1;
 };
 
 DispatchState dispatch;
 
+// What the files of the save folder tell: the recording carries what the game read, and the
+// page's lasting storage keeps what it wrote and brings in what other tabs saved.
+void fileRead(const char* name) { recordFileRead(name); }
+void fileWritten(const char* name) {
+    if (dispatch.active->fileWritten) dispatch.active->fileWritten(name);
+    recordFileWritten(name);
+}
+void fileListing() {
+    if (dispatch.active->fileListing) dispatch.active->fileListing();
+}
+long fileDataComing(const char* name, bool wait) {
+    return dispatch.active->dataComing ? dispatch.active->dataComing(name, wait) : -1;
+}
+
+void stopActive(int status) { dispatch.active->stop(status); }
+
+// The services below are told what they tell the backends through and where the time comes from.
+void connect() {
+    FileHooks hooks;
+    hooks.read = fileRead;
+    hooks.written = fileWritten;
+    hooks.listing = fileListing;
+    hooks.dataComing = fileDataComing;
+    filesUseHooks(hooks);
+    recordUseClock(liveClockMs, liveSteps);
+    endingOnExit(stopActive);
+}
+
 }  // namespace
-
-void platformSetTextPainter(TextPainter painter) { dispatch.textPainter = painter; }
-TextPainter platformTextPainter() { return dispatch.textPainter; }
-
-void platformSetCareerCheck(CareerCheck check) { dispatch.careerCheck = check; }
-CareerCheck platformCareerCheck() { return dispatch.careerCheck; }
-
-void platformRegisterWindow(const PlatformBackend* backend) { dispatch.windowBackend = backend; }
 
 void platformReset() {
     dispatch = DispatchState{};
@@ -55,15 +66,20 @@ void platformReset() {
     recordReset();
     replayReset();
     filesReset();
+    endingReset();
     consoleClear();
     randomReset();
     messagesReset();
     startFailureReset();
+    platformSetTextPainter(nullptr);
+    platformSetCareerCheck(nullptr);
     headlessReset();  // the live core on the headless device
+    connect();
 }
 
 bool platformStart(const PlatformOptions& given) {
     PlatformOptions options = given;
+    connect();
     if (options.replay && options.backend == BackendWeb) {
         tell("--replay shows a recording in the window only");
         std::exit(2);
@@ -82,11 +98,11 @@ bool platformStart(const PlatformOptions& given) {
     // The command line's language; the window may take its remembered one, a script its own.
     platformSetLanguage(options.language >= 0 ? options.language : LanguageGerman);
     if (options.backend == BackendSdl || options.backend == BackendWeb) {
-        if (!dispatch.windowBackend) {
+        if (!options.programBackend) {
             tell("this program was built without its window");
             return false;
         }
-        dispatch.active = dispatch.windowBackend;
+        dispatch.active = options.programBackend;
     } else {
         dispatch.active = &HeadlessBackend;
     }
@@ -95,66 +111,22 @@ bool platformStart(const PlatformOptions& given) {
     return true;
 }
 
-void platformOptionError(const char* option, const char* message) {
-    tell(message);
-    startFailed(StartOption, option);
-    std::fflush(stdout);
-    std::exit(2);
+void fileDataMissing() {
+    std::string first;
+    int why = 0;
+    const int amiss = filesDataAmiss(&first, &why);
+    startFailed(StartNoData, first, why, amiss > 0 ? amiss - 1 : 0);
+    platformExit(1);
 }
-
-void platformExit(int status) {
-    if (status == 0) recordSessionEnds("quit");
-    recordEnd();
-    consoleFlush();
-    dispatch.active->stop(status);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::exit(status);
-}
-
-void platformOnEnd(void (*handler)()) { dispatch.endHandler = handler; }
-void platformOnFileWritten(void (*hook)(const char* name)) { dispatch.fileWrittenHook = hook; }
-
-void platformFileWritten(const char* name) {
-    if (dispatch.fileWrittenHook) dispatch.fileWrittenHook(name);
-}
-
-void platformOnFileListing(void (*hook)()) { dispatch.fileListingHook = hook; }
-
-void platformFileListing() {
-    if (dispatch.fileListingHook) dispatch.fileListingHook();
-}
-
-void platformOnDataComing(long (*hook)(const char* name, bool wait)) { dispatch.dataComingHook = hook; }
-
-long platformDataComing(const char* name, bool wait) {
-    return dispatch.dataComingHook ? dispatch.dataComingHook(name, wait) : -1;
-}
-
-void platformOnCareerMoved(void (*hook)(bool moved)) { dispatch.careerMovedHook = hook; }
 
 void careerMoved(bool moved) {
-    if (dispatch.careerMovedHook) dispatch.careerMovedHook(moved);
+    if (dispatch.active->careerMoved) dispatch.active->careerMoved(moved);
 }
 
-void platformEndRequested(int statusWithoutHandler) {
-    recordEnd();  // the screen the game waits on is the run's last
-    if (dispatch.ending || !dispatch.endHandler) platformExit(statusWithoutHandler);
-    dispatch.ending = true;
-    dispatch.endHandler();
-    platformExit(statusWithoutHandler);  // the handler ends with platformExit; in case it returns
-}
-
-bool platformEndHandlerSet() { return dispatch.endHandler && !dispatch.ending; }
-
-void platformEndReset() {
-    dispatch.endHandler = nullptr;
-    dispatch.ending = false;
-}
-
-uint32_t clockMs() { return dispatch.active->clockMs(); }
-void clockSleep(uint32_t ms) { dispatch.active->clockSleep(ms); }
-uint32_t clockTimeOfDay() { return dispatch.active->clockTimeOfDay(); }
+// Every backend is on the live core: what is not its own, the core answers.
+uint32_t clockMs() { return liveClockMs(); }
+void clockSleep(uint32_t ms) { liveClockSleep(ms); }
+uint32_t clockTimeOfDay() { return liveClockTimeOfDay(); }
 
 void displayOpen(const uint8_t* screen) {
     consoleFlush();  // the text screen goes away with the switch to graphics
@@ -171,12 +143,12 @@ void displayClose() {
 
 void displaySetPalette(const uint8_t* palette6) {
     recordPaletteIs(palette6);
-    dispatch.active->displaySetPalette(palette6);
+    liveSetPalette(palette6);
 }
-void displayScreenChanged() { dispatch.active->displayScreenChanged(); }
-void displayFrame() { dispatch.active->displayFrame(); }
-void displayShowStep() { dispatch.active->displayShowStep(); }
-void displayWaitRetrace() { dispatch.active->displayWaitRetrace(); }
+void displayScreenChanged() { liveDisplayScreenChanged(); }
+void displayFrame() { liveDisplayFrame(); }
+void displayShowStep() { liveDisplayShowStep(); }
+void displayWaitRetrace() { liveDisplayWaitRetrace(); }
 
 void mouseDriverReset() {
     dispatch.cursorLevel = -1;
@@ -196,19 +168,17 @@ bool mouseDriverVisible() { return dispatch.cursorLevel == 0; }
 
 void mouseDriverRead(int* column, int* row, int* buttons) {
     int c = 0, r = 0, b = 0;
-    dispatch.active->mouseRead(&c, &r, &b);
+    liveMouseRead(&c, &r, &b);
     if (column) *column = c;
     if (row) *row = r;
     if (buttons) *buttons = b;
 }
 
-void inputWait(int want, uint32_t timeoutMs) { dispatch.active->inputWait(want, timeoutMs); }
-bool keyWaiting() { return dispatch.active->keyWaiting(); }
-int keyRead() { return dispatch.active->keyRead(); }
-void keyFlush() { dispatch.active->keyFlush(); }
-bool inputSkipRequested() { return dispatch.active->skipRequested(); }
-
-uint32_t platformSteps() { return liveSteps(); }
+void inputWait(int want, uint32_t timeoutMs) { liveInputWait(want, timeoutMs); }
+bool keyWaiting() { return liveKeyWaiting(); }
+int keyRead() { return liveKeyRead(); }
+void keyFlush() { liveKeyFlush(); }
+bool inputSkipRequested() { return liveSkipRequested(); }
 
 void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
 void inputTakenKey(int code, int scan) { recordKey(code, scan); }

@@ -4,9 +4,10 @@
 // stand behind this interface, all on one live core: "sdl" (the real game in a window), "web"
 // (the browser build's page) and "headless" (tests and scripted runs: a virtual clock, a script's
 // input, a readable screen). Each function says who calls it and when. The folder behind it:
-//   platform.h, backend.h/.cpp  this contract, and the switch to the backend in use
+//   platform.h, program.h  this contract, and the program's entry (its command line)
+//   backend.cpp, program.cpp  the dispatch to the backend in use, the command line's table
 //   services/   what every backend uses: files, paths and the data folder, input scripts,
-//               recording, settings, console, random numbers, PNG, base64
+//               recording, the way out, settings, console, random numbers, PNG, base64
 //   live/       the live core: pacing, showing the screen, input waits, one mouse queue, a
 //               script's events as its input, the window's replay
 //   window/     the SDL window on the live core (and its help card, fullscreen, presentation)
@@ -20,6 +21,7 @@
 // Start and stop
 
 enum BackendKind : int { BackendHeadless = 0, BackendSdl = 1, BackendWeb = 2 };
+struct PlatformBackend;
 
 // Presentation options; they may come from the command line, game behaviour never does.
 struct PlatformOptions {
@@ -42,16 +44,18 @@ struct PlatformOptions {
     int language = -1;
     // The window: a recording to watch first, at its pace (see platform/live/replay.h).
     const char* replay = nullptr;
+    // The program's own backend, for BackendSdl and BackendWeb (platformInstallProgramBackend).
+    const PlatformBackend* programBackend = nullptr;
 };
 enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };
 
-// main(), first of all: the program's own backend (the window; in the browser build the page) is
-// handed to the platform and sets its kind and what it needs in the options (the browser: the
-// page's packed artwork as the data folder). The window and the page each define it; a program
-// links one of them.
+// The program's entry (platform/program.h), first of all: the program's own backend (the window;
+// in the browser build the page) sets itself, its kind and what it needs in the options (the
+// browser: the page's packed artwork as the data folder). The window and the page each define
+// it; a program links one of them.
 void platformInstallProgramBackend(PlatformOptions* options);
 
-// Called once by main() before anything else. Returns false (with a message on stderr) when the
+// Called once by main() after the command line. Returns false (with a message on stderr) when the
 // backend cannot start. A headless script that cannot be read ends the process here with status
 // 2, and so does a replay (a folder of its own for it unless saveDir is given, the recording
 // read and its files written) that cannot start, or one asked of the browser.
@@ -68,11 +72,6 @@ TextPainter platformTextPainter();
 using CareerCheck = bool (*)(const uint8_t* data, long len);
 void platformSetCareerCheck(CareerCheck check);
 CareerCheck platformCareerCheck();
-
-// main(): an option given wrongly (as it was given, with its value). Says the message on stderr
-// (and where no terminal shows stderr, a message box names the option) and ends the process
-// with status 2.
-[[noreturn]] void platformOptionError(const char* option, const char* message);
 
 // Called by main() on every way out: closes the window, ends the process with this status.
 [[noreturn]] void platformExit(int status);

@@ -37,7 +37,6 @@ protected:
         ASSERT_TRUE(scratch.enter("windowplayer"));
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("XDG_DATA_HOME", (scratch.folder + "/share").c_str(), 1);
-        sdlBackendInstall();
     }
     void TearDown() override {
         if (open) displayClose();
@@ -51,7 +50,7 @@ protected:
 
     // The options as main() reads them from the command line.
     bool start(PlatformOptions o = PlatformOptions{}) {
-        o.backend = BackendSdl;
+        sdlBackendInstall(&o);
         if (!platformStart(o)) return false;
         for (int i = 0; i < ScreenW * ScreenH; ++i) screenPage[i] = static_cast<uint8_t>(i % 7);
         for (int i = 0; i < 768; ++i) palette6[i] = static_cast<uint8_t>(i * 5 % 64);

@@ -133,12 +133,11 @@ int playInWindow(const std::string& folder, const WindowRun& run) {
         stepsOf(run.script);
         sdlTestHooks(run.idle, true, run.seed);
         PlatformOptions options;
-        options.backend = BackendSdl;
+        sdlBackendInstall(&options);
         options.scale = 1;
         options.aspect = false;
         options.dataDir = POKER_DATA_DIR;
         options.saveDir = ".";  // the test's folder, not the player's own
-        sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
         if (run.replay && !replayStart(run.replay)) _exit(14);

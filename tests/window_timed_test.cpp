@@ -126,12 +126,11 @@ int playTimed(const std::string& folder, const std::string& file) {
         sdlTestHooks(shootWhenDue, true, 1);
         introFrameHook = logoFrame;
         PlatformOptions options;
-        options.backend = BackendSdl;
+        sdlBackendInstall(&options);
         options.scale = 1;
         options.aspect = false;
         options.dataDir = POKER_DATA_DIR;
         options.saveDir = ".";
-        sdlBackendInstall();
         platformOnEnd(exitGame);
         if (!platformStart(options)) _exit(11);
         SDL_AddTimer(5, feed, nullptr);

@@ -16,6 +16,7 @@
 #include "media/pages.h"
 #include "media/text.h"
 #include "platform/backend.h"
+#include "platform/services/ending.h"
 #include "platform/headless/headless.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
@@ -62,9 +63,8 @@ class WindowWaits : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        sdlBackendInstall();
         PlatformOptions o;
-        o.backend = BackendSdl;
+        sdlBackendInstall(&o);
         o.scale = 1;
         o.aspect = false;
         o.saveDir = ".";  // the test's own folder: its settings are not the player's, nor another test's

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/browser/web.h"
 #include "platform/live/arrow.h"
 #include "platform/live/live.h"
 #include "platform/services/console.h"
@@ -115,8 +113,15 @@ void waitEvents(int64_t us) {
     page.lastSleepMs = emscripten_get_now();
 }
 
-// A timer of the browser may end a sleep half a millisecond before its time.
-const LiveDevice PageDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500, nullptr, nullptr};
+void textWanted(bool wanted);
+void awaitingPlayer(bool waiting) { webAwaitingPlayer(waiting ? 1 : 0); }
+
+// A timer of the browser may end a sleep half a millisecond before its time. The page's typing
+// field follows the waits for keys; the waits for the player are where the page may hand the
+// game to another tab.
+const LiveDevice PageDevice = {nowUs,   waitEvents, present, setPalette, mapPoint,  50000,
+                               500,     nullptr,    nullptr, true,       true,      nullptr,
+                               textWanted, awaitingPlayer};
 
 // F12: the picture as the canvas shows it, encoded by the browser.
 void screenshot() {
@@ -236,7 +241,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 void savesWritten(const char* name) { webFileWritten(name); }
 void savesListed() { webFileListing(); }
 void careerNews(bool moved) { webCareerMoved(moved ? 1 : 0); }
-long dataComing(const char* name, bool wait) { return webDataComing(name, wait ? 1 : 0); }
+long artworkComing(const char* name, bool wait) { return webDataComing(name, wait ? 1 : 0); }
 
 // While the game waits for typed text, the page holds a text field focused, so that a phone or
 // tablet shows its keyboard; any other wait ends that.
@@ -244,23 +249,6 @@ void textWanted(bool wanted) {
     if (wanted == page.typing) return;
     page.typing = wanted;
     webTextWanted(wanted ? 1 : 0);
-}
-
-// The waits for the player are where the page may hand the game to another tab: everything the
-// player's last input began is done by then.
-void webInputWait(int want, uint32_t timeoutMs) {
-    textWanted((want & WantKey) != 0);
-    webAwaitingPlayer(1);
-    liveInputWait(want, timeoutMs);
-    webAwaitingPlayer(0);
-}
-
-// A text entry that finds no key pauses and looks again: those pauses wait for the player.
-bool webKeyWaiting() {
-    textWanted(true);
-    const bool waiting = liveKeyWaiting();
-    webAwaitingPlayer(waiting ? 0 : 1);
-    return waiting;
 }
 
 // A career file's bytes, put here by the page's import to be checked as the loader checks them.
@@ -280,10 +268,6 @@ bool webStart(const PlatformOptions&) {
     emscripten_set_touchstart_callback("#screen", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchend_callback("#screen", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchcancel_callback("#screen", nullptr, EM_FALSE, onTouch);
-    platformOnFileWritten(savesWritten);
-    platformOnFileListing(savesListed);
-    platformOnCareerMoved(careerNews);
-    platformOnDataComing(dataComing);
     return true;
 }
 
@@ -299,9 +283,6 @@ std::string consoleText() {
 
 void webStop(int) {
     emscripten_html5_remove_all_event_listeners();
-    platformOnFileWritten(nullptr);
-    platformOnFileListing(nullptr);
-    platformOnCareerMoved(nullptr);
     textWanted(false);
     careerNews(false);  // the player left the game himself: nothing to ask
     webCursorShown(0);
@@ -328,20 +309,13 @@ void webConsoleWaitKey() {
     webShowText("", 0);
 }
 
-PlatformBackend pageBackend() {
-    PlatformBackend b =
-        liveBackend(webStart, webStop, liveDisplayOpened, webDisplayClose, webCursorShownChanged, webConsoleWaitKey);
-    // The page's typing field follows the waits for keys.
-    b.inputWait = webInputWait;
-    b.keyWaiting = webKeyWaiting;
-    return b;
-}
-
-const PlatformBackend WebBackend = pageBackend();
+// The page's lasting storage follows the save folder's files and the career's moves.
+const PlatformBackend WebBackend = {
+    webStart,          webStop,     liveDisplayOpened, webDisplayClose, webCursorShownChanged, webConsoleWaitKey,
+    savesWritten,      savesListed, careerNews,        artworkComing,
+};
 
 }  // namespace
-
-void webBackendInstall() { platformRegisterWindow(&WebBackend); }
 
 // The page's import: where it puts a file's bytes, and whether they read as a career file.
 extern "C" EMSCRIPTEN_KEEPALIVE uint8_t* webImportBuffer() { return importImage; }
@@ -394,5 +368,5 @@ void platformInstallProgramBackend(PlatformOptions* options) {
     options->dataBesideProgram = false;
     // The page's script is poker.js (in node too): its messages name the game as the native program's do.
     setProgramName("poker");
-    webBackendInstall();
+    options->programBackend = &WebBackend;
 }

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/live/live.h"
 #include "platform/live/script_input.h"
 #include "platform/os/os.h"
+#include "platform/services/ending.h"
 #include "platform/services/messages.h"
 #include "platform/services/png.h"
 #include "platform/services/record.h"
@@ -40,30 +40,30 @@ HeadlessState hl;
 // ---------------------------------------------------------------------------------------------
 // The device
 
-uint64_t nowUs() { return hl.virtualUs; }
+uint64_t clockUs() { return hl.virtualUs; }
 
 // Nothing comes but the script's, which the live core takes itself: a wait only lets the time pass.
-void waitEvents(int64_t us) {
+void letTimePass(int64_t us) {
     if (us > 0) hl.virtualUs += static_cast<uint64_t>(us);
 }
 
-void setPalette(const uint8_t*) { ++hl.paletteSets; }
+void countPalette(const uint8_t*) { ++hl.paletteSets; }
 
-void mapPoint(double x, double y, int* column, int* row) {
+void pointAsGiven(double x, double y, int* column, int* row) {
     *column = static_cast<int>(x);
     *row = static_cast<int>(y);
 }
 
-void stepped(int step) {
+void countStep(int step) {
     if (step == StepFrame || step == StepShowStep) ++hl.frames;
     if (step == StepScreenChanged) ++hl.screenChanges;
 }
 
 LiveDevice headlessDevice() {
-    LiveDevice d = {nowUs, waitEvents, nullptr, setPalette, mapPoint, UINT64_MAX, 0, nullptr, nullptr};
+    LiveDevice d = {clockUs, letTimePass, nullptr, countPalette, pointAsGiven, UINT64_MAX, 0, nullptr, nullptr};
     d.realTime = false;
     d.inputNeedsScreen = false;
-    d.stepped = stepped;
+    d.stepped = countStep;
     return d;
 }
 
@@ -75,7 +75,7 @@ const LiveDevice HeadlessDevice = headlessDevice();
 const char* wantName(int want) { return want & (WantKey | WantKeyLook) ? "a key" : want == WantClick ? "a click" : "input"; }
 
 // Nothing left while the game waits.
-[[noreturn]] void usedUp(int want) {
+[[noreturn]] void endOfInput(int want) {
     if (scriptLoaded()) {
         recordSessionEnds("over");
         platformEndRequested(0);
@@ -89,18 +89,18 @@ const char* wantName(int want) { return want & (WantKey | WantKeyLook) ? "a key"
     platformExit(3);
 }
 
-void shot(const ScriptEvent& e) {
+void writeShot(const ScriptEvent& e) {
     if (headlessWritePng(e.path.c_str())) return;
     if (e.line > 0) tell(scriptName() + ":" + std::to_string(e.line) + ": cannot write the shot " + e.path);
     else tell("cannot write the shot " + e.path);
 }
 
-const ScriptFeed HeadlessFeed = {nullptr, shot, usedUp};
+const ScriptFeed HeadlessFeed = {nullptr, writeShot, endOfInput};
 
-void feed(int want) { scriptFeedWait(HeadlessFeed, want); }
+void feedFromScript(int want) { scriptFeedWait(HeadlessFeed, want); }
 void scriptStepped() { scriptFeedStep(HeadlessFeed); }
 
-const LiveScript HeadlessScript = {feed, scriptStepped, nullptr, scriptSeed};
+const LiveScript HeadlessScript = {feedFromScript, scriptStepped, nullptr, scriptSeed};
 
 // A fresh live core on the headless device, its input the script's queue.
 void startCore() {
@@ -147,8 +147,9 @@ void hlConsoleWaitKey() { scriptFeedConsoleKey(HeadlessFeed); }
 
 }  // namespace
 
-const PlatformBackend HeadlessBackend =
-    liveBackend(hlStart, hlStop, hlDisplayOpen, liveDisplayClosed, hlCursorShown, hlConsoleWaitKey);
+const PlatformBackend HeadlessBackend = {
+    hlStart, hlStop, hlDisplayOpen, liveDisplayClosed, hlCursorShown, hlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
+};
 
 void headlessReset() {
     hl = HeadlessState{};

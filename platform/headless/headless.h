@@ -24,6 +24,10 @@
 #pragma once
 #include <cstdint>
 
+// The backend itself, the one in use until platformStart chooses another (platform/live/live.h).
+struct PlatformBackend;
+extern const PlatformBackend HeadlessBackend;
+
 // A fresh headless backend: empty queue, clock 0, mouse at (0, 0) with no button, cursor
 // hidden, no screen, black palette, no hooks, no script (platformReset starts the whole
 // platform afresh with it).

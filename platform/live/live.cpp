@@ -4,9 +4,9 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/backend.h"
 #include "platform/os/os.h"
 #include "platform/platform.h"
+#include "platform/services/ending.h"
 
 namespace {
 
@@ -398,7 +398,7 @@ uint32_t liveLocalTimeOfDayMs() { return osTimeOfDayMs(); }
 namespace {
 
 // One of the game's steps is made: the device and a script may follow them.
-void stepped(int step) {
+void afterStep(int step) {
     if (live.device->stepped) live.device->stepped(step);
     if (live.script && live.script->stepped) live.script->stepped();
 }
@@ -427,18 +427,18 @@ void liveClockSleep(uint32_t ms) {
     const uint64_t us = static_cast<uint64_t>(ms) * 1000;
     if (live.device->realTime && keyPollingIdle(t) && us < KeyIdleFrameUs) {
         live.owedSleepUs += us;
-        if (live.owedSleepUs < KeyIdleFrameUs) return stepped(StepPause);
+        if (live.owedSleepUs < KeyIdleFrameUs) return afterStep(StepPause);
         const uint64_t owed = live.owedSleepUs;
         live.owedSleepUs = 0;
         // The marker as it is now, then one sleep: one wake and one picture a frame.
         noticeChanges();
         if (live.dirty) present(false);
         waitUntil(t + owed, true);
-        return stepped(StepPause);
+        return afterStep(StepPause);
     }
     live.owedSleepUs = 0;
     waitUntil(t + us);
-    stepped(StepPause);
+    afterStep(StepPause);
 }
 
 uint32_t liveClockTimeOfDay() {
@@ -449,7 +449,7 @@ uint32_t liveClockTimeOfDay() {
 void liveDisplayScreenChanged() {
     ++live.steps;
     screenChanged();
-    stepped(StepScreenChanged);
+    afterStep(StepScreenChanged);
 }
 
 void liveDisplayFrame() {
@@ -457,7 +457,7 @@ void liveDisplayFrame() {
     live.dirty = true;
     if (!paced()) {
         screenChanged();
-        return stepped(StepFrame);
+        return afterStep(StepFrame);
     }
     present(true);
     // The deadline continues the previous frame's, so that an animation keeps its 70 Hz; a chain
@@ -467,14 +467,14 @@ void liveDisplayFrame() {
     if (chain == 0 || t > chain + CatchUpUs || t + CatchUpUs + FrameUs < chain) chain = t;
     chain += FrameUs;
     waitUntil(chain);
-    stepped(StepFrame);
+    afterStep(StepFrame);
 }
 
 void liveDisplayShowStep() {
     ++live.steps;
     live.dirty = true;
     live.showNow = true;
-    stepped(StepShowStep);
+    afterStep(StepShowStep);
 }
 
 void liveDisplayWaitRetrace() {
@@ -485,7 +485,7 @@ void liveDisplayWaitRetrace() {
         const uint64_t next = (sinceEpoch * 70 / 1000000 + 1) * 1000000 / 70;
         waitUntil(live.epochUs + next);
     }
-    stepped(StepRetrace);
+    afterStep(StepRetrace);
 }
 
 void displayFastMode(bool on) { live.fast = on; }
@@ -500,9 +500,9 @@ void liveMouseRead(int* column, int* row, int* buttons) {
     if (live.pressReadsLeft > 0) --live.pressReadsLeft;
 }
 
-void liveInputWait(int want, uint32_t timeoutMs) {
-    // Without the screen no click or key can come (a script's can).
-    if (!live.up && live.device->inputNeedsScreen) platformEndRequested(0);
+namespace {
+
+void waitForInput(int want, uint32_t timeoutMs) {
     live.keyIdleSince = 0;
     // A press taken and not read yet is news: dropping it here would lose the click.
     if ((want & WantClick) && live.pressReadsLeft == PressReads) return;
@@ -536,7 +536,23 @@ void liveInputWait(int want, uint32_t timeoutMs) {
     live.lastWaitUs = now();
 }
 
+void awaitingPlayer(bool waiting) {
+    if (live.device->awaitingPlayer) live.device->awaitingPlayer(waiting);
+}
+
+}  // namespace
+
+void liveInputWait(int want, uint32_t timeoutMs) {
+    // Without the screen no click or key can come (a script's can).
+    if (!live.up && live.device->inputNeedsScreen) platformEndRequested(0);
+    if (live.device->keysWanted) live.device->keysWanted((want & WantKey) != 0);
+    awaitingPlayer(true);
+    waitForInput(want, timeoutMs);
+    awaitingPlayer(false);
+}
+
 bool liveKeyWaiting() {
+    if (live.device->keysWanted) live.device->keysWanted(true);
     const uint64_t t = now();
     if (live.keyCount == 0) {
         take(0);  // the keyboard is asked, as the BIOS is
@@ -544,10 +560,12 @@ bool liveKeyWaiting() {
     }
     if (live.keyCount > 0) {
         live.keyIdleSince = 0;  // what the key changes is shown at once
+        awaitingPlayer(false);
         return true;
     }
     live.keyPolledAt = t;
     if (live.keyIdleSince == 0) live.keyIdleSince = t;
+    awaitingPlayer(true);  // the pause before the next look waits for the player
     idle();
     return false;
 }
@@ -568,13 +586,4 @@ bool liveSkipRequested() {
     live.skipWanted = false;
     if (wanted) useUpForSkip();
     return wanted;
-}
-
-PlatformBackend liveBackend(bool (*start)(const PlatformOptions&), void (*stop)(int), void (*displayOpen)(const uint8_t*),
-                            void (*displayClose)(), void (*cursorShown)(bool), void (*consoleWaitKey)()) {
-    return PlatformBackend{
-        start, stop, liveClockMs, liveClockSleep, liveClockTimeOfDay, displayOpen, displayClose, liveSetPalette,
-        liveDisplayScreenChanged, liveDisplayFrame, liveDisplayShowStep, liveDisplayWaitRetrace, cursorShown,
-        liveMouseRead, liveInputWait, liveKeyWaiting, liveKeyRead, liveKeyFlush, liveSkipRequested, consoleWaitKey,
-    };
 }

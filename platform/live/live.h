@@ -16,11 +16,31 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/backend.h"
+#include "platform/platform.h"
 
 // The wait of the text entry's look for a key, which goes on without one (besides the game's
 // waits for WantClick and WantKey).
 constexpr int WantKeyLook = 4;
+
+// One backend: what it does its own way beside its device on the live core, which answers
+// every other platform call for all of them (the window, the page, headless).
+struct PlatformBackend {
+    bool (*start)(const PlatformOptions& options);
+    void (*stop)(int status);  // the process is about to end with this status
+    void (*displayOpen)(const uint8_t* screen);  // each calls liveDisplayOpened ...
+    void (*displayClose)();                      // ... and liveDisplayClosed
+    void (*cursorShown)(bool shown);             // the driver's cursor went on or off
+    void (*consoleWaitKey)();
+    // The page's lasting storage (nullptr elsewhere): a file of the save folder was written and
+    // renamed into place (by its name there); the folder is about to be searched (what other tabs
+    // saved or the player imported comes in first); the career moved (true) or was saved or
+    // loaded (false).
+    void (*fileWritten)(const char* name);
+    void (*fileListing)();
+    void (*careerMoved)(bool moved);
+    // The page's artwork on its way (nullptr elsewhere): see dataComing of FileHooks.
+    long (*dataComing)(const char* name, bool wait);
+};
 
 // The game's steps, as a device may count them (a headless run tells its tests).
 enum LiveStep : int { StepPause, StepScreenChanged, StepFrame, StepShowStep, StepRetrace };
@@ -59,6 +79,13 @@ struct LiveDevice {
     bool inputNeedsScreen = true;
     // After each of the game's steps (or nullptr).
     void (*stepped)(int step) = nullptr;
+    // The game waits for keys (true: typed text; false: a click), or no longer (or nullptr): the
+    // page holds its typing field focused meanwhile, so that a phone shows its keyboard.
+    void (*keysWanted)(bool wanted) = nullptr;
+    // The game waits for the player from now on (true: a wait for input, or a text entry's pause
+    // after a look that found no key) or goes on (false), or nullptr: only meanwhile may the page
+    // hand the game to another tab (everything the player's last input began is done then).
+    void (*awaitingPlayer)(bool waiting) = nullptr;
 };
 
 // A script's events in place of the device's input (a headless run, a window's replay): feed puts
@@ -130,11 +157,6 @@ bool liveChangedRect(const uint8_t* screen, const uint8_t* before, int* x0, int*
 
 // The local time of day in milliseconds since midnight, as the BIOS clock counts it.
 uint32_t liveLocalTimeOfDayMs();
-
-// A backend on the live core: the device's own start, stop, screen, cursor and console; every
-// other call is the core's.
-PlatformBackend liveBackend(bool (*start)(const PlatformOptions&), void (*stop)(int), void (*displayOpen)(const uint8_t*),
-                            void (*displayClose)(), void (*cursorShown)(bool), void (*consoleWaitKey)());
 
 // The platform calls the core answers for every device.
 uint32_t liveClockMs();

@@ -44,7 +44,7 @@ void handOver(const std::string& why) {
     tell(why + "; the game is yours from here");
 }
 
-bool due(const ScriptEvent* next) {
+bool recordingDue(const ScriptEvent* next) {
     if (!replay.running) return false;
     if (!next) {
         handOver("the replay is over");
@@ -74,18 +74,18 @@ bool due(const ScriptEvent* next) {
 }
 
 // A replay in the window shows the screens: a recording's shot lines write no file.
-const ScriptFeed ReplayFeed = {due, nullptr, nullptr};
+const ScriptFeed ReplayFeed = {recordingDue, nullptr, nullptr};
 
-void feed(int want) { scriptFeedWait(ReplayFeed, want); }
-void stepped() { scriptFeedStep(ReplayFeed); }
+void feedFromRecording(int want) { scriptFeedWait(ReplayFeed, want); }
+void recordingStepped() { scriptFeedStep(ReplayFeed); }
 
 // The player's keys while replaying: Space gives the next input at once, Escape stops.
-void playerKey(int code) {
+void viewerKey(int code) {
     if (code == ' ') replay.playOnWanted = true;
     if (code == 27) replay.stopWanted = true;
 }
 
-const LiveScript ReplayScript = {feed, stepped, playerKey, scriptSeed};
+const LiveScript ReplayScript = {feedFromRecording, recordingStepped, viewerKey, scriptSeed};
 
 }  // namespace
 
@@ -97,8 +97,10 @@ const char* replayFolder(const char* recording) {
         tell(std::string(recording) + ": the recording cannot be read");
         return nullptr;
     }
-    replay.folder = osMakeTempFolder("poker-replay");
+    std::string why;
+    replay.folder = osMakeTempFolder("poker-replay", &why);
     if (replay.folder.empty()) {
+        tell(why);
         tell("no folder for the replay");
         return nullptr;
     }

@@ -1,7 +1,7 @@
 // Watching a recording in the window: its inputs come at the recorded pace until the player takes over.
 #pragma once
 
-// main(), --replay without --save-dir: a fresh folder of its own for the replay's files and its
+// platformStart, --replay without --save-dir: a fresh folder of its own for the replay's files and its
 // recording (the player's own saves are never touched); nullptr with a message on stderr.
 const char* replayFolder(const char* recording);
 // After the window's start (platformStart does it for --replay FILE): loads the recording,

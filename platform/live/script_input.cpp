@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/live/live.h"
 #include "platform/platform.h"
+#include "platform/services/ending.h"
 #include "platform/services/messages.h"
 #include "platform/services/record.h"
 
@@ -29,7 +29,7 @@ const char* eventName(const ScriptEvent& e) {
 
 bool isMouse(const ScriptEvent& e) { return e.kind == EventClick || e.kind == EventMouseDown || e.kind == EventMouseUp; }
 
-const ScriptEvent* front() { return scriptQueued(0); }
+const ScriptEvent* nextEvent() { return scriptQueued(0); }
 
 // The trace names the script line of the event taken last.
 void noteLine() { recordScriptLine(scriptLoaded() ? scriptEventLine() : 0); }
@@ -42,7 +42,7 @@ void takeFront() {
 // The recorded session ended here: so does the run, through the game's farewell, with the
 // files and the screen the session left. (The end line is no event of the counts.)
 [[noreturn]] void endHere() {
-    const ScriptEvent e = *front();
+    const ScriptEvent e = *nextEvent();
     scriptDropEnd();
     const char* told = e.path == "closed" ? "the window was closed"
                        : e.path == "signal" ? "the game was told to stop"
@@ -65,15 +65,15 @@ void takeFront() {
 
 // Shots at the front are taken as soon as the game waits: the screen as it stands now.
 void takeShots(const ScriptFeed& feed) {
-    while (front() && front()->kind == EventShot) {
-        if (feed.shot) feed.shot(*front());
+    while (nextEvent() && nextEvent()->kind == EventShot) {
+        if (feed.shot) feed.shot(*nextEvent());
         takeFront();
     }
 }
 
 // The end line at the front that ends this run.
 bool endNext(const ScriptFeed& feed) {
-    const ScriptEvent* e = front();
+    const ScriptEvent* e = nextEvent();
     return e && e->kind == EventEnd && scriptEndEndsTheRun(feed, *e);
 }
 
@@ -83,9 +83,9 @@ bool stepsMade(const ScriptEvent& end) {
 }
 
 // The next event is due (always, unpaced).
-bool due(const ScriptFeed& feed) {
+bool nextDue(const ScriptFeed& feed) {
     if (!feed.due) return true;
-    const ScriptEvent* e = front();
+    const ScriptEvent* e = nextEvent();
     // Where the recorded session ended, the viewer takes over, unless it ends the run.
     if (!e || (e->kind == EventEnd && !scriptEndEndsTheRun(feed, *e))) return feed.due(nullptr);
     return feed.due(e);
@@ -93,7 +93,7 @@ bool due(const ScriptFeed& feed) {
 
 // Moves the next key (or all codes of an extended key) into the keyboard buffer.
 void takeKey() {
-    const ScriptEvent& e = *front();
+    const ScriptEvent& e = *nextEvent();
     if (e.kind == EventText) {
         liveFeedKey(scriptTextKey(liveSteps()));
         noteLine();
@@ -131,7 +131,7 @@ void scriptFeedWait(const ScriptFeed& feed, int want) {
     if (want & WantKeyLook) {
         // The session ended while the entry looked for keys: it looks on until the steps are made.
         if (endNext(feed)) {
-            if (front()->steps >= 0 && !stepsMade(*front())) return;
+            if (nextEvent()->steps >= 0 && !stepsMade(*nextEvent())) return;
             endHere();
         }
         // A recorded key comes after as many looks without one as the entry made in the recorded run.
@@ -141,9 +141,9 @@ void scriptFeedWait(const ScriptFeed& feed, int want) {
             return;
         }
     }
-    if (!due(feed)) return;
+    if (!nextDue(feed)) return;
     takeShots(feed);
-    const ScriptEvent* e = front();
+    const ScriptEvent* e = nextEvent();
     if (!e) {
         if (feed.usedUp) feed.usedUp(want);
         return;  // a paced run handed the game over
@@ -159,7 +159,7 @@ void scriptFeedWait(const ScriptFeed& feed, int want) {
 }
 
 void scriptFeedStep(const ScriptFeed& feed) {
-    if (endNext(feed) && stepsMade(*front())) endHere();
+    if (endNext(feed) && stepsMade(*nextEvent())) endHere();
 }
 
 void scriptFeedConsoleKey(const ScriptFeed& feed) {
@@ -169,7 +169,7 @@ void scriptFeedConsoleKey(const ScriptFeed& feed) {
         liveKeyRead();
         return;
     }
-    const ScriptEvent* e = front();
+    const ScriptEvent* e = nextEvent();
     if (!e || isMouse(*e)) return;
     if (e->kind == EventText) {
         scriptTextKey(liveSteps());

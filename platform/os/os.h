@@ -48,9 +48,9 @@ std::string osShownPath(const char* path);
 // Pictures, for example C:\Users\NAME\Pictures); empty where the system names none (on POSIX
 // the desktop's own settings tell it).
 std::string osPicturesFolder();
-// A new empty folder named after prefix in the system's folder for temporary files; empty with a
-// message on stderr when none can be made.
-std::string osMakeTempFolder(const char* prefix);
+// A new empty folder named after prefix in the system's folder for temporary files; empty when
+// none can be made, with the reason in *why.
+std::string osMakeTempFolder(const char* prefix, std::string* why = nullptr);
 
 // The broken-down local and universal time of a moment; false when the system cannot tell.
 bool osLocalTime(time_t when, struct tm* out);

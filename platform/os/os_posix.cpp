@@ -1,6 +1,5 @@
 // The operating system's calls on POSIX systems (Linux, and the browser's Emscripten).
 #include "platform/os/os.h"
-#include "platform/services/messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -102,11 +101,11 @@ std::string osShownPath(const char* path) {
 
 std::string osPicturesFolder() { return ""; }
 
-std::string osMakeTempFolder(const char* prefix) {
+std::string osMakeTempFolder(const char* prefix, std::string* why) {
     const char* tmp = std::getenv("TMPDIR");
     std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
     if (!mkdtemp(&tmpl[0])) {
-        tell(std::string("no folder in ") + (tmp && *tmp ? tmp : "/tmp") + ": " + std::strerror(errno));
+        if (why) *why = std::string("no folder in ") + (tmp && *tmp ? tmp : "/tmp") + ": " + std::strerror(errno);
         return "";
     }
     return tmpl;

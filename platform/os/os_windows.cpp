@@ -1,6 +1,5 @@
 // The operating system's calls on Windows: wide (UTF-16) system calls under the game's UTF-8 paths.
 #include "platform/os/os.h"
-#include "platform/services/messages.h"
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -222,12 +221,12 @@ std::string osPicturesFolder() {
     return folder;
 }
 
-std::string osMakeTempFolder(const char* prefix) {
+std::string osMakeTempFolder(const char* prefix, std::string* why) {
     // TMPDIR is not Windows's, and "/tmp" would be a folder on the current drive.
     wchar_t temp[MAX_PATH + 1];
     const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
     if (n == 0 || n > MAX_PATH) {
-        tell("Windows names no folder for temporary files");
+        if (why) *why = "Windows names no folder for temporary files";
         return "";
     }
     const std::string base = utf8(temp);
@@ -237,7 +236,7 @@ std::string osMakeTempFolder(const char* prefix) {
         if (CreateDirectoryW(wide(folder.c_str()).c_str(), nullptr)) return folder;
         if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
-    tell("no folder in " + base + ": " + std::strerror(errnoOf(GetLastError())));
+    if (why) *why = "no folder in " + base + ": " + std::strerror(errnoOf(GetLastError()));
     return "";
 }
 

@@ -13,14 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/os/os.h"
 #include "platform/services/messages.h"
 #include "platform/platform.h"
 #include "platform/services/paths.h"
-#include "platform/services/record.h"
 #include "platform/services/settings.h"
-#include "platform/services/start_failure.h"
 
 namespace {
 // A folder search looks at this many matching names at most.
@@ -50,6 +47,8 @@ struct FilesState {
     int dataAmiss = 0;
     std::string firstAmiss;
     int firstAmissWhy = 0;
+    // What the files tell whoever listens (the recording, the page's storage).
+    FileHooks hooks;
 };
 
 FilesState files;
@@ -84,7 +83,7 @@ std::string findData(const char* name, struct stat* st) {
 const std::vector<uint8_t>* keptDataFile(const char* name) {
     const auto kept = files.keptData.find(name);
     if (kept != files.keptData.end()) return &kept->second;
-    platformDataComing(name, true);  // the page's artwork still on its way: until it is there
+    if (files.hooks.dataComing) files.hooks.dataComing(name, true);  // the page's artwork still on its way: until it is there
     struct stat st;
     const std::string path = findData(name, &st);
     if (path.empty() || st.st_size > MaxKeptBytes) return nullptr;
@@ -165,7 +164,7 @@ long fileLength(const char* name, bool dataFallback) {
 }
 
 long fileReadAt(const char* name, bool dataFallback, long offset, uint8_t* buffer, long count) {
-    if (!dataFallback) recordFileRead(name);  // a career file or save: a recording carries it
+    if (!dataFallback && files.hooks.read) files.hooks.read(name);  // a career file or save: a recording carries it
     if (dataFallback) {
         if (const std::vector<uint8_t>* kept = keptDataFile(name)) {
             const long size = static_cast<long>(kept->size());
@@ -231,13 +230,12 @@ bool fileWriteAtomic(const char* name, const uint8_t* data, long count) {
     }
     if (!ok) tell("cannot write " + target + ": " + std::strerror(why));
     if (!ok) files.lastWriteWhy = why;
-    if (ok) platformFileWritten(name);
-    if (ok) recordFileWritten(name);
+    if (ok && files.hooks.written) files.hooks.written(name);
     return ok;
 }
 
 int fileList(const char* pattern, char (*names)[21], int maxNames) {
-    platformFileListing();
+    if (files.hooks.listing) files.hooks.listing();
     DIR* dir = opendir(files.saveFolder.c_str());
     if (!dir) return 0;
     // In name order: the order of the folder itself differs from one file system to the next,
@@ -255,7 +253,9 @@ int fileList(const char* pattern, char (*names)[21], int maxNames) {
     std::sort(found.begin(), found.end());
     int n = 0;
     for (; n < maxNames && n < static_cast<int>(found.size()); ++n) std::strcpy(names[n], found[static_cast<size_t>(n)].c_str());
-    for (int i = 0; i < n; ++i) recordFileRead(names[i]);  // the chooser shows them: a replay needs them
+    // The chooser shows them: a replay needs them.
+    if (files.hooks.read)
+        for (int i = 0; i < n; ++i) files.hooks.read(names[i]);
     return n;
 }
 
@@ -299,7 +299,7 @@ int fileRemoveStaleSaveTemporaries() {
 
 bool fileCheckData(const char* name, long minBytes) {
     // The page's artwork on its way is checked by the length it will have.
-    const long coming = platformDataComing(name, false);
+    const long coming = files.hooks.dataComing ? files.hooks.dataComing(name, false) : -1;
     if (coming >= 0) {
         if (coming >= minBytes && coming > 0) return true;
         tell(std::string("the data file ") + name + " is damaged: " + std::to_string(coming) + " bytes, at least " +
@@ -346,9 +346,10 @@ bool fileCheckData(const char* name, long minBytes) {
     return true;
 }
 
-void fileDataMissing() {
-    startFailed(StartNoData, files.firstAmiss, files.firstAmissWhy, files.dataAmiss > 0 ? files.dataAmiss - 1 : 0);
-    platformExit(1);
+int filesDataAmiss(std::string* first, int* why) {
+    *first = files.firstAmiss;
+    *why = files.firstAmissWhy;
+    return files.dataAmiss;
 }
 
 int lockSaveFolder() {
@@ -369,3 +370,5 @@ void filesReset() {
     if (files.locked) osUnlockFile(files.lockHandle);
     files = FilesState{};
 }
+
+void filesUseHooks(const FileHooks& hooks) { files.hooks = hooks; }

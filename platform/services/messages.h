@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-// main(): the name every message begins with (the program's file name); "poker" until then.
+// The program's entry: the name every message begins with (the program's file name); "poker" until then.
 void setProgramName(const char* name);
 const char* programName();
 // "poker" again (platformReset).

@@ -9,7 +9,7 @@
 #endif
 
 // The folders of the data files, looked for in their order and then in the current folder: set
-// by main() (--data DIR, then the program's own data folder) or by a test. setDataFolder makes
+// by the program's entry (--data DIR, then the program's own data folder) or by a test. setDataFolder makes
 // the folder the only one ("" none), addDataFolder puts one behind; getDataFolder is the first.
 void setDataFolder(const char* folder);
 void addDataFolder(const char* folder);
@@ -18,6 +18,24 @@ const char* getDataFolder();
 // The data and save folders, the language and the save folder's lock as before the first run
 // (platformReset).
 void filesReset();
+
+// What the files of the save folder tell (each nullptr when nobody listens): a career file or
+// save the game read, or that the folder search listed for it; a file written and renamed into
+// place; a search of the folder about to be made (the page brings in what its lasting storage
+// holds first). And what they ask: the length of a data file still on its way (the page's
+// artwork arrives while the game plays), -1 for any other; with wait, once it is there or will
+// not come. The data files' reads and their check at the start ask it first.
+struct FileHooks {
+    void (*read)(const char* name) = nullptr;
+    void (*written)(const char* name) = nullptr;
+    void (*listing)() = nullptr;
+    long (*dataComing)(const char* name, bool wait) = nullptr;
+};
+void filesUseHooks(const FileHooks& hooks);
+
+// The data files fileCheckData found amiss: how many, the first one's name and its reason (the
+// errno of one there but unreadable or damaged, 0 for one missing).
+int filesDataAmiss(std::string* first, int* why);
 
 // The folder of POKER.BRV and the *.PGA saves: every career file operation (a read without the
 // data-folder fallback, a write, a directory search) takes the game's bare name inside it.

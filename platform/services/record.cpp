@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/services/script.h"
 #include "platform/os/os.h"
 #include "platform/services/base64.h"
@@ -47,6 +46,10 @@ struct RecordState {
     int scriptLine = 0;     // the input source's script line of the event taken last
     std::string replayHow;  // how the header tells to replay it (empty: the program's own commands)
 
+    // The run's clock and the game's steps, as the dispatch hands them over.
+    uint32_t (*clockMs)() = nullptr;
+    uint32_t (*steps)() = nullptr;
+
     FILE* trace = nullptr;
     bool traceEnded = false;
     const uint8_t* screen = nullptr;
@@ -54,6 +57,9 @@ struct RecordState {
 };
 
 RecordState rec;
+
+uint32_t nowMs() { return rec.clockMs ? rec.clockMs() : 0; }
+uint32_t stepsNow() { return rec.steps ? rec.steps() : 0; }
 
 bool listed(const std::vector<std::string>& names, const char* name) {
     for (const std::string& n : names)
@@ -90,7 +96,7 @@ void rewrite() {
     if (!rec.out) giveUp("open");
 }
 
-void append(const std::string& line) {
+void appendLine(const std::string& line) {
     rec.body += line;
     if (!rec.active || !rec.out) return;
     bool ok = std::fwrite(line.data(), 1, line.size(), rec.out) == line.size();
@@ -132,13 +138,13 @@ void traceLine(const std::string& line) {
 void event(const std::string& text) {
     if (!rec.active && !rec.trace) return;
     ++rec.events;
-    const uint32_t now = clockMs();
+    const uint32_t now = nowMs();
     std::string line = text;
     if (line.size() < 16) line.append(16 - line.size(), ' ');
     line += " # +" + std::to_string(now - rec.lastEventMs) + " ms\n";
     rec.lastEventMs = now;
-    rec.stepsMark = platformSteps();
-    if (rec.active) append(line);
+    rec.stepsMark = stepsNow();
+    if (rec.active) appendLine(line);
     traceLine("event " + std::to_string(rec.events) + " line " + std::to_string(rec.scriptLine) + " screen " + screenHash() +
               "  " + text + "\n");
 }
@@ -192,8 +198,8 @@ bool recordStart(const char* file, const char* previousPath) {
     rec.seeded = false;
     rec.events = 0;
     rec.entryIdle = 0;
-    rec.lastEventMs = clockMs();
-    rec.stepsMark = platformSteps();
+    rec.lastEventMs = nowMs();
+    rec.stepsMark = stepsNow();
     rec.endWritten = false;
     rec.embedded.clear();
     rec.written.clear();
@@ -217,6 +223,11 @@ void recordReset() {
     recordStop();
     if (rec.trace) std::fclose(rec.trace);
     rec = RecordState{};
+}
+
+void recordUseClock(uint32_t (*clockMs)(), uint32_t (*steps)()) {
+    rec.clockMs = clockMs;
+    rec.steps = steps;
 }
 
 void recordSeed(uint32_t seed) {
@@ -291,7 +302,7 @@ void recordFileRead(const char* name) {
 void recordSessionEnds(const char* why) {
     if (!rec.active || rec.endWritten || !why) return;
     rec.endWritten = true;
-    append("end " + std::string(why) + " " + std::to_string(platformSteps() - rec.stepsMark) + "\n");
+    appendLine("end " + std::string(why) + " " + std::to_string(stepsNow() - rec.stepsMark) + "\n");
 }
 
 void recordFileWritten(const char* name) {

@@ -26,11 +26,11 @@
 #pragma once
 #include <cstdint>
 
-// main(): records this run into path. With previousPath, an older recording of that name is
+// The program's entry (programStartRecording): records this run into path. With previousPath, an older recording of that name is
 // first kept under previousPath. False (with a message on stderr) when the file cannot be
 // made; the game then runs without a recording.
 bool recordStart(const char* path, const char* previousPath);
-// main(), window runs: records into last-session.txt of the save folder, keeping the one
+// The program's entry, window and page runs: records into last-session.txt of the save folder, keeping the one
 // before as previous-session.txt.
 bool recordSession();
 // How the header's comment tells the player to replay the recording: by default with the
@@ -42,6 +42,9 @@ void recordSetReplayHow(const char* words);
 void recordStop();
 // Nothing recorded or traced, as before the first run (platformReset).
 void recordReset();
+// The run's clock (milliseconds, for the time before each event) and the count of the game's
+// steps (for where the session ended), as the dispatch hands them over at the start.
+void recordUseClock(uint32_t (*clockMs)(), uint32_t (*steps)());
 
 // The hooks the platform calls for the input the game takes (inputTakenClick ...) and for its
 // files; they do nothing while nothing is recorded.

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-// Hands the window backend to the platform, before platformStart, so that
-// PlatformOptions.backend = BackendSdl can select it (main does so through
-// platformInstallProgramBackend, tests and benchmarks directly).
-void sdlBackendInstall();
+#include "platform/platform.h"
+
+// The window as the options' backend (BackendSdl, programBackend), and its message box for a
+// failed start (main does so through platformInstallProgramBackend, tests and benchmarks directly).
+void sdlBackendInstall(PlatformOptions* options);
 
 // Tests of the window: idle runs whenever the game waits for input and none has come (a click
 // wait, the key poll of a text entry, a replay's wait for its next input), so that a test can push the player's next events into

@@ -9,10 +9,10 @@
 #include <ctime>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/live/live.h"
 #include "platform/os/os.h"
 #include "platform/services/console.h"
+#include "platform/services/ending.h"
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
 #include "platform/services/png.h"
@@ -406,7 +406,7 @@ uint64_t nowUs() {
 }
 
 // A replay shows where its clicks go.
-void pointAt(int column, int row) {
+void warpToClick(int column, int row) {
     // Only while the pointer is over the window: a viewer elsewhere keeps it.
     if (!win.window || !(SDL_GetWindowFlags(win.window) & SDL_WINDOW_MOUSE_FOCUS) || win.drawableW <= 0 || win.drawableH <= 0) return;
     const long px = win.viewport.x + (2L * (column / 2) + 1) * win.viewport.w / (2 * ScreenW);
@@ -417,7 +417,7 @@ void pointAt(int column, int row) {
 void forgetKeypad() { win.keypadPending = 0; }
 
 // Without any wait the window is still kept alive this often.
-const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, pointAt};
+const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, warpToClick};
 
 // Without a display SDL falls back to drivers that show nothing (offscreen, dummy): the game
 // would run unseen for ever. Only where SDL_VIDEODRIVER asks for one of them is it wanted.
@@ -615,8 +615,9 @@ void sdlConsoleWaitKey() {
     osConsoleWaitKey();
 }
 
-const PlatformBackend SdlBackend =
-    liveBackend(sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlCursorShown, sdlConsoleWaitKey);
+const PlatformBackend SdlBackend = {
+    sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlCursorShown, sdlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
+};
 
 // A failed start told in SDL's own message box, which needs no window of the game's. Not where
 // SDL_VIDEODRIVER asks for a driver that shows nothing: nobody would close the box.
@@ -633,8 +634,9 @@ bool sdlDriverShowsNothing() {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-void sdlBackendInstall() {
-    platformRegisterWindow(&SdlBackend);
+void sdlBackendInstall(PlatformOptions* options) {
+    options->backend = BackendSdl;
+    options->programBackend = &SdlBackend;
     platformOnMessageBox(showMessageBox);
 }
 
@@ -685,9 +687,6 @@ std::string sdlUserDirsPictures() {
     return found;
 }
 
-void platformInstallProgramBackend(PlatformOptions* options) {
-    options->backend = BackendSdl;
-    sdlBackendInstall();
-}
+void platformInstallProgramBackend(PlatformOptions* options) { sdlBackendInstall(options); }
 
 void sdlTestHooks(void (*idle)(), bool fixTimeOfDay, uint32_t timeOfDay) { liveTestHooks(idle, fixTimeOfDay, timeOfDay); }
