@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
+cmake --preset game >/dev/null
 jobs=$(scripts/jobs.sh)
 cmake --build build -j"$jobs"
 exec build/poker "$@"

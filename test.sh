@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file pandoc lintian xvfb openbox xdotool x11-utils libglib2.0-bin
 jobs=$(scripts/jobs.sh)
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPOKER_WERROR=ON -DPOKER_SANITIZE=ON >/dev/null
+cmake --preset test >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 # The Debian package as scripts/package.sh builds it: lintian finds no error or warning, and two
@@ -19,9 +19,7 @@ scripts/web-test.sh build-test
 scripts/windows-test.sh build-test
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   # No recovery: undefined behaviour stops the target, so the fuzzer reports it as a finding.
-  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKER_FUZZ=ON \
-    -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
+  cmake --preset fuzz >/dev/null
   targets=$(for src in fuzz/*.cpp; do basename "$src" .cpp; done)
   cmake --build build-fuzz -j"$jobs" --target $targets
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -25,10 +25,7 @@ set_property(SOURCE platform/services/locate.cpp APPEND PROPERTY COMPILE_DEFINIT
 # the install strips a target of its own (a renamed copy of a file is never stripped).
 add_executable(poker_installed game/main.cpp)
 set_target_properties(poker_installed PROPERTIES OUTPUT_NAME ${POKER_NAME} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/installed)
-target_link_libraries(poker_installed PRIVATE pokercore)
-if(TARGET pokersdl)
-  target_link_libraries(poker_installed PRIVATE pokersdl)
-endif()
+target_link_libraries(poker_installed PRIVATE poker_window ${POKER_GAME_LIBRARIES})
 target_compile_definitions(poker_installed PRIVATE POKER_VERSION="${PROJECT_VERSION}")
 if(POKER_INSTALLED_FALLBACK_DATA)
   target_compile_definitions(poker_installed PRIVATE POKER_DATA_DIR="${POKER_INSTALLED_FALLBACK_DATA}")

@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv) {
     ProgramRun run;
+    // The window (or in the browser the page), unless the command line asks for a headless run.
+    platformInstallProgramBackend(&run.options);
     const int status = programReadCommandLine(argc, argv, POKER_VERSION, POKER_DATA_DIR, &run);
     if (status >= 0) return status;
     platformSetTextPainter(drawTextInto);

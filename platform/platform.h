@@ -44,8 +44,10 @@ struct PlatformOptions {
     int language = -1;
     // The window: a recording to watch first, at its pace (see platform/live/replay.h).
     const char* replay = nullptr;
-    // The program's own backend, for BackendSdl and BackendWeb (platformInstallProgramBackend).
+    // The program's own backend, for BackendSdl and BackendWeb (platformInstallProgramBackend), and
+    // the name its messages begin with when the backend gives one (nullptr: the program's file name).
     const PlatformBackend* programBackend = nullptr;
+    const char* programName = nullptr;
 };
 enum GivenOption : int { OptionFullscreen = 1, OptionAspect = 2, OptionScale = 4 };
 

@@ -152,9 +152,7 @@ const char* fileNameOf(const char* argv0) {
 
 int programReadCommandLine(int argc, char** argv, const char* version, const char* buildData, ProgramRun* run) {
     const char* program = fileNameOf(argc > 0 ? argv[0] : "poker");
-    setProgramName(program);
-    // The window (or in the browser the page), unless the command line asks for a headless run.
-    platformInstallProgramBackend(&run->options);
+    setProgramName(run->options.programName ? run->options.programName : program);
     Reading r = {run, program, version, run->options.dataDir, false};
     for (int i = 1; i < argc && !r.done; ++i) {
         const char* a = argv[i];

@@ -10,8 +10,8 @@ struct ProgramRun {
     const char* trace = nullptr;   // --trace FILE
 };
 
-// main(), first of all: the program's name in every message (its file name), its own backend
-// (platformInstallProgramBackend), then the command line by the table of options and the data
+// main(), after platformInstallProgramBackend: the program's name in every message (its file
+// name, unless its backend names one), then the command line by the table of options and the data
 // folders (--data DIR first, then the program's own data beside it, else buildData; the current
 // folder comes last). -1: the game is to start. Otherwise the status to end with: 0 after --help
 // or --version (printed, with version), 2 after an option given wrongly (said on stderr, and in

@@ -20,7 +20,7 @@ export SOURCE_DATE_EPOCH
 # fixed names, so that the program does not depend on where it was built.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 prefix_map="-ffile-prefix-map=$PWD=. -ffile-prefix-map=$build=build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF \
+cmake --preset release -B "$build" \
   -DCMAKE_INSTALL_PREFIX=/usr -DPOKER_INSTALLED_FALLBACK_DATA= \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS $prefix_map" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build "$build" -j"$(scripts/jobs.sh)"

@@ -14,7 +14,7 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(scripts/jobs.sh)
 [ -z "${JOBS:-}" ] && [ "$jobs" -gt 8 ] && jobs=8
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
+  cmake --preset release -B "$native" >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target artwork guide
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \

@@ -16,15 +16,13 @@ scripts/debian-libs.sh windows "$out/libs" zlib libpng sdl2
 # The artwork and the icons come from the native artgen, as for every other build.
 native=${POKER_NATIVE_BUILD:-$out/native}
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF >/dev/null
+  cmake --preset release -B "$native" >/dev/null
 fi
 cmake --build "$native" -j"$jobs" --target artwork icons icopack guide >/dev/null
 sizes=(16 24 32 48 64 128 256)
 "$native/icopack" "$out/barpoker.ico" $(for s in "${sizes[@]}"; do echo "$native/icons/${s}x$s.png"; done)
 
-cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$PWD/windows/toolchain.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DPOKER_TESTS=OFF -DPOKER_BENCH=OFF -DPOKER_WINDOWS_LIBS="$PWD/$out/libs" \
-  -DPOKER_WINDOWS_ICON="$PWD/$out/barpoker.ico" >/dev/null
+cmake --preset windows >/dev/null
 cmake --build "$out/game" -j"$jobs"
 
 # The folder a player unpacks: BarPoker\ with the program, data\, the README and licences\.

@@ -7,13 +7,10 @@ if(NOT IS_DIRECTORY "${POKER_WEB_DATA}")
   message(FATAL_ERROR "POKER_WEB_DATA must name the artwork folder drawn by the native artgen")
 endif()
 
-# The game library with the web backend. Pictures are written by the platform's own encoders (the
-# page's canvas, node's zlib in scripted runs) instead of libpng, which would be a third of the wasm.
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/browser/*.cpp)
-set(WEB_CORE_SOURCES ${CORE_SOURCES})
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/platform/services/png_libpng\\.cpp$")
-add_library(pokercore STATIC ${WEB_CORE_SOURCES} ${WEB_SOURCES})
-target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR})
+# The page's backend. Pictures are written by the platform's own encoders (the page's canvas,
+# node's zlib in scripted runs) instead of libpng, which would be a third of the wasm.
+poker_folder_library(poker_browser platform/browser/*.cpp)
+target_link_libraries(poker_browser PRIVATE poker_live poker_services poker_os)
 
 # Each language's artwork in two packages (web/pack.cmake) and their list for the game's script.
 file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS ${POKER_WEB_DATA}/*)
@@ -34,7 +31,7 @@ set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/platform/browser/library.js)
 set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/platform/browser/pre.js)
 set(WEB_EXTERN_PRE_JS ${CMAKE_SOURCE_DIR}/platform/browser/extern-pre.js)
 add_executable(poker game/main.cpp)
-target_link_libraries(poker PRIVATE pokercore)
+target_link_libraries(poker PRIVATE poker_browser ${POKER_GAME_LIBRARIES})
 add_dependencies(poker webdata)
 target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")
 set_target_properties(poker PROPERTIES

@@ -11,17 +11,16 @@ enable_language(RC)
 # Without the link's time in it the same source gives the same program file.
 add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
 
-add_library(pokercore STATIC ${CORE_SOURCES})
-target_include_directories(pokercore PUBLIC ${CMAKE_SOURCE_DIR} ${POKER_WINDOWS_LIBS}/include)
-target_link_libraries(pokercore PUBLIC ${POKER_WINDOWS_LIBS}/lib/libpng16.a ${POKER_WINDOWS_LIBS}/lib/libz.a)
+target_include_directories(poker_services PRIVATE ${POKER_WINDOWS_LIBS}/include)
+target_link_libraries(poker_services PRIVATE ${POKER_WINDOWS_LIBS}/lib/libpng16.a ${POKER_WINDOWS_LIBS}/lib/libz.a)
 
-file(GLOB SDL_SOURCES CONFIGURE_DEPENDS platform/window/*.cpp)
-add_library(pokersdl STATIC ${SDL_SOURCES})
+poker_folder_library(poker_window platform/window/*.cpp)
 # The program has its own main() for every backend; SDL's WinMain is not used.
-target_compile_definitions(pokersdl PUBLIC SDL_MAIN_HANDLED)
-target_include_directories(pokersdl PUBLIC ${POKER_WINDOWS_LIBS}/include/SDL2)
-target_link_libraries(pokersdl PUBLIC pokercore ${POKER_WINDOWS_LIBS}/lib/libSDL2.a
-  user32 gdi32 winmm imm32 ole32 oleaut32 version uuid advapi32 setupapi shell32 dinput8)
+target_compile_definitions(poker_window PUBLIC SDL_MAIN_HANDLED)
+target_include_directories(poker_window PUBLIC ${POKER_WINDOWS_LIBS}/include/SDL2)
+target_link_libraries(poker_window PUBLIC ${POKER_WINDOWS_LIBS}/lib/libSDL2.a
+  user32 gdi32 winmm imm32 ole32 oleaut32 version uuid advapi32 setupapi shell32 dinput8
+  PRIVATE poker_live poker_services poker_os)
 
 # The icon, the version shown in the file's properties, and a manifest that makes the narrow
 # system calls of the C library take UTF-8 (Windows 10 1903 and later).
@@ -35,30 +34,40 @@ set_target_properties(poker PROPERTIES OUTPUT_NAME ${POKER_NAME})
 target_link_options(poker PRIVATE $<$<CONFIG:Release>:-s>)
 set_source_files_properties(${CMAKE_BINARY_DIR}/barpoker.rc PROPERTIES
   OBJECT_DEPENDS "${POKER_WINDOWS_ICON};${CMAKE_BINARY_DIR}/barpoker.manifest")
-target_link_libraries(poker PRIVATE pokercore pokersdl)
+target_link_libraries(poker PRIVATE poker_window ${POKER_GAME_LIBRARIES})
 # No build folder is compiled in: the data folder is the one beside the program (or --data).
 target_compile_definitions(poker PRIVATE POKER_VERSION="${PROJECT_VERSION}")
 
-# The unit tests for Windows, run under Wine by scripts/windows-test.sh. Left out: the test files
-# that start the program as a process (fork, wait), limit a file's size (setrlimit), make folders
-# with POSIX modes or set the environment with POSIX calls (the window's save folder by
-# XDG_DATA_HOME); the Wine tests run those behaviours with the Windows program itself.
+# The unit tests for Windows, run under Wine by scripts/windows-test.sh. Left out, by name: the
+# test files that start the program or a part of it as a process (fork and wait), limit a file's
+# size (setrlimit), make folders with POSIX modes or set the environment with POSIX calls (the
+# window's save folder by XDG_DATA_HOME); the Wine tests run those behaviours with the Windows
+# program itself.
 if(POKER_TESTS)
   set(POKER_WINDOWS_TEST_DATA "" CACHE PATH "The artwork folder drawn by the native artgen, for the tests")
-  file(GLOB ALL_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-  set(TEST_SOURCES)
-  set(POKER_POSIX_ONLY "#include <sys/wait.h>|#include <sys/resource.h>|program_run\\.h\"|[^_]setenv\\(|unsetenv\\(|mkdir\\([^;]*, 0[0-7]+\\)")
-  foreach(test ${ALL_TEST_SOURCES})
-    file(READ ${test} text)
-    if(NOT text MATCHES "${POKER_POSIX_ONLY}")
-      list(APPEND TEST_SOURCES ${test})
-    endif()
+  set(POKER_POSIX_ONLY_TESTS
+    careerfile_test.cpp       # setrlimit, a child, folders of POSIX modes
+    english_session_test.cpp  # the program as a process
+    game_script_test.cpp      # a child
+    headless_test.cpp         # setrlimit, a child, a folder of POSIX modes
+    language_test.cpp         # folders of POSIX modes
+    replays_test.cpp          # the program as a process
+    save_failed_test.cpp      # setrlimit, a child, folders of POSIX modes
+    script_test.cpp           # a child
+    session_test.cpp          # the program as a process, a child, a read-only folder
+    window_player_test.cpp    # XDG_DATA_HOME by setenv, folders of POSIX modes
+    window_session_test.cpp   # the program as a process
+    window_start_test.cpp     # the program as a process
+    window_timed_test.cpp)    # the program as a process
+  file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  foreach(test ${POKER_POSIX_ONLY_TESTS})
+    list(REMOVE_ITEM TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/${test})
   endforeach()
   file(GLOB ARTGEN_SOURCES CONFIGURE_DEPENDS artgen/*.cpp)
   list(FILTER ARTGEN_SOURCES EXCLUDE REGEX "/artgen/main\\.cpp$")
   add_executable(poker_tests ${TEST_SOURCES} ${ARTGEN_SOURCES})
   target_include_directories(poker_tests PRIVATE ${POKER_WINDOWS_LIBS}/include)
-  target_link_libraries(poker_tests PRIVATE pokercore pokersdl
+  target_link_libraries(poker_tests PRIVATE poker_window ${POKER_GAME_LIBRARIES}
     ${POKER_WINDOWS_LIBS}/lib/libgtest_main.a ${POKER_WINDOWS_LIBS}/lib/libgtest.a)
   # GCC 12 at -O2 warns of a copy past the end in vector::insert after a vector of 128 bytes,
   # which is no such copy (a known false warning of that compiler).

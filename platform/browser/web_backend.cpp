@@ -367,6 +367,6 @@ void platformInstallProgramBackend(PlatformOptions* options) {
     options->dataDir = "/data";  // the page's packed artwork
     options->dataBesideProgram = false;
     // The page's script is poker.js (in node too): its messages name the game as the native program's do.
-    setProgramName("poker");
+    options->programName = "poker";
     options->programBackend = &WebBackend;
 }
