@@ -324,6 +324,8 @@ elif [ ! -f "$saves/last-session.txt" ] || [ ! -f "$saves/POKER.BRV" ]; then
   fail "window: no recording and career file in %APPDATA%\\barpoker ($saves)"
 else
   grep -q "DANKE" "$work/window/out.txt" || fail "window: no farewell on stdout"
+  grep -q "; replay: barpoker\.exe --headless THIS-FILE (in an empty folder) or barpoker\.exe --replay THIS-FILE" \
+    "$saves/last-session.txt" || fail "window: the recording's header: $(sed -n 2p "$saves/last-session.txt")"
   shot="$pictures/Bar Poker/poker-0001.png"
   if [ ! -f "$shot" ]; then
     fail "window: F12 wrote no poker-0001.png into the pictures folder"
