@@ -8,6 +8,7 @@
 #include <string>
 
 #include "media/pages.h"
+#include "platform/services/paths.h"
 #include "media/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
+    filesReset();  // the platform keeps a data file it read: each input is a new file
     std::memset(Font, 0xA5, sizeof Font);
     loadFont(name.c_str());
     std::remove(name.c_str());

@@ -8,6 +8,7 @@
 
 #include "media/cardstore.h"
 #include "media/pages.h"
+#include "platform/services/paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string name = "/tmp/fuzz_pem_" + std::to_string(getpid()) + ".PEM";
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
+    filesReset();  // the platform keeps a data file it read: each input is a new file
     loadCardFile(0, 0, name.c_str());
     std::remove(name.c_str());
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "media/pages.h"
+#include "platform/services/paths.h"
 #include "media/picture.h"
 
 namespace {
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
+    filesReset();  // the platform keeps a data file it read: each input is a new file
     loadPicture(5, 1, tempName().c_str(), size & 1 ? 1 : 0);
     for (uint8_t v : PaletteBuffer) {
         if (v > 63) std::abort();
