@@ -14,7 +14,9 @@
 #include "platform/live/live.h"
 #include "platform/services/console.h"
 #include "platform/services/messages.h"
+#include "platform/services/paths.h"
 #include "platform/services/png.h"
+#include "platform/services/record.h"
 
 extern "C" {
 // platform/browser/library.js
@@ -362,7 +364,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webTypedKey(int codePoint) {
     webWake();
 }
 
+// The recording's header tells how to replay it: the page writes its own words for that (UTF-8,
+// at most 255 bytes and a zero) into this buffer before the game starts, then calls
+// webReplayWordsTaken. Until it does, the header names the desktop game's commands, as the page
+// itself cannot replay a recording.
+namespace {
+char replayWords[256];
+}  // namespace
+extern "C" EMSCRIPTEN_KEEPALIVE char* webReplayWordsBuffer() { return replayWords; }
+extern "C" EMSCRIPTEN_KEEPALIVE void webReplayWordsTaken() {
+    replayWords[sizeof replayWords - 1] = 0;
+    recordSetReplayHow(replayWords);
+}
+
 void platformInstallProgramBackend(PlatformOptions* options) {
+    recordSetReplayHow("in the desktop game, " POKER_NAME_LITERAL " --replay THIS-FILE (or " POKER_NAME_LITERAL
+                       " --headless THIS-FILE in an empty folder)");
     options->backend = BackendWeb;
     options->dataDir = "/data";  // the page's packed artwork
     options->dataBesideProgram = false;
