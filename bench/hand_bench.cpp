@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,12 +26,13 @@
 
 namespace {
 
-std::jmp_buf back;
+// The scripted run's end comes back to the benchmark.
+struct Ended {};
 [[noreturn]] void starved() {
     std::fprintf(stderr, "hand_bench: the hand waited for a click that was not scripted\n");
     std::abort();
 }
-[[noreturn]] void ended(int) { std::longjmp(back, 1); }
+[[noreturn]] void ended(int) { throw Ended{}; }
 
 // The table as start-up leaves it: artwork, cards, the first bar seated.
 void setUpTable() {
@@ -51,7 +51,7 @@ std::vector<int> handDraws() {
     for (int c = 0; c < 52; ++c)
         if (!used[c]) order.push_back(c);
     std::vector<int> r;
-    for (int c : order) r.push_back((c * 32768 + 51) / 52);
+    for (int c : order) r.push_back(drawValueFor(c, 52));
     r.insert(r.end(), 12, 0);
     return r;
 }
@@ -105,7 +105,10 @@ void BM_WholeScriptedRunPeakMemory(benchmark::State& state) {
         }
         platformOnEnd(exitGame);
         headlessOnExit(ended);
-        if (setjmp(back) == 0) runGame();
+        try {
+            runGame();
+        } catch (const Ended&) {
+        }
     }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);

@@ -31,14 +31,13 @@ void setUpLobby() {
     seatTable();
 }
 
-int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
 
 // Five rounds against TINA: 1 + 2 answers, then 18 throws of a die per round.
 void BM_WholeDiceDuel(benchmark::State& state) {
     setUpLobby();
     displayFastMode(true);
-    std::vector<int> r = {rFor(40, 70), rFor(4, 12)};
-    for (int i = 0; i < 5 * 18; ++i) r.push_back(rFor(i % 6, 6));
+    std::vector<int> r = {drawValueFor(40, 70), drawValueFor(4, 12)};
+    for (int i = 0; i < 5 * 18; ++i) r.push_back(drawValueFor(i % 6, 6));
     for (auto _ : state) {
         game.seatMoney[0] = 800;
         game.characterMoney[5] = 8000;
@@ -63,7 +62,7 @@ void BM_WholeCardDrawGame(benchmark::State& state) {
     for (auto _ : state) {
         game.seatMoney[0] = 800;
         game.characterMoney[3] = 2800;
-        const int pick = rFor(2, 12);
+        const int pick = drawValueFor(2, 12);
         randomFeed(&pick, 1);
         headlessQueueClick(200, 95);
         for (int round = 0; round < 5; ++round) {

@@ -155,6 +155,7 @@ if(POKER_TESTS)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} package)
   # Both install from this build tree, and the package's run builds and writes into it again
   # (its man page among them): one at a time, or the other reads a file half written.
+  # They take seconds of cpack and installs: out of the fast loop (medium).
   set_tests_properties(Install.TreeMovedElsewherePlaysAHandAndValidates Install.PackageHoldsTheGameAndItsDesktopFiles
-    PROPERTIES RESOURCE_LOCK build-tree-install)
+    PROPERTIES RESOURCE_LOCK build-tree-install LABELS medium COST 20)
 endif()

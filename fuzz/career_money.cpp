@@ -1,6 +1,5 @@
 // Plays career files' money of any value through the game's own arithmetic: a pot paid out, a
 // bail-out and a whole duel. Money is any 32-bit value in a file, so no sum may overflow.
-#include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -19,12 +18,13 @@
 
 namespace {
 
-std::jmp_buf back;
-[[noreturn]] void leave() { std::longjmp(back, 1); }
-[[noreturn]] void leaveWith(int) { std::longjmp(back, 1); }
+// A wait for input nobody queued, or the program's end, comes back to the target.
+struct Left {};
+[[noreturn]] void leave() { throw Left{}; }
+[[noreturn]] void leaveWith(int) { throw Left{}; }
 
-// The r value whose draw r * n div 32768 gives exactly v.
-int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
+// The pot from that capital, the bail-out, and the duel against that character (0: none).
+void play(int potFrom, int duelBy);
 
 // A sound career whose money fields are the input's first bytes (seatMoney, then capital, then
 // characterMoney) is loaded, the table seated from it, a pot of any size paid to the player, the
@@ -50,8 +50,13 @@ void playWithTheMoney(const uint8_t* data, size_t size) {
     static bool open = false;
     if (!open) setVideoMode(0x13);
     open = true;
-    if (setjmp(back) != 0) return;
+    try {
+        play(potFrom, duelBy);
+    } catch (const Left&) {
+    }
+}
 
+void play(int potFrom, int duelBy) {
     seatTable();
     resetHandFields();
     game.inPlay[0] = 1;
@@ -64,12 +69,12 @@ void playWithTheMoney(const uint8_t* data, size_t size) {
 
     // The player throws ones, the other side twos, so the player takes every pot.
     if (duelBy == 0) return;
-    std::vector<int> r = {rFor(40, 70), rFor(duelBy - 1, 12)};
+    std::vector<int> r = {drawValueFor(40, 70), drawValueFor(duelBy - 1, 12)};
     headlessQueueClick(160, 60);
     for (int round = 0; round < 5; ++round) {
         for (int k = 0; k < 3; ++k) {
-            for (int b = 0; b < 3; ++b) r.push_back(rFor(0, 6));
-            for (int b = 0; b < 3; ++b) r.push_back(rFor(1, 6));
+            for (int b = 0; b < 3; ++b) r.push_back(drawValueFor(0, 6));
+            for (int b = 0; b < 3; ++b) r.push_back(drawValueFor(1, 6));
             headlessQueueClick(180, 110);
         }
         headlessQueueClick(160, 60);

@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "platform/services/script.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 
 using namespace gamefix;
 
@@ -28,7 +29,7 @@ const std::vector<int> PlayerKings = {44, 12, 45, 13, 26, 24, 39, 37, 2, 8};
 
 // The offer by MARK, then one shuffle per round laying out these first cards.
 std::vector<int> offerBy(int character, const std::vector<std::vector<int>>& rounds) {
-    std::vector<int> r = {rFor(character - 1, 12)};
+    std::vector<int> r = {drawValueFor(character - 1, 12)};
     for (const auto& deck : rounds) appendDeck(r, deck);
     return r;
 }
@@ -56,7 +57,7 @@ protected:
 TEST_F(CardDraw, NoOfferAfterTwentyFiveDrawsOfPoorCharacters) {
     // JOHNNY (1200) and JOSEF (900) have less than 2000.
     std::vector<int> r;
-    for (int i = 0; i < 25; ++i) r.push_back(rFor(i % 2, 12));
+    for (int i = 0; i < 25; ++i) r.push_back(drawValueFor(i % 2, 12));
     feed(r);
     const int framesBefore = headlessScreenChanges() + headlessFrames();
     EXPECT_EQ(play(), RanThrough);
@@ -67,8 +68,8 @@ TEST_F(CardDraw, NoOfferAfterTwentyFiveDrawsOfPoorCharacters) {
 }
 
 TEST_F(CardDraw, TheTwentyFifthDrawMayStillFindTheOpponent) {
-    std::vector<int> r(24, rFor(0, 12));
-    r.push_back(rFor(Mark - 1, 12));
+    std::vector<int> r(24, drawValueFor(0, 12));
+    r.push_back(drawValueFor(Mark - 1, 12));
     feed(r);
     EXPECT_EQ(play(), Starved);  // the offer waits for a click
     expectDrawsUsedUp();
@@ -87,7 +88,7 @@ TEST_F(CardDraw, RoundsOfferedAreTheSmallestOfFiveAndBothSidesMoneyBy160) {
         startTable(0);
         game.seatMoney[0] = c.player;
         game.characterMoney[Mark] = c.opponent;
-        feed({rFor(Mark - 1, 12)});
+        feed({drawValueFor(Mark - 1, 12)});
         EXPECT_EQ(play(), Starved) << c.text;
         EXPECT_TRUE(textShownAt(0, c.text, 10, 120, 255)) << c.player;
         EXPECT_STREQ(TextBuffer, c.text);
@@ -95,7 +96,7 @@ TEST_F(CardDraw, RoundsOfferedAreTheSmallestOfFiveAndBothSidesMoneyBy160) {
 }
 
 TEST_F(CardDraw, DecliningChangesNothingAndZeroRoundsPlayNone) {
-    feed({rFor(Mark - 1, 12)});
+    feed({drawValueFor(Mark - 1, 12)});
     decline();
     EXPECT_EQ(play(), RanThrough);
     EXPECT_EQ(game.seatMoney[0], 800);
@@ -103,7 +104,7 @@ TEST_F(CardDraw, DecliningChangesNothingAndZeroRoundsPlayNone) {
 
     startTable(0);
     game.seatMoney[0] = 150;
-    feed({rFor(Mark - 1, 12)});
+    feed({drawValueFor(Mark - 1, 12)});
     click(100, 100);  // beside the buttons: ignored
     accept();
     EXPECT_EQ(play(), RanThrough);

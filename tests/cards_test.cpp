@@ -14,7 +14,6 @@ namespace {
 int card(int rank, int suit) { return 4 * (rank - 2) + (suit - 1); }
 
 // The smallest r that scales to value v in a draw of n.
-int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
 
 class Cards : public ::testing::Test {
 protected:
@@ -81,8 +80,8 @@ TEST_F(Cards, ShufflePermutesAllPlayingCards) {
 
 TEST_F(Cards, ShuffleDrawsAgainOnATakenCard) {
     // 51, then 51 again (taken) and 0, then 0 again (taken) and 1, then 2..50 in order.
-    std::vector<int> draws = {rFor(51, 52), 32767, rFor(0, 52), 0, rFor(1, 52)};
-    for (int j = 2; j <= 50; ++j) draws.push_back(j % 2 ? rFor(j, 52) : rFor(j + 1, 52) - 1);
+    std::vector<int> draws = {drawValueFor(51, 52), 32767, drawValueFor(0, 52), 0, drawValueFor(1, 52)};
+    for (int j = 2; j <= 50; ++j) draws.push_back(j % 2 ? drawValueFor(j, 52) : drawValueFor(j + 1, 52) - 1);
     game.deckPos = 9;
     randomFeed(draws.data(), static_cast<int>(draws.size()));
     shuffleDeck();

@@ -129,12 +129,12 @@ TEST_F(CareerMoney, ADuelWonNearTheLargestSumStopsThere) {
     throughFile("RICH.PGA");
     ASSERT_EQ(game.seatMoney[0], INT32_MAX - 5);
     // TINA answers; in each of the five rounds the player throws only ones, she only twos.
-    std::vector<int> r = {rFor(40, 70), rFor(Tina - 1, 12)};
+    std::vector<int> r = {drawValueFor(40, 70), drawValueFor(Tina - 1, 12)};
     click(160, 60);
     for (int round = 0; round < 5; ++round) {
         for (int k = 0; k < 3; ++k) {
-            for (int b = 0; b < 3; ++b) r.push_back(rFor(0, 6));
-            for (int b = 0; b < 3; ++b) r.push_back(rFor(1, 6));
+            for (int b = 0; b < 3; ++b) r.push_back(drawValueFor(0, 6));
+            for (int b = 0; b < 3; ++b) r.push_back(drawValueFor(1, 6));
             click(180, 110);  // die 0
         }
         click(160, 60);

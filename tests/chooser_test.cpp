@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -22,11 +21,10 @@
 #include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
+#include "tests/leave_game.h"
 
 namespace {
 
-std::jmp_buf starved;
-void onStarve() { std::longjmp(starved, 1); }
 
 // Click positions on the chooser.
 constexpr int ScrollX = 210;
@@ -41,7 +39,7 @@ protected:
         ASSERT_TRUE(scratch.enter("chooser"));
         std::memcpy(savedFont, Font, sizeof Font);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         resetGameRecord();
     }
     void TearDown() override {
@@ -64,8 +62,11 @@ protected:
     }
     // chooseFile with the queued input; -2 when it waited for more clicks than were queued.
     int choose(int mode) {
-        if (setjmp(starved)) return -2;
-        return chooseFile(mode, "*.PGA");
+        try {
+            return chooseFile(mode, "*.PGA");
+        } catch (const leave::Starved&) {
+            return -2;
+        }
     }
     ScratchFolder scratch;
     uint8_t savedFont[sizeof Font];
@@ -147,7 +148,7 @@ TEST_F(Chooser, SelectionAndScrolling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         queue(c.clicks);
         headlessQueueClick(OkX, ButtonY);
         EXPECT_EQ(choose(0), 1);
@@ -171,7 +172,7 @@ TEST_F(Chooser, LoadModeRefusesEmptySlots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         queue(c.clicks);
         headlessQueueClick(CancelX, ButtonY);
         EXPECT_EQ(choose(0), -1);
@@ -187,7 +188,7 @@ TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
         for (const Click& c : spots) {
             SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " mode " + std::to_string(mode));
             platformReset();
-            headlessOnStarve(onStarve);
+            headlessOnStarve(leave::onStarve);
             headlessQueueClick(c.x, c.y);
             EXPECT_EQ(choose(mode), -1);
             EXPECT_EQ(scriptPending(), 0);
@@ -196,7 +197,7 @@ TEST_F(Chooser, TheWholeCancelButtonCancelsAlsoBelowTheScrollColumn) {
     for (int y : {29, 60, 105, 123, 137}) {
         SCOPED_TRACE(y);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         headlessQueueClick(ScrollX, y);
         EXPECT_EQ(choose(0), -2);
     }
@@ -220,7 +221,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
 
     // NEU, one letter and Enter: a new name, upper case.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey('q');
     headlessQueueKey(13);
@@ -229,7 +230,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
 
     // OK on an empty slot asks for a name too; only eight characters are taken.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(100, rowY(4));
     headlessQueueClick(OkX, ButtonY);
     headlessQueueText("abc/../defghij");
@@ -239,7 +240,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
 
     // NEU and Escape: back to the list, then cancel.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey('x');
     headlessQueueKey(27);
@@ -249,7 +250,7 @@ TEST_F(Chooser, SaveModeOverwritesOrAsksForANewName) {
 
     // Enter on nothing counts as no name as well.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(NewX, ButtonY);
     headlessQueueKey(13);
     headlessQueueClick(100, rowY(0));

@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/services/script.h"
 #include "platform/platform.h"
+#include "platform/services/random_feed.h"
 
 using namespace gamefix;
 
@@ -21,10 +22,10 @@ constexpr int Tina = 5;
 using Dice = std::array<int, 3>;
 
 // The call answered by TINA.
-std::vector<int> answeredBy(int character) { return {rFor(40, 70), rFor(character - 1, 12)}; }
+std::vector<int> answeredBy(int character) { return {drawValueFor(40, 70), drawValueFor(character - 1, 12)}; }
 
 void addThrow(std::vector<int>& r, const Dice& dice) {
-    for (int v : dice) r.push_back(rFor(v - 1, 6));
+    for (int v : dice) r.push_back(drawValueFor(v - 1, 6));
 }
 
 // One round: three throws for each side, the player's first, then the opponent's.
@@ -91,11 +92,11 @@ TEST_F(Duel, TheCallIsAnsweredOnlyPastBothChecksAndOnlyForTwoHundred) {
     const char* broke = "MIT PLEITEGEIERN SPIELT NIEMAND !!!";
     const char* yes = "JAA DOCH ! KLAR DOCH ! ICH KOMME !!!";
     const Case cases[] = {
-        {{rFor(39, 70)}, 8000, 800, none},
-        {{rFor(0, 70)}, 8000, 199, none},                   // broke, but nobody answered anyway
-        {{rFor(40, 70), rFor(Tina - 1, 12)}, 299, 199, none},
-        {{rFor(40, 70), rFor(Tina - 1, 12)}, 300, 199, broke},
-        {{rFor(69, 70), rFor(Tina - 1, 12)}, 300, 200, yes},
+        {{drawValueFor(39, 70)}, 8000, 800, none},
+        {{drawValueFor(0, 70)}, 8000, 199, none},                   // broke, but nobody answered anyway
+        {{drawValueFor(40, 70), drawValueFor(Tina - 1, 12)}, 299, 199, none},
+        {{drawValueFor(40, 70), drawValueFor(Tina - 1, 12)}, 300, 199, broke},
+        {{drawValueFor(69, 70), drawValueFor(Tina - 1, 12)}, 300, 200, yes},
     };
     for (const Case& c : cases) {
         startTable(0);

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(Ellie, WithoutAWatcherThePlayerSwapsFreely) {
-    feed({rFor(150, 500)});
+    feed({drawValueFor(150, 500)});
     clickElliePlus();
     clickSwap();
     EXPECT_EQ(cheat(), 0);
@@ -113,7 +113,7 @@ TEST_F(Ellie, TheWatcherIsChosenByTheFirstNumberAndWhoIsStillInPlay) {
         SetUp();
         game.inPlay[1] = c.inPlay1;
         game.inPlay[2] = c.inPlay2;
-        feed({rFor(c.r1, 500), 0});
+        feed({drawValueFor(c.r1, 500), 0});
         ASSERT_EQ(run([] { cheatWithEllie(); }), Starved);  // he saw it: the click after his line
         std::string line = std::string(c.name) + " BEOBACHTET EUCH";
         EXPECT_TRUE(textShownAt(0, line.c_str(), centredX(line.c_str(), 90, 310), 40, 255)) << c.r1;
@@ -121,7 +121,7 @@ TEST_F(Ellie, TheWatcherIsChosenByTheFirstNumberAndWhoIsStillInPlay) {
 }
 
 TEST_F(Ellie, CaughtWhileWatchedBeforeAnySwap) {
-    feed({rFor(450, 500), rFor(250, 500)});
+    feed({drawValueFor(450, 500), drawValueFor(250, 500)});
     click(160, 100);  // after the watcher's line
     clickSwap();      // the catch screen: this click only closes it
     EXPECT_EQ(cheat(), 1);
@@ -135,7 +135,7 @@ TEST_F(Ellie, TheCatchScreenSaysWhetherTheCareerIsOver) {
     for (int before : {0, 2}) {
         SetUp();
         game.caughtCount = static_cast<int16_t>(before);
-        feed({rFor(450, 500), 0});
+        feed({drawValueFor(450, 500), 0});
         click(160, 100);
         ASSERT_EQ(run([] { cheatWithEllie(); }), Starved);
         const char* verdict = before < 2 ? "DU MUSST PASSEN DAS BIEGTS WIEDER HIN" : "WIR SIND ENTGUELTIG AUS DEM SPIEL !!!";
@@ -146,14 +146,14 @@ TEST_F(Ellie, TheCatchScreenSaysWhetherTheCareerIsOver) {
 }
 
 TEST_F(Ellie, DistractedByOneOfEightTopicsThenTheSwap) {
-    feed({rFor(300, 500), rFor(251, 500), rFor(3, 8)});
+    feed({drawValueFor(300, 500), drawValueFor(251, 500), drawValueFor(3, 8)});
     ASSERT_EQ(run([] { cheatWithEllie(); }), Starved);  // waiting for the swap
     EXPECT_TRUE(textShownAt(0, "ELLIE SPRICHT MIT JOSEF", centredX("ELLIE SPRICHT MIT JOSEF", 90, 310), 50, 10));
     EXPECT_TRUE(textShownAt(0, "UEBER DIE TRINKS ...", centredX("UEBER DIE TRINKS ...", 90, 310), 60, 10));
     EXPECT_TRUE(textShownAt(0, "DAS LENKT AB !!!", centredX("DAS LENKT AB !!!", 90, 310), 70, 35));
 
     SetUp();
-    feed({rFor(300, 500), rFor(251, 500), rFor(3, 8)});
+    feed({drawValueFor(300, 500), drawValueFor(251, 500), drawValueFor(3, 8)});
     clickElliePlus();  // after stepping, the watch is not repeated
     clickSwap();
     EXPECT_EQ(cheat(), 0);
@@ -163,7 +163,7 @@ TEST_F(Ellie, DistractedByOneOfEightTopicsThenTheSwap) {
 
 TEST_F(Ellie, ACatchAtADecisionIsThePassChoice) {
     game.caughtCount = 2;
-    feed({rFor(450, 500), 0});
+    feed({drawValueFor(450, 500), 0});
     click(300, 170);  // Ellie's corner of the table
     click(160, 100);
     click(160, 100);
@@ -184,7 +184,7 @@ TEST_F(Ellie, CaughtInTheExchangeThePlayerStaysInTheHand) {
     std::vector<int> r = kingsAgainstStraightsDeck();
     r.insert(r.end(), {0, 0, 0, 0});      // both join
     r.insert(r.end(), {0, 0, 0, 0});      // both call
-    r.insert(r.end(), {rFor(450, 500), 0});  // Ellie: watched and caught
+    r.insert(r.end(), {drawValueFor(450, 500), 0});  // Ellie: watched and caught
     r.insert(r.end(), {0, 0, 0, 0});      // both want to see
     feed(r);
     click(10, 100);
@@ -214,7 +214,7 @@ TEST_F(Ellie, CaughtInTheExchangeThePlayerStaysInTheHand) {
 TEST_F(Ellie, CaughtAtTheOpeningThePlayerPassesAndTheOthersPlayOn) {
     resetHandFields();
     std::vector<int> r = kingsAgainstStraightsDeck();
-    r.insert(r.end(), {rFor(450, 500), 0});
+    r.insert(r.end(), {drawValueFor(450, 500), 0});
     r.insert(r.end(), 12, 0);
     feed(r);
     click(300, 170);

@@ -13,7 +13,6 @@ namespace {
 
 enum { C = 1, S = 2, H = 3, D = 4 };
 int card(int rank, int suit) { return 4 * (rank - 2) + (suit - 1); }
-int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
 
 struct Card {
     int rank, suit;
@@ -119,7 +118,7 @@ TEST_F(Evaluate, NoPairThresholdsPerBarAndSeat) {
     for (const ThresholdCase& t : ThresholdCases) {
         SCOPED_TRACE(testing::Message() << "bar " << t.bar << " seat " << t.seat << " a " << t.a);
         game.currentBar = static_cast<uint8_t>(t.bar);
-        const std::vector<int> draws = {rFor(t.a, 1000), rFor(t.b, 800), rFor(t.c, 500), rFor(t.d, 200)};
+        const std::vector<int> draws = {drawValueFor(t.a, 1000), drawValueFor(t.b, 800), drawValueFor(t.c, 500), drawValueFor(t.d, 200)};
         // No card above 9, so a declined draw judges the cards alone without further draws.
         evaluate(t.seat, threeHearts, draws);
         EXPECT_EQ(keeps(t.seat), t.keep ? (std::vector<int>{1, 0, 1, 0, 1}) : std::vector<int>(5, 0));
@@ -132,7 +131,7 @@ TEST_F(Evaluate, NoPairThresholdsPerBarAndSeat) {
 TEST_F(Evaluate, SuitedDrawComesBeforeTheRun) {
     // Three clubs and the run 7-8-9 with a < T: the suited cards are kept, not the run.
     const Card both[5] = {{2, C}, {4, C}, {7, H}, {8, C}, {9, D}};
-    evaluate(1, both, {0, 0, rFor(1, 500), 0});
+    evaluate(1, both, {0, 0, drawValueFor(1, 500), 0});
     EXPECT_EQ(keeps(1), (std::vector<int>{1, 1, 0, 1, 0}));
 }
 
@@ -159,7 +158,7 @@ TEST_F(Evaluate, HighCardsAreKeptOneByOne) {
         game.currentBar = 3;
         // a is not below any threshold, so nothing is drawn to.
         std::vector<int> draws = {32767, 0, 0, 0};
-        for (int v : c.cardDraws) draws.push_back(rFor(v, 50));
+        for (int v : c.cardDraws) draws.push_back(drawValueFor(v, 50));
         evaluate(1, c.cards, draws);
         EXPECT_EQ(keeps(1), c.keep);
         EXPECT_EQ(game.handScore[1], 0);

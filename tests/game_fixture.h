@@ -2,7 +2,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <csetjmp>
 #include <cstring>
 #include <vector>
 
@@ -15,22 +14,14 @@
 #include "platform/services/paths.h"
 #include "platform/platform.h"
 #include "platform/services/random_feed.h"
+#include "tests/leave_game.h"
 
 namespace gamefix {
 
-// Where a run that waits for input nobody queued, or ends the program, comes back to.
-inline std::jmp_buf& jumpBack() {
-    static std::jmp_buf j;
-    return j;
-}
+// The status the program ended with in the last run that ended it (-1: none).
 inline int& exitStatus() {
     static int s = -1;
     return s;
-}
-[[noreturn]] inline void onStarve() { std::longjmp(jumpBack(), 1); }
-[[noreturn]] inline void onExit(int status) {
-    exitStatus() = status;
-    std::longjmp(jumpBack(), 2);
 }
 
 enum RunResult { RanThrough = 0, Starved = 1, Exited = 2 };
@@ -39,21 +30,22 @@ enum RunResult { RanThrough = 0, Starved = 1, Exited = 2 };
 // queued, or ended the program.
 template <class F>
 RunResult run(F f) {
-    headlessOnStarve(onStarve);
-    headlessOnExit(onExit);
+    headlessOnStarve(leave::onStarve);
+    headlessOnExit(leave::onExit);
     exitStatus() = -1;
-    int how = setjmp(jumpBack());
-    if (how == 0) {
+    try {
         f();
         return RanThrough;
+    } catch (const leave::Starved&) {
+        return Starved;
+    } catch (const leave::Exited& e) {
+        exitStatus() = e.status;
+        return Exited;
     }
-    return how == 1 ? Starved : Exited;
 }
 
 inline void click(int x, int y, int buttons = 1) { headlessQueueClick(x, y, buttons); }
 
-// The r value whose draw r * n div 32768 gives exactly v.
-inline int rFor(int v, int n) { return (v * 32768 + n - 1) / n; }
 
 // The r values that make the shuffle lay out this deck order, one draw per card.
 inline void appendDeck(std::vector<int>& r, const std::vector<int>& firstCards) {
@@ -62,7 +54,7 @@ inline void appendDeck(std::vector<int>& r, const std::vector<int>& firstCards) 
     for (int c : firstCards) used[c] = true;
     for (int c = 0; c < 52; ++c)
         if (!used[c]) order.push_back(c);
-    for (int c : order) r.push_back(rFor(c, 52));
+    for (int c : order) r.push_back(drawValueFor(c, 52));
 }
 
 // The r values of the deck most table scripts deal: a pair of kings for the player, straights

@@ -176,7 +176,7 @@ TEST_F(Hand, PassInARaiseRoundPaysTheRaiseItNeverCalledAndMoneyEndsClampedAtZero
     game.seatMoney[2] = 19;  // ante 10 and the opening 5 leave 4: less than one chip
     std::vector<int> r = deckOf(PlayerPair, LowStraight, HighStraight);
     add(r, {0, 0, 0, 0});                // both join
-    add(r, {rFor(150, 255), 0, 0});      // seat 1: p 150, q, k 1: raises by 14 chips = 70
+    add(r, {drawValueFor(150, 255), 0, 0});      // seat 1: p 150, q, k 1: raises by 14 chips = 70
     add(r, {0, 0});                      // seat 2 is broke and passes
     add(r, {0, 0});                      // seat 1 calls the player's call
     add(r, {0, 0});                      // final round: seat 1 wants to see

@@ -88,11 +88,11 @@ TEST_F(Lobby, EveryEighthPassConsidersTheCardDrawGame) {
     struct Case {
         int countBefore, r, offered;
     };
-    const Case cases[] = {{7, rFor(101, 200), 1}, {7, rFor(100, 200), 0}, {6, -1, 0}};
+    const Case cases[] = {{7, drawValueFor(101, 200), 1}, {7, drawValueFor(100, 200), 0}, {6, -1, 0}};
     for (const Case& c : cases) {
         startTable(0);
         game.lobbyPassCount = static_cast<int16_t>(c.countBefore);
-        if (c.r >= 0) feed(c.offered ? std::vector<int>{c.r, rFor(2, 12)} : std::vector<int>{c.r});
+        if (c.r >= 0) feed(c.offered ? std::vector<int>{c.r, drawValueFor(2, 12)} : std::vector<int>{c.r});
         if (c.offered) click(200, 120);  // MARK offers the game; declined
         if (!c.offered) clickEllieAndClose();
         EXPECT_EQ(pass(), c.offered ? StepSeatTable : StepLobbyPass);
@@ -151,7 +151,7 @@ TEST_F(Lobby, ChangingBarMovesByTheButtonAndWritesTheOpponentsMoneyBack) {
 // The dice of a duel's round where every die shows 1 and the player keeps die 0 each time: both
 // rows read 111, the pot is lost to both.
 void addTiedDuelRound(std::vector<int>& r) {
-    for (int i = 0; i < 18; ++i) r.push_back(rFor(0, 6));
+    for (int i = 0; i < 18; ++i) r.push_back(drawValueFor(0, 6));
     for (int k = 0; k < 3; ++k) click(180, 110);
     click(160, 60);
 }
@@ -183,12 +183,12 @@ TEST_F(Lobby, TheOpponentsKeepTheirTableMoneyWhenTheTableIsSeatedAgain) {
         const std::string path = c.path;
         if (path.rfind("card-draw", 0) == 0) {
             game.lobbyPassCount = 7;
-            r = {rFor(101, 200)};
+            r = {drawValueFor(101, 200)};
             if (c.petePlays == 0) {
-                r.push_back(rFor(Mark - 1, 12));
+                r.push_back(drawValueFor(Mark - 1, 12));
                 click(200, 120);  // declined
             } else {
-                r.push_back(rFor(Pete - 1, 12));
+                r.push_back(drawValueFor(Pete - 1, 12));
                 appendDeck(r, {12, 14, 13, 15, 26, 24, 39, 37, 44, 45});
                 click(200, 95);   // accepted: one round
                 click(90, 98);    // a card for 20 each
@@ -200,11 +200,11 @@ TEST_F(Lobby, TheOpponentsKeepTheirTableMoneyWhenTheTableIsSeatedAgain) {
             step = pass();
         } else if (path.rfind("duel", 0) == 0) {
             if (c.petePlays == 0) {
-                r = {rFor(0, 70)};
+                r = {drawValueFor(0, 70)};
                 click(280, 120);
                 click(160, 100);  // past the refusal
             } else {
-                r = {rFor(40, 70), rFor(Pete - 1, 12)};
+                r = {drawValueFor(40, 70), drawValueFor(Pete - 1, 12)};
                 click(280, 120);
                 click(160, 100);  // past the answer
                 for (int i = 0; i < 5; ++i) addTiedDuelRound(r);

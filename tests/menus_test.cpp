@@ -1,7 +1,6 @@
 // The main menu's hot-spots and hidden gift, the statistics trend, and the ranking screen.
 #include <gtest/gtest.h>
 
-#include <csetjmp>
 #include <cstring>
 
 #include "career/menus.h"
@@ -14,11 +13,10 @@
 #include "platform/services/script.h"
 #include "platform/services/paths.h"
 #include "platform/platform.h"
+#include "tests/leave_game.h"
 
 namespace {
 
-std::jmp_buf starved;
-void onStarve() { std::longjmp(starved, 1); }
 
 // Fresh record and backend; the font from the artwork, the screens' pictures not found, so each
 // screen is drawn over the blank pages the test prepared.
@@ -27,7 +25,7 @@ protected:
     void SetUp() override {
         std::memcpy(savedFont, Font, sizeof Font);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         resetGameRecord();
         setDataFolder(POKER_DATA_DIR);
         loadFont("C_Z88.FNT");
@@ -42,8 +40,11 @@ protected:
     uint8_t savedFont[sizeof Font];
     // mainMenu with the queued clicks; -1 when it waited for more clicks than were queued.
     int menu() {
-        if (setjmp(starved)) return -1;
-        return mainMenu();
+        try {
+            return mainMenu();
+        } catch (const leave::Starved&) {
+            return -1;
+        }
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(Menus, MainMenuHotSpots) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " buttons " << c.buttons);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         headlessQueueClick(c.x, c.y, c.buttons);
         EXPECT_EQ(menu(), c.code);
         EXPECT_EQ(scriptPending(), 0);
@@ -101,7 +102,7 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hidden << " " << c.x << "," << c.y);
         platformReset();
-        headlessOnStarve(onStarve);
+        headlessOnStarve(leave::onStarve);
         game.hiddenMode = static_cast<uint8_t>(c.hidden);
         game.seatMoney[0] = 700;
         headlessQueueClick(c.x, c.y, c.buttons);
@@ -112,14 +113,14 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     game.hiddenMode = 1;
     game.seatMoney[0] = 700;
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(0, 0, 1);
     headlessQueueClick(0, 0, 3);
     EXPECT_EQ(menu(), -1);
     EXPECT_EQ(game.seatMoney[0], 700);
     // Two menu visits, one gift each.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     headlessQueueClick(0, 0, 2);
     headlessQueueClick(0, 0, 2);
     EXPECT_EQ(menu(), 0);
@@ -128,7 +129,7 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     EXPECT_EQ(game.seatMoney[0], 100700);
     // Near the top of what the purse holds the gift stops there instead of turning negative.
     platformReset();
-    headlessOnStarve(onStarve);
+    headlessOnStarve(leave::onStarve);
     game.seatMoney[0] = 2147483647 - 20000;
     headlessQueueClick(0, 0, 2);
     headlessQueueClick(0, 0, 2);
@@ -154,8 +155,11 @@ TEST_F(Menus, StatisticsShowsEachCharactersTrend) {
         expected[c] = c % 3 == 0 ? "+" : c % 3 == 1 ? "-" : ".";
     }
     headlessQueueClick(10, 10);
-    if (setjmp(starved)) FAIL() << "statistics waited for a second click";
-    showStatistics();
+    try {
+        showStatistics();
+    } catch (const leave::Starved&) {
+        FAIL() << "statistics waited for a second click";
+    }
     EXPECT_EQ(scriptPending(), 0);
     // Draw each expected sign the same way onto a blank page and compare the cells.
     std::memset(Pages[1], 0, PageSize);
@@ -178,8 +182,11 @@ TEST_F(Menus, RankingScreenStaircaseAndThePlayersColours) {
     rebuildRanking();
     ASSERT_EQ(game.ranking.character[13], 0);
     headlessQueueClick(5, 5);
-    if (setjmp(starved)) FAIL() << "ranking waited for a second click";
-    showRanking();
+    try {
+        showRanking();
+    } catch (const leave::Starved&) {
+        FAIL() << "ranking waited for a second click";
+    }
     EXPECT_EQ(scriptPending(), 0);
 
     // Place 1 lies on top, whole, at (4, 8); place p's lower right corner at 4 + 26(p-1) + 49.

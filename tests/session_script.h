@@ -19,7 +19,8 @@ inline std::string sessionDuel() {
     return s;
 }
 
-inline std::string sessionScript() {
+// A name, a new career, play, Ellie and a card swapped with her: the hand follows.
+inline std::string sessionStart() {
     return "seed 7\n"
            "click 160 100       # the title\n"
            "text CARLA\n"
@@ -27,9 +28,12 @@ inline std::string sessionScript() {
            "click 160 160       # a new career\n"
            "click 60 185        # play\n"
            "click 300 180       # Ellie\n"
-           "click 140 185       # swap a card with her\n" +
-           sessionHand() + "click 60 185\n" + sessionHand() +
-           "click 250 185       # the menu: save under a new name\n"
+           "click 140 185       # swap a card with her\n";
+}
+
+// A save under a typed name, then the load of the first save of the list.
+inline std::string sessionSaveAndLoad() {
+    return "click 250 185       # the menu: save under a new name\n"
            "click 80 160\n"
            "click 90 130\n"
            "text ANNA\n"
@@ -37,6 +41,14 @@ inline std::string sessionScript() {
            "click 250 185       # the menu: load the first save of the list\n"
            "click 40 160\n"
            "click 60 35\n"
-           "click 30 130\n" +
-           sessionDuel() + sessionDuel() + sessionDuel();
+           "click 30 130\n";
 }
+
+inline std::string sessionScript() {
+    return sessionStart() + sessionHand() + "click 60 185\n" + sessionHand() + sessionSaveAndLoad() + sessionDuel() +
+           sessionDuel() + sessionDuel();
+}
+
+// The same screens once each, for a session that plays in real time in the window: a name, a new
+// career, a hand with Ellie, a save under a typed name, its load.
+inline std::string shortSessionScript() { return sessionStart() + sessionHand() + sessionSaveAndLoad(); }

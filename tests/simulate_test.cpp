@@ -37,7 +37,6 @@ void startUp(const char* name) {
 }
 
 // The r that makes the shuffle take card code j next (no rejection when j is still free).
-int shuffleValueFor(int code) { return (code * 32768 + 51) / 52; }
 
 // The draws that make the shuffle lay out these cards first, then the other cards ascending.
 std::vector<int> shuffleDraws(std::vector<int> deck) {
@@ -47,7 +46,7 @@ std::vector<int> shuffleDraws(std::vector<int> deck) {
         if (!used) deck.push_back(c);
     }
     std::vector<int> draws;
-    for (int code : deck) draws.push_back(shuffleValueFor(code));
+    for (int code : deck) draws.push_back(drawValueFor(code, 52));
     return draws;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/window/sdl.h"
 #include "tests/sdl_events.h"
 #include "program_run.h"
+#include "tests/window_run.h"
 #include "session_script.h"
 
 namespace {
@@ -104,7 +105,7 @@ void giveNext() {
 }
 
 // A run in the window: the player's script, and a recording to watch first (its seed then counts).
-struct WindowRun {
+struct SessionRun {
     std::string script;
     uint32_t seed = 0;
     const char* replay = nullptr;
@@ -118,38 +119,24 @@ Uint32 pressEscape(Uint32, void*) {
     return 0;
 }
 
-// The whole program in the window in a child process, in the folder; its exit status.
-int playInWindow(const std::string& folder, const WindowRun& run) {
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // what the video driver keeps until the process ends is no leak of ours
-#endif
-        if (chdir(folder.c_str()) != 0) _exit(10);
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+// The whole program in the window in a child process, in the folder, recorded and traced there;
+// its exit status.
+int playInWindow(const std::string& folder, const SessionRun& session) {
+    WindowRun run;
+    run.idle = session.idle;
+    run.seed = session.seed;
+    run.beforeStart = [&] {
         SDL_setenv("XDG_PICTURES_DIR", (folder + "/pictures").c_str(), 1);  // where F12 puts its shots
-        stepsOf(run.script);
-        sdlTestHooks(run.idle, true, run.seed);
-        PlatformOptions options;
-        sdlBackendInstall(&options);
-        options.scale = 1;
-        options.aspect = false;
-        options.dataDir = POKER_DATA_DIR;
-        options.saveDir = ".";  // the test's folder, not the player's own
-        platformOnEnd(exitGame);
-        if (!platformStart(options)) _exit(11);
-        if (run.replay && !replayStart(run.replay)) _exit(14);
-        if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
+        stepsOf(session.script);
+    };
+    run.afterStart = [&] {
+        if (session.replay && !replayStart(session.replay)) return false;
+        if (!recordSession() || !recordTraceStart("window.trace")) return false;
         // Well inside the intro (if it comes later, the intro just plays on).
-        if (run.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);
-        runGame();
-        _exit(13);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (session.skipIntro) SDL_AddTimer(1500, pressEscape, nullptr);
+        return true;
+    };
+    return runInWindow(folder, run);
 }
 
 // The screen hashes of a trace's events and end, and its file lines; keys left out where asked
@@ -176,8 +163,8 @@ std::vector<std::string> screensOf(const std::string& trace, bool withKeys) {
 TEST(WindowSession, ASessionInTheWindowReplaysHeadlessWithTheSameScreensAndFiles) {
     ProgramFolder window;
     ASSERT_TRUE(window.make("poker-window"));
-    const std::string script = sessionScript();
-    WindowRun run;
+    const std::string script = shortSessionScript();
+    SessionRun run;
     run.script = script;
     run.seed = 7;
     run.skipIntro = true;
@@ -279,7 +266,7 @@ TEST(WindowSession, AReplayInTheWindowStoppedWithEscapeLeavesThePlayerInControlA
     ProgramFolder window;
     ASSERT_TRUE(window.make("poker-watch"));
     window.write("watched.txt", paced);
-    WindowRun run;
+    SessionRun run;
     run.script = script;
     run.replay = "watched.txt";
     run.idle = watchThenPlay;
@@ -338,7 +325,7 @@ void giveThenClose() {
 TEST(WindowSession, AWindowClosedWhileTheGameIsBusyReplaysToTheSamePointWithTheSameFiles) {
     ProgramFolder window;
     ASSERT_TRUE(window.make("poker-window"));
-    WindowRun run;
+    SessionRun run;
     // The new career's hands are being played when the window closes.
     run.script = "seed 5\nclick 160 100\ntext CARLA\nkey Enter\nclick 160 160       # a new career\n";
     run.seed = 5;

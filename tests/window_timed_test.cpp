@@ -26,6 +26,7 @@
 #include "platform/window/sdl.h"
 #include "program_run.h"
 #include "tests/sdl_events.h"
+#include "tests/window_run.h"
 
 namespace {
 
@@ -113,33 +114,15 @@ void shootWhenDue() {
 
 // The whole program in the window in a child process, in the folder, given the timed events.
 int playTimed(const std::string& folder, const std::string& file) {
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // what the video driver keeps until the process ends is no leak of ours
-#endif
-        if (chdir(folder.c_str()) != 0) _exit(10);
+    WindowRun run;
+    run.idle = shootWhenDue;
+    run.seed = 1;
+    run.beforeStart = [&] {
         timed = timedEventsOf(readWhole(std::string(POKER_SOURCE_DIR) + "/tests/timed/" + file));
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        sdlTestHooks(shootWhenDue, true, 1);
         introFrameHook = logoFrame;
-        PlatformOptions options;
-        sdlBackendInstall(&options);
-        options.scale = 1;
-        options.aspect = false;
-        options.dataDir = POKER_DATA_DIR;
-        options.saveDir = ".";
-        platformOnEnd(exitGame);
-        if (!platformStart(options)) _exit(11);
-        SDL_AddTimer(5, feed, nullptr);
-        runGame();
-        _exit(13);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    run.afterStart = [] { return SDL_AddTimer(5, feed, nullptr) != 0; };
+    return runInWindow(folder, run);
 }
 
 std::vector<uint8_t> rgbOf(const std::string& path) {

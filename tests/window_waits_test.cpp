@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <csetjmp>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,13 +24,13 @@
 
 namespace {
 
-std::jmp_buf ended;
 int endsSeen = 0;
 
 // The game's farewell stands in for the test: it comes back to the test instead.
+struct Ended {};
 [[noreturn]] void onEnd() {
     ++endsSeen;
-    std::longjmp(ended, 1);
+    throw Ended{};
 }
 
 void push(Uint32 type) {
@@ -86,11 +85,12 @@ protected:
     }
     // Runs a piece of the game; true when the window's close ended it (the farewell came).
     static bool endedByClose(const std::function<void()>& piece) {
-        if (setjmp(ended) == 0) {
+        try {
             piece();
             return false;
+        } catch (const Ended&) {
+            return true;
         }
-        return true;
     }
 };
 

@@ -7,5 +7,7 @@
 void randomFeed(const int* values, int count);
 int randomFedLeft();
 int randomFedOverrun();
+// The r value whose draw (randomBelow(n): r * n div 32768) gives exactly v, the smallest such.
+constexpr int drawValueFor(int v, int n) { return (v * 32768 + n - 1) / n; }
 // The generator as before the first seed, nothing fed (platformReset).
 void randomReset();
