@@ -24,7 +24,7 @@ void statNumber(int32_t value, int xRight, int y, int colour) {
 
 }  // namespace
 
-int mainMenu() {
+MenuChoice mainMenu() {
     loadPicture(5, 4, "POK92.RPK", 0);
     for (;;) {
         mouseHide();
@@ -36,15 +36,15 @@ int mainMenu() {
                 // However often it is clicked, the purse stops at the largest sum it can hold.
                 game.seatMoney[0] = addMoney(game.seatMoney[0], HiddenGift);
             }
-            return 0;
+            return ChoiceBack;
         }
         switch (clickedSpot(MenuSpots, MenuSpotCount)) {
-        case MenuRestart: return 10;
-        case MenuLoad: return 2;
-        case MenuSave: return 3;
-        case MenuRanking: return 4;
-        case MenuStatistics: return 5;
-        case MenuQuit: return 1;
+        case MenuRestart: return ChoiceRestart;
+        case MenuLoad: return ChoiceLoad;
+        case MenuSave: return ChoiceSave;
+        case MenuRanking: return ChoiceRanking;
+        case MenuStatistics: return ChoiceStatistics;
+        case MenuQuit: return ChoiceQuit;
         default: break;
         }
     }

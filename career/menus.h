@@ -2,7 +2,17 @@
 #pragma once
 #include <cstdint>
 
-int mainMenu();        // 0, 1, 2, 3, 4, 5 or 10
+// What the main menu asks the lobby for (the numbers the original's screens handed on).
+enum MenuChoice : int {
+    ChoiceBack = 0,  // the right button: back to the lobby
+    ChoiceQuit = 1,
+    ChoiceLoad = 2,
+    ChoiceSave = 3,
+    ChoiceRanking = 4,
+    ChoiceStatistics = 5,
+    ChoiceRestart = 10,  // a new career
+};
+MenuChoice mainMenu();
 void showStatistics();
 // The statistics trend: "+" when a character holds more than it brought in, "-" less, "." equal.
 const char* trendSign(int32_t money, int32_t capital);

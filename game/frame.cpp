@@ -93,21 +93,21 @@ void reloadTablePages() {
     loadPicture(5, 2, "POK3.RPK", 0);
 }
 
-int menuChoice(int code) {
-    switch (code) {
-    case 1:
+int menuChoice(MenuChoice choice) {
+    switch (choice) {
+    case ChoiceQuit:
         return StepExit;
-    case 10:
+    case ChoiceRestart:
         return StepCareerRestart;
-    case 4:
+    case ChoiceRanking:
         rebuildRanking();
         showRanking();
         return StepLobbyPass;
-    case 5:
+    case ChoiceStatistics:
         rebuildRanking();
         showStatistics();
         return StepLobbyPass;
-    case 3: {
+    case ChoiceSave: {
         rebuildRanking();
         int r = chooseFile(1, "*.PGA");
         reloadTablePages();
@@ -115,16 +115,17 @@ int menuChoice(int code) {
         if (r >= 1 && !saveCareer(TextBuffer)) showSaveFailed();
         return StepSeatTable;
     }
-    case 2: {
+    case ChoiceLoad: {
         keepTableMoney();
         int r = chooseFile(0, "*.PGA");
         reloadTablePages();
         if (r >= 1) loadCareer(TextBuffer);
         return StepSeatTable;
     }
-    default:
+    case ChoiceBack:
         return StepLobbyPass;
     }
+    return StepLobbyPass;
 }
 
 void changeBar() {

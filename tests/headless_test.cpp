@@ -275,6 +275,14 @@ TEST(HeadlessConsole, CodePage437BecomesUtf8) {
     EXPECT_EQ(utf8ToCp437(&p), 0x9A);
     const char* capitalSharpS = "\xE1\xBA\x9E";  // the capital sharp s types the sharp s
     EXPECT_EQ(utf8ToCp437(&capitalSharpS), 0xE1);
+    // A code point as the page's typing field gives it: the same characters, and none for what
+    // the code page lacks (a surrogate, an emoji, the euro sign).
+    const struct {
+        uint32_t codePoint;
+        int code;
+    } cases[] = {{'A', 'A'}, {0xDC, 0x9A}, {0xE4, 0x84}, {0xDF, 0xE1}, {0x1E9E, 0xE1}, {0x2591, 0xB0},
+                 {0xD800, 0},  {0x1F600, 0}, {0x20AC, 0},  {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(unicodeToCp437(c.codePoint), c.code) << c.codePoint;
 }
 
 TEST_F(Headless, FarewellKeepsItsRowOnTheTextScreen) {

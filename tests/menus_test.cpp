@@ -64,14 +64,17 @@ TEST_F(Menus, MainMenuHotSpots) {
     struct Case {
         int x, y, buttons, code;  // code -1: the click is ignored and the menu waits on
     } cases[] = {
-        {113, 118, 1, 10}, {186, 135, 1, 10}, {112, 125, 1, -1}, {150, 117, 1, -1}, {150, 136, 1, -1},
-        {25, 145, 1, 2},   {63, 171, 1, 2},   {24, 150, 1, -1},  {64, 150, 1, -1}, {66, 150, 1, -1},
-        {67, 150, 1, 3},   {99, 150, 1, 3},   {100, 150, 1, -1}, {105, 150, 1, -1},
-        {106, 150, 1, 4},  {189, 150, 1, 4},  {190, 150, 1, -1}, {193, 150, 1, 5}, {232, 171, 1, 5},
-        {233, 150, 1, -1}, {236, 145, 1, 1},  {268, 171, 1, 1},  {269, 150, 1, -1},
-        {150, 144, 1, -1}, {150, 172, 1, -1}, {0, 0, 1, -1},
-        {30, 150, 4, 2},   {30, 150, 3, 2},   // middle, or both buttons, are not the right button alone
-        {30, 150, 2, 0},   {300, 190, 2, 0},  // the right button alone always goes back
+        {113, 118, 1, ChoiceRestart}, {186, 135, 1, ChoiceRestart}, {112, 125, 1, -1}, {150, 117, 1, -1},
+        {150, 136, 1, -1},            {25, 145, 1, ChoiceLoad},     {63, 171, 1, ChoiceLoad},
+        {24, 150, 1, -1},             {64, 150, 1, -1},             {66, 150, 1, -1},
+        {67, 150, 1, ChoiceSave},     {99, 150, 1, ChoiceSave},     {100, 150, 1, -1},
+        {105, 150, 1, -1},            {106, 150, 1, ChoiceRanking}, {189, 150, 1, ChoiceRanking},
+        {190, 150, 1, -1},            {193, 150, 1, ChoiceStatistics}, {232, 171, 1, ChoiceStatistics},
+        {233, 150, 1, -1},            {236, 145, 1, ChoiceQuit},    {268, 171, 1, ChoiceQuit},
+        {269, 150, 1, -1},            {150, 144, 1, -1},            {150, 172, 1, -1},
+        {0, 0, 1, -1},
+        {30, 150, 4, ChoiceLoad},     {30, 150, 3, ChoiceLoad},  // middle, or both buttons, are not the right button alone
+        {30, 150, 2, ChoiceBack},     {300, 190, 2, ChoiceBack},  // the right button alone always goes back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " buttons " << c.buttons);
@@ -88,7 +91,7 @@ TEST_F(Menus, IgnoredClicksKeepTheMenuOpenUntilAChoice) {
     headlessQueueClick(200, 20);
     headlessQueueClick(193, 160);
     headlessQueueClick(30, 150);  // never reached
-    EXPECT_EQ(menu(), 5);
+    EXPECT_EQ(menu(), ChoiceStatistics);
     EXPECT_EQ(scriptPending(), 1);
 }
 
@@ -106,7 +109,7 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
         game.hiddenMode = static_cast<uint8_t>(c.hidden);
         game.seatMoney[0] = 700;
         headlessQueueClick(c.x, c.y, c.buttons);
-        EXPECT_EQ(menu(), 0);
+        EXPECT_EQ(menu(), ChoiceBack);
         EXPECT_EQ(game.seatMoney[0], 700 + c.gift);
     }
     // Left or both buttons at the corner give nothing and choose nothing.
@@ -123,9 +126,9 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     headlessOnStarve(leave::onStarve);
     headlessQueueClick(0, 0, 2);
     headlessQueueClick(0, 0, 2);
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(), ChoiceBack);
     EXPECT_EQ(game.seatMoney[0], 50700);
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(), ChoiceBack);
     EXPECT_EQ(game.seatMoney[0], 100700);
     // Near the top of what the purse holds the gift stops there instead of turning negative.
     platformReset();
@@ -133,9 +136,9 @@ TEST_F(Menus, HiddenGiftOnARightClickAtTheCornerOncePerClick) {
     game.seatMoney[0] = 2147483647 - 20000;
     headlessQueueClick(0, 0, 2);
     headlessQueueClick(0, 0, 2);
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(), ChoiceBack);
     EXPECT_EQ(game.seatMoney[0], 2147483647);
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(), ChoiceBack);
     EXPECT_EQ(game.seatMoney[0], 2147483647);
 }
 

@@ -335,27 +335,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webTypedKey(int codePoint) {
     } else if (codePoint == 10) {
         code = 13;
     } else if (codePoint >= 0x20 && codePoint < 0x110000) {
-        char utf8[5] = {0};
-        const unsigned u = static_cast<unsigned>(codePoint);
-        if (u < 0x80) {
-            utf8[0] = static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8[0] = static_cast<char>(0xC0 | (u >> 6));
-            utf8[1] = static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            utf8[0] = static_cast<char>(0xE0 | (u >> 12));
-            utf8[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8[2] = static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            utf8[0] = static_cast<char>(0xF0 | (u >> 18));
-            utf8[1] = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            utf8[2] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            utf8[3] = static_cast<char>(0x80 | (u & 0x3F));
-        }
-        const char* p = utf8;
-        const int c = utf8ToCp437(&p);
-        if (c <= 0 || *p != 0) return;  // not a character of the PC's code page
-        code = c;
+        code = unicodeToCp437(static_cast<uint32_t>(codePoint));
+        if (code <= 0) return;  // not a character of the PC's code page
     } else {
         return;
     }

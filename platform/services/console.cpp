@@ -79,6 +79,11 @@ int utf8ToCp437(const char** text) {
         cp = (cp << 6) | (*p++ & 0x3F);
     }
     *text = reinterpret_cast<const char*>(p);
+    return unicodeToCp437(cp);
+}
+
+int unicodeToCp437(uint32_t cp) {
+    if (cp == 0) return 0;
     if (cp < 0x80) return static_cast<int>(cp);
     if (cp == 0x1E9E) return 0xE1;  // the capital sharp s: the code page has only the one
     for (int i = 0; i < 128; ++i)
