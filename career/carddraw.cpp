@@ -78,7 +78,7 @@ void showDealScreen(int opponent, int roundsLeft, bool firstOfRound) {
 int waitDecision() {
     mouseShow();
     for (;;) {
-        waitClick();
+        waitClick(DrawDecisionWalk);
         if (mouseButtonState == 2) return DecideLeave;
         const int spot = clickedSpot(DrawDecisionSpots, DrawDecisionSpotCount);
         if (spot == DecisionDrawCard) return DecideDraw;
@@ -108,7 +108,7 @@ void pickCard() {
     mouseShow();
     int k;
     for (;;) {
-        waitClick();
+        waitClick(PickWalk);
         const int spot = clickedSpot(PickSpots, PickSpotCount);
         if (spot == PickLastBack) {
             k = FanBacks - 1;
@@ -196,7 +196,7 @@ bool playRound(int opponent, int roundsLeft) {
         game.characterMoney[character] = addMoney(game.characterMoney[character], game.pot);
     }
     game.pot = 0;  // paid out, or lost to both
-    waitClick();
+    waitClick(ClickAnywhere);
     return true;
 }
 
@@ -221,7 +221,7 @@ bool offerAccepted(int opponent, int rounds) {
     showPage(5);
     for (;;) {
         mouseShow();
-        waitClick();
+        waitClick(OfferWalk);
         mouseHide();
         const int spot = clickedSpot(OfferSpots, OfferSpotCount);
         if (spot == OfferAccept) return true;

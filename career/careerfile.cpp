@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/record.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
@@ -254,7 +255,7 @@ void showSaveFailed() {
     drawText(0, gameText(TextSaveFailed), -1, reason < 0 ? 100 : 95, 255, -1);
     if (reason >= 0) drawText(0, gameText(reason), -1, 107, 255, -1);
     mouseShow();
-    waitClick();
+    waitClick(ClickAnywhere);
     mouseHide();
 }
 

@@ -127,7 +127,7 @@ void rollDie(int die, int value) {
 int pickDie() {
     mouseShow();
     for (;;) {
-        waitClick();
+        waitClick(DuelWalk);
         const int die = clickedSpot(DuelDieSpots, DuelDieCount);
         if (die >= 0) return die;
     }
@@ -151,7 +151,7 @@ bool duelPossible() {
 
 void diceDuel() {
     const int opponent = duelOffer();
-    waitClick();
+    waitClick(ClickAnywhere);
     boxWipeInColour(0, 5);
     if (opponent == 0) return;
 
@@ -187,7 +187,7 @@ void diceDuel() {
         }
         game.pot = 0;  // paid out, or lost to both
         typeTextShadow(TextBuffer, 10, 310, 86, 255, -1);
-        waitClick();
+        waitClick(ClickAnywhere);
     }
 
     loadPicture(5, 1, "POK2.RPK", 0);

@@ -40,7 +40,7 @@ int watch(int r1) {
     typeTextShadow(line, 90, 310, 40, 255, -1);
     int r2 = randomBelow(500);
     if (r2 <= 250) {
-        waitClick();
+        waitClick(ClickAnywhere);
         return 1;
     }
     fillText(line, TextLen, TextEllieTalks, game.seatName[watcher], 0);
@@ -64,7 +64,7 @@ int cheatWithEllie() {
     if (!caught) {
         for (;;) {
             mouseShow();
-            waitClick();
+            waitClick(EllieWalk);
             if (mouseButtonState == 2) break;
             const int spot = clickedSpot(EllieSpots, EllieSpotCount);
             if (spot >= EllieMyCardUp && spot <= EllieHerCardDown) {
@@ -92,7 +92,7 @@ int cheatWithEllie() {
         typeTextShadow(gameText(TextCaught), 10, 310, 60, 255, -1);
         typeTextShadow(gameText(game.caughtCount < 3 ? TextMustPass : TextOutForGood),
                        10, 310, 70, 40, -1);
-        waitClick();
+        waitClick(ClickAnywhere);
         changed = 1;
     }
     sortHand(0);
@@ -116,6 +116,6 @@ void showCaughtCount() {
         typeTextShadow(gameText(TextNoChanceHere), 10, 310, 181, 255, -1);
         typeTextShadow(gameText(TextPlayFairHere), 10, 310, 190, 255, -1);
     }
-    waitClick();
+    waitClick(ClickAnywhere);
     boxWipeInColour(0, 5);
 }

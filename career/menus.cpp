@@ -30,7 +30,7 @@ MenuChoice mainMenu() {
         mouseHide();
         showPage(4);
         mouseShow();
-        waitClick();
+        waitClick(MenuWalk);
         if (mouseButtonState == RightButton) {
             if (clickedSpot(&MenuHiddenGift, 1) == 0 && game.hiddenMode == 1) {
                 // However often it is clicked, the purse stops at the largest sum it can hold.
@@ -71,5 +71,5 @@ void showStatistics() {
     }
     mouseHide();
     boxWipeInPage(3);
-    waitClick();
+    waitClick(ClickAnywhere);
 }

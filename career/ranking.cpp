@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/record.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -116,5 +117,5 @@ void showRanking() {
 
     mouseHide();
     showPage(Compose);
-    waitClick();
+    waitClick(ClickAnywhere);
 }

@@ -35,7 +35,7 @@ void exchangeScreen() {
     drawMarkedHand();
     for (;;) {
         mouseShow();
-        waitClick();
+        waitClick(ExchangeWalk);
         const int spot = clickedSpot(ExchangeSpots, ExchangeSpotCount);
         if (spot == ExchangeCards) {
             int slot = (mouseX - 35) / 50;
@@ -56,5 +56,5 @@ void exchangeScreen() {
     sortHand(0);
     showHand();
     evaluateHand(0);
-    waitClick();
+    waitClick(ClickAnywhere);
 }

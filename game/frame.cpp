@@ -64,7 +64,7 @@ void caughtOutSequence() {
     dissolvePicture("POK83.RPK");
     pause(1000);
     dissolvePicture("POK84.RPK");
-    waitClick();
+    waitClick(ClickAnywhere);
 }
 
 void careerWonSequence() {
@@ -74,7 +74,7 @@ void careerWonSequence() {
     const char* const pictures[4] = {"POK98A.RPK", "POK98B.RPK", "POK98C.RPK", "POK98D.RPK"};
     for (const char* name : pictures) {
         wipeInPicture(name);
-        waitClick();
+        waitClick(ClickAnywhere);
     }
     boxWipeInColour(0, 5);
     loadPicture(5, 4, "POK98E.RPK", 1);
@@ -83,7 +83,7 @@ void careerWonSequence() {
     boxWipeOutPage(5);
     pause(1000);
     wipeInPicture("POK98F.RPK");
-    waitClick();
+    waitClick(ClickAnywhere);
 }
 
 // The pictures the file chooser borrowed.
@@ -163,7 +163,7 @@ void drawLobby() {
 int lobbyClicks() {
     for (;;) {
         mouseShow();
-        waitClick();
+        waitClick(LobbyWalk);
         const int spot = clickedSpot(LobbySpots, LobbySpotCount);
         if (spot == LobbyEllie) {
             showCaughtCount();
@@ -195,7 +195,7 @@ int lobbyClicks() {
 // A bail-out story: each picture dissolved in and read with a click.
 void storyPicture(const char* name) {
     dissolvePicture(name);
-    waitClick();
+    waitClick(ClickAnywhere);
 }
 
 void firstBailOut() {
@@ -215,7 +215,7 @@ void firstBailOut() {
         clearPage(0, 5);
         blitRect(4, p.sx, p.sy, p.w, p.h, 5, p.dx, p.dy);
         dissolveToScreen(5);
-        waitClick();
+        waitClick(ClickAnywhere);
     }
 }
 
@@ -294,7 +294,7 @@ int startUp() {
     showPage(4);
     mouseShow();
     for (;;) {
-        waitClick();
+        waitClick(CareerChoiceWalk);
         const int spot = clickedSpot(CareerChoiceSpots, CareerChoiceSpotCount);
         if (spot == ChoiceNewCareer) {
             game.newCareerChosen = 1;
@@ -414,7 +414,7 @@ int bailOut() {
         pause(1000);
         wipeInPicture("POK82.RPK");
         pause(1000);
-        waitClick();
+        waitClick(ClickAnywhere);
         return StepCareerRestart;
     }
     game.seatMoney[0] = addMoney(game.seatMoney[0], BailOutGift);

@@ -5,6 +5,7 @@
 #include "game/record.h"
 #include "game/showdown.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
@@ -35,7 +36,7 @@ void evaluateAll() {
 // After a computer seat's statement: the player reads it with a click; alone, the table just waits.
 void afterStatement() {
     if (game.inPlay[0] == 1)
-        waitClick();
+        waitClick(ClickAnywhere);
     else
         pause(game.actionDelay);
     drawTable();
@@ -109,7 +110,7 @@ int openingRound() {
         if (game.checked[0] == 1 && game.checked[1] == 1 && game.checked[2] == 1) {
             // Everybody handed the opening on: the antes stay in the pot.
             typeTextShadow(gameText(TextAllPush), 10, 300, 83, 255, -1);
-            waitClick();
+            waitClick(ClickAnywhere);
             return 0;
         }
         bool found = false;
@@ -122,7 +123,7 @@ int openingRound() {
         }
         if (!found) {
             drawText(0, gameText(TextNoOpener), -1, 92, 255, -1);
-            waitClick();
+            waitClick(ClickAnywhere);
             return 0;
         }
         game.phase = 1;

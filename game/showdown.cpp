@@ -3,6 +3,7 @@
 
 #include "game/record.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -107,7 +108,7 @@ void showdown() {
     settle(w);
     bool won = w >= 0 && w < SeatCount;
     typeTextShadow(TextBuffer, 10, won ? 280 : 310, 125, 10, -1);
-    waitClick();
+    waitClick(ClickAnywhere);
     mouseHide();
 }
 

@@ -194,7 +194,7 @@ void showSpeech(int seat) {
 int waitPlayerAction() {
     for (;;) {
         mouseShow();
-        waitClick();
+        waitClick(TableWalk);
         const int spot = clickedSpot(TableSpots, TableSpotCount);
         if (spot >= TableLeftButton && spot <= TableRightButton) return spot - TableLeftButton + 1;
         // Ellie waits in the lower right corner.
@@ -227,7 +227,7 @@ void choosePlayerBet(int mode) {
         bool confirmed = false;
         for (;;) {
             mouseShow();
-            waitClick();
+            waitClick(ChipRowWalk);
             const int spot = clickedSpot(ChipRowSpots, ChipRowSpotCount);
             if (spot < 0) continue;
             if (spot == ChipRowConfirm) {

@@ -87,7 +87,7 @@ int chooseFile(int mode, const char* pattern) {
         drawView(sel, top);
         bool redraw = false;
         while (!redraw) {
-            waitClick();
+            waitClick(mode == 0 ? ChooserLoadWalk : ChooserSaveWalk);
             const int spot = clickedSpot(ChooserSpots, ChooserSpotCount);
             redraw = spot >= ChooserList && spot <= ChooserOneDown;
             bool askName = false;

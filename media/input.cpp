@@ -56,7 +56,8 @@ int mouseButtons() {
     return buttons;
 }
 
-int waitClick() {
+int waitClick(const SpotWalk& walk) {
+    inputSpotsAre(walk);
     // A button already held when the wait starts does not count: first all must be up.
     for (;;) {
         mouseButtonState = static_cast<int16_t>(mouseButtons());

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/platform.h"
+
 extern int16_t mouseX;            // 0..319 (the driver's column div 2)
 extern int16_t mouseY;            // 0..199
 extern int16_t mouseButtonState;  // 1 left, 2 right, 4 middle, of the click that ended waitClick
@@ -13,5 +15,7 @@ void mouseShow();
 void mouseHide();
 int mousePoll();
 int mouseButtons();
-int waitClick();
+// Waits for a click on a screen whose places to click are walk (ClickAnywhere, LobbyWalk ... of
+// media/hotspots.h): the keyboard and a controller move the pointer between them.
+int waitClick(const SpotWalk& walk);
 void pause(int ms);

@@ -1,6 +1,7 @@
 // The intro and title sequences: pieces of a logo slide up, title pictures dissolve and rise.
 #include "media/intro.h"
 
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/picture.h"
@@ -137,7 +138,7 @@ void playTitle() {
         riseFrame(1, 199);
     }
     // Any button, anywhere; the cursor stays hidden.
-    waitClick();
+    waitClick(ClickAnywhere);
     boxWipeInColour(0, 5);
     // Keys typed during the sequences are not the player's name.
     keyFlush();

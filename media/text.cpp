@@ -192,6 +192,7 @@ void inputText(int xRight, int y, int maxLen) {
 
     mouseHide();
     grabScreen(1);  // the clean background for every redraw
+    inputTextWanted(true);
     for (;;) {
         // Redraw: the text grows to the left of the fixed right edge, the marker right of it.
         text[len] = 0;
@@ -234,10 +235,12 @@ void inputText(int xRight, int y, int maxLen) {
             if (c == 13) {
                 text[len] = 0;
                 copyText(TextBuffer, TextLen, text);
+                inputTextWanted(false);
                 return;
             }
             if (c == 27) {
                 TextBuffer[0] = 0;
+                inputTextWanted(false);
                 return;
             }
             // A spelled-out letter takes as many places as are left: the name keeps at most maxLen.

@@ -152,16 +152,16 @@ void displayWaitRetrace() { liveDisplayWaitRetrace(); }
 
 void mouseDriverReset() {
     dispatch.cursorLevel = -1;
-    dispatch.active->cursorShown(false);
+    liveCursorShown(false);
 }
 
 void mouseDriverShow() {
     if (dispatch.cursorLevel >= 0) return;
-    if (++dispatch.cursorLevel == 0) dispatch.active->cursorShown(true);
+    if (++dispatch.cursorLevel == 0) liveCursorShown(true);
 }
 
 void mouseDriverHide() {
-    if (dispatch.cursorLevel-- == 0) dispatch.active->cursorShown(false);
+    if (dispatch.cursorLevel-- == 0) liveCursorShown(false);
 }
 
 bool mouseDriverVisible() { return dispatch.cursorLevel == 0; }
@@ -179,6 +179,10 @@ bool keyWaiting() { return liveKeyWaiting(); }
 int keyRead() { return liveKeyRead(); }
 void keyFlush() { liveKeyFlush(); }
 bool inputSkipRequested() { return liveSkipRequested(); }
+
+// The keys and a controller walk the screen through the live core (headless too, once it runs on it).
+void inputSpotsAre(const SpotWalk& walk) { liveSpotsAre(walk); }
+void inputTextWanted(bool wanted) { liveTextWanted(wanted); }
 
 void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
 void inputTakenKey(int code, int scan) { recordKey(code, scan); }

@@ -186,6 +186,33 @@ void inputFoundNoKey();
 bool inputSkipRequested();
 
 // ---------------------------------------------------------------------------------------------
+// Playing without a mouse: what the screen offers to click, for the keyboard and a controller
+
+// An inclusive rectangle of screen pixels (x 0..319, y 0..199): a screen's click area.
+struct HotSpot {
+    int16_t x0, y0, x1, y1;
+};
+
+// The places of a screen that the arrow keys, Tab and a controller move the pointer to (the
+// centre of each stop), in the order Tab walks them. Mostly a screen's table of hot-spots
+// itself; where one entry holds several things to click (the exchange's five cards, the chooser's
+// rows) or the table's order is not the one a player reads, the screen's own list beside its
+// table (media/hotspots.h). No stops: the screen is read with a click anywhere.
+struct SpotWalk {
+    const HotSpot* stops;
+    int count;
+    int menu;  // the stop the controller's Start button clicks, -1 where the screen has none
+};
+
+// waitClick announces its screen's walk before it waits. Enter or Space (a controller's A) is
+// then a left click and Backspace (B) a right click where the pointer is, exactly the click the
+// mouse would have given there: the game, its recording and its replay see only clicks.
+void inputSpotsAre(const SpotWalk& walk);
+// inputText says when it starts (true) and stops (false) waiting for typed text: there the
+// keyboard types, and a controller types with a row of letters drawn over the picture.
+void inputTextWanted(bool wanted);
+
+// ---------------------------------------------------------------------------------------------
 // Files: names exactly as the game writes them. Career files (reads without the data fallback,
 // writes, the directory search) are taken inside the save folder (platform/services/paths.h; the current
 // folder unless the window backend or a test chose another).

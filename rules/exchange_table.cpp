@@ -3,6 +3,7 @@
 
 #include "game/record.h"
 #include "game/table.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/text.h"
 #include "rules/cards.h"
@@ -23,7 +24,7 @@ void exchangeComputerCards(int seat) {
     fillText(TextBuffer, TextLen, TextDraws, game.seatName[seat], n);
     typeTextShadow(TextBuffer, 10, 300, 83, 255, -1);
     if (game.inPlay[0] == 1)
-        waitClick();
+        waitClick(ClickAnywhere);
     else
         pause(game.actionDelay);
     for (int i = 0; i < 5; ++i) {

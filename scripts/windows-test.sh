@@ -317,7 +317,63 @@ else
   [ "$(cat "$dpi/status" 2>/dev/null)" = 0 ] || fail "dpi: the program did not end with status 0: $(cat "$dpi/err.txt")"
 fi
 echo "the window on a display at 150 % under Wine in $((SECONDS - start)) s"
+
+# A short session by keys alone: Enter skips the intro and ends the title, the name is typed, Tab
+# goes to the first button of a screen and on to the next, Enter clicks it, Backspace is the right
+# button; in a save folder of its own.
+keys=$work/keys
+mkdir -p "$keys"
+xdotool mousemove 0 0  # the mouse out of the way, outside the window
+(cd "$keys" && "$wine" "$exe" --scale 2 --no-aspect --save-dir saves --trace keys.trace >out.txt 2>err.txt; echo $? >status) &
+window=$(game_window)
+keys_taken() {
+  for _ in $(seq 1 100); do
+    [ "$(grep -c '^event ' "$keys/keys.trace" 2>/dev/null)" -ge "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "keys: the game took no input $1"
+}
+if [ -z "$window" ]; then
+  fail "keys: no window named Bar Poker came up"
+else
+  sleep 2
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Return  # skips the intro
+  sleep 2
+  xdotool key Return  # ends the title
+  keys_taken 1
+  sleep 1.5
+  xdotool type --delay 100 ANNA
+  xdotool key Return
+  keys_taken 6
+  xdotool key Tab Return  # the first button: a new career
+  keys_taken 7
+  sleep 6
+  xdotool key Tab Tab Tab Return  # play, change bar, the menu
+  keys_taken 8
+  sleep 1
+  xdotool key BackSpace  # the right button leaves the menu
+  keys_taken 9
+  sleep 1
+  xdotool key alt+F4
+  xdotool keyup alt
+  for _ in $(seq 1 40); do [ -f "$keys/status" ] && break; sleep 0.5; done
+fi
 kill $xvfb 2>/dev/null || true
+if [ "$(cat "$keys/status" 2>/dev/null)" != 0 ]; then
+  fail "keys: the program did not end with status 0: $(cat "$keys/err.txt" 2>/dev/null)"
+else
+  # The keys became clicks: on the first button, the menu button's centre, a right click; the
+  # recording, replayed by the native program, shows the same screens.
+  clicks=$(grep '^click ' "$keys/saves/last-session.txt" | sed 's/ *#.*//' | tail -3 | tr '\n' ';')
+  [ "$clicks" = "click 160 161;click 251 187;click 251 187 right;" ] || fail "keys: the clicks taken were $clicks"
+  mkdir -p "$keys/replayed"
+  cp "$keys/saves/last-session.txt" "$keys/replayed/recording.txt"
+  (cd "$keys/replayed" && "$native/poker" --headless recording.txt --data "$native/data" \
+    --trace replayed.trace >/dev/null 2>&1) || fail "keys: its recording does not replay natively"
+  [ "$(grep -o 'screen [0-9a-f]*' "$keys/keys.trace")" = "$(grep -o 'screen [0-9a-f]*' "$keys/replayed/replayed.trace")" ] ||
+    fail "keys: the native replay of its recording shows other screens"
+fi
 if [ "$(cat "$work/window/status" 2>/dev/null)" != 0 ]; then
   fail "window: the program did not end with status 0 after the window's close: $(cat "$work/window/err.txt")"
 elif [ ! -f "$saves/last-session.txt" ] || [ ! -f "$saves/POKER.BRV" ]; then

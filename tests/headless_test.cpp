@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/record.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/text.h"
 #include "platform/services/console.h"
@@ -52,7 +53,7 @@ TEST_F(Headless, EachQueuedClickEndsExactlyOneWaitClick) {
     for (const Case& c : cases) headlessQueueClick(c.x, c.y, c.buttons);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        EXPECT_EQ(waitClick(), c.buttons);
+        EXPECT_EQ(waitClick(ClickAnywhere), c.buttons);
         EXPECT_EQ(mouseX, c.x);
         EXPECT_EQ(mouseY, c.y);
         EXPECT_EQ(mouseButtonState, c.buttons);
@@ -65,7 +66,7 @@ TEST_F(Headless, EachQueuedClickEndsExactlyOneWaitClick) {
 TEST_F(Headless, ClickIsLetGoByTheNextWaitWhichTakesNoFurtherEvent) {
     headlessQueueClick(10, 20);
     headlessQueueClick(30, 40);
-    waitClick();
+    waitClick(ClickAnywhere);
     // As in the window: the button is held until a wait takes its let-go.
     EXPECT_EQ(mouseButtons(), 1);
     inputWait(WantClick, 0);
@@ -83,7 +84,7 @@ TEST_F(Headless, PollingWithOneReadPerLoopAlsoTakesOneClickEach) {
         inputWait(WantClick, 0);
     }
     EXPECT_EQ(column, 20);
-    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(waitClick(ClickAnywhere), 1);
     EXPECT_EQ(mouseX, 20);
     EXPECT_EQ(mouseY, 30);
     EXPECT_EQ(scriptPending(), 0);
@@ -95,7 +96,7 @@ TEST_F(Headless, ButtonHeldWhenTheWaitStartsIsNoClick) {
     ASSERT_EQ(mouseButtons(), 1);
     headlessQueueMouseUp();
     headlessQueueClick(200, 150, 2);
-    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(waitClick(ClickAnywhere), 2);
     EXPECT_EQ(mouseX, 200);
     EXPECT_EQ(mouseY, 150);
     EXPECT_EQ(scriptPending(), 0);
@@ -105,14 +106,14 @@ TEST_F(Headless, ClickWhileAButtonIsHeldReleasesItFirst) {
     headlessQueueMouseDown(5, 6, 1);
     inputWait(WantClick, 0);
     headlessQueueClick(70, 80);
-    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(waitClick(ClickAnywhere), 1);
     EXPECT_EQ(mouseX, 70);
     EXPECT_EQ(scriptPending(), 0);
 }
 
 TEST_F(Headless, MouseDownIsAClickWhenAllButtonsWereUp) {
     headlessQueueMouseDown(100, 50, 1);
-    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(waitClick(ClickAnywhere), 1);
     EXPECT_EQ(mouseX, 100);
     EXPECT_EQ(mouseButtons(), 1);  // still held until a mouse-up
 }
@@ -169,7 +170,7 @@ TEST_F(Headless, TypedNameReachesTheTextBuffer) {
 
 TEST_F(Headless, KeyWhereAClickIsAwaitedStopsTheRun) {
     headlessQueueKey('a');
-    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "waits for a click, but the queue gives a key");
+    EXPECT_EXIT(waitClick(ClickAnywhere), ::testing::ExitedWithCode(2), "waits for a click, but the queue gives a key");
 }
 
 TEST_F(Headless, ClickWhereAKeyIsAwaitedStopsTheRun) {
@@ -178,7 +179,7 @@ TEST_F(Headless, ClickWhereAKeyIsAwaitedStopsTheRun) {
 }
 
 TEST_F(Headless, WaitingWithNothingQueuedEndsTheRun) {
-    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(3), "no input is queued");
+    EXPECT_EXIT(waitClick(ClickAnywhere), ::testing::ExitedWithCode(3), "no input is queued");
 }
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(Headless, WaitingWithNothingQueuedRunsTheEndHandler) {
         {
             platformOnEnd(farewellAndExit);
             if (!std::freopen(out.c_str(), "w", stdout)) std::_Exit(9);
-            waitClick();
+            waitClick(ClickAnywhere);
         },
         ::testing::ExitedWithCode(0), "");
     // The farewell is on stdout in UTF-8, on the fifth line of the text screen.
@@ -260,7 +261,7 @@ TEST_F(Headless, QueuedShotIsTakenWhenTheGameNextWaits) {
     headlessQueueShot(path.c_str());
     headlessQueueClick(0, 0);
     screen[0] = 1;  // drawn before the wait: in the picture
-    waitClick();
+    waitClick(ClickAnywhere);
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
     ASSERT_TRUE(pngReadRgb(path.c_str(), &rgb, &w, &h));

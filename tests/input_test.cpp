@@ -1,6 +1,7 @@
 // Mouse input: the click wait, the cursor's show/hide balance, positions, buttons and the pause.
 #include <gtest/gtest.h>
 
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -32,7 +33,7 @@ TEST_F(InputTest, ClickPositionAndButtons) {
     };
     for (const Case& c : cases) {
         headlessQueueClick(c.x, c.y, c.buttons);
-        EXPECT_EQ(waitClick(), c.buttons);
+        EXPECT_EQ(waitClick(ClickAnywhere), c.buttons);
         EXPECT_EQ(mouseButtonState, c.buttons);
         EXPECT_EQ(mouseX, c.mouseX);
         EXPECT_EQ(mouseY, c.y);
@@ -46,7 +47,7 @@ TEST_F(InputTest, ButtonHeldWhenTheWaitStartsIsNoClick) {
     ASSERT_EQ(mouseButtons(), 1);
     headlessQueueMouseUp();
     headlessQueueClick(200, 120, 2);
-    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(waitClick(ClickAnywhere), 2);
     EXPECT_EQ(mouseX, 200);
     EXPECT_EQ(mouseY, 120);
     EXPECT_EQ(scriptPending(), 0);
@@ -55,9 +56,9 @@ TEST_F(InputTest, ButtonHeldWhenTheWaitStartsIsNoClick) {
 TEST_F(InputTest, ClicksFollowOneAnother) {
     headlessQueueClick(10, 20, 1);
     headlessQueueClick(30, 40, 2);
-    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(waitClick(ClickAnywhere), 1);
     EXPECT_EQ(mouseX, 10);
-    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(waitClick(ClickAnywhere), 2);
     EXPECT_EQ(mouseX, 30);
     EXPECT_EQ(mouseY, 40);
 }

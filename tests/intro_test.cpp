@@ -270,8 +270,8 @@ TEST_F(IntroTest, ASkipAnywhereLeavesOnlyTheTitlesClickAndWipe) {
 }
 
 TEST_F(IntroTest, KeysTypedBeforeTheTitlesEndAreNotTheName) {
-    // A Space already in the keyboard buffer while the title runs: it would lead the name as "_".
-    headlessQueueKey(' ');
+    // A letter already in the keyboard buffer while the title runs: it would lead the name.
+    headlessQueueKey('x');
     ASSERT_TRUE(keyWaiting());
     headlessQueueClick(10, 10);
     ASSERT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
@@ -279,6 +279,17 @@ TEST_F(IntroTest, KeysTypedBeforeTheTitlesEndAreNotTheName) {
     headlessQueueKey(13);
     ASSERT_EQ(gamefix::run([] { inputText(200, 156, 8); }), gamefix::RanThrough);
     EXPECT_STREQ(TextBuffer, "AB");
+}
+
+TEST_F(IntroTest, ASpaceInTheKeyboardBufferIsTheTitlesClickAndNoneOfTheName) {
+    // Where the game waits for a click, Space clicks: it ends the title, and no "_" leads the name.
+    headlessQueueKey(' ');
+    ASSERT_TRUE(keyWaiting());
+    ASSERT_EQ(gamefix::run([] { playTitle(); }), gamefix::RanThrough);
+    headlessQueueText("cd");
+    headlessQueueKey(13);
+    ASSERT_EQ(gamefix::run([] { inputText(200, 156, 8); }), gamefix::RanThrough);
+    EXPECT_STREQ(TextBuffer, "CD");
 }
 
 }  // namespace

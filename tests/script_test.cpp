@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -55,13 +56,13 @@ TEST_F(Script, ReadsEveryKindOfEvent) {
     EXPECT_EQ(clockTimeOfDay(), 4711u);
     EXPECT_EQ(scriptEventsTotal(), 8);
 
-    EXPECT_EQ(waitClick(), 1);
+    EXPECT_EQ(waitClick(ClickAnywhere), 1);
     EXPECT_EQ(mouseX, 10);
     EXPECT_EQ(mouseY, 20);
-    EXPECT_EQ(waitClick(), 2);
+    EXPECT_EQ(waitClick(ClickAnywhere), 2);
     EXPECT_EQ(mouseX, 319);
     EXPECT_EQ(mouseY, 199);
-    EXPECT_EQ(waitClick(), 3);
+    EXPECT_EQ(waitClick(ClickAnywhere), 3);
     const int keys[] = {13, 0, 0x53, 'q', 'A', 'B'};
     for (int k : keys) EXPECT_EQ(keyRead(), k);
     EXPECT_EQ(scriptEventsUsed(), 7);
@@ -135,16 +136,16 @@ TEST_F(Script, MalformedScriptStopsBeforeTheGameStarts) {
 TEST_F(Script, MismatchNamesTheLineAndCountsTheEventsUsed) {
     std::string error;
     ASSERT_TRUE(scriptLoad("seed 1\nclick 5 5\nkey a\nclick 6 6\n", "m.txt", &error)) << error;
-    waitClick();
-    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "m.txt:3: the game waits for a click, but the script gives a key");
-    EXPECT_EXIT(waitClick(), ::testing::ExitedWithCode(2), "script: 1 of 3 events used");
+    waitClick(ClickAnywhere);
+    EXPECT_EXIT(waitClick(ClickAnywhere), ::testing::ExitedWithCode(2), "m.txt:3: the game waits for a click, but the script gives a key");
+    EXPECT_EXIT(waitClick(ClickAnywhere), ::testing::ExitedWithCode(2), "script: 1 of 3 events used");
 }
 
 TEST_F(Script, UsedUpScriptEndsThroughTheEndHandler) {
     std::string error;
     ASSERT_TRUE(scriptLoad("seed 1\nclick 5 5\ntext HI\n", "u.txt", &error)) << error;
     platformOnEnd(endOfScript);
-    waitClick();
+    waitClick(ClickAnywhere);
     EXPECT_EQ(keyRead(), 'H');
     EXPECT_EQ(keyRead(), 'I');
     EXPECT_EXIT(keyWaiting(), ::testing::ExitedWithCode(0), "script: 2 of 2 events used");
@@ -159,12 +160,12 @@ TEST_F(Script, SameSeedAndScriptGiveTheSameRun) {
         ASSERT_TRUE(scriptLoad(text, "r.txt", &error)) << error;
         randomSeed(clockTimeOfDay());
         for (int i = 0; i < 2; ++i) {
-            run.push_back(waitClick() * 1000 + mouseX * 10 + randomBelow(10));
+            run.push_back(waitClick(ClickAnywhere) * 1000 + mouseX * 10 + randomBelow(10));
             pause(randomBelow(100));
         }
         run.push_back(keyRead());
         run.push_back(keyRead());
-        run.push_back(waitClick() + randomNext());
+        run.push_back(waitClick(ClickAnywhere) + randomNext());
         run.push_back(static_cast<int>(clockMs()));
     }
     EXPECT_EQ(runs[0], runs[1]);

@@ -11,6 +11,7 @@
 #include "game/record.h"
 #include "game/table.h"
 #include "media/cardstore.h"
+#include "media/hotspots.h"
 #include "media/input.h"
 #include "media/pages.h"
 #include "media/text.h"
@@ -160,7 +161,7 @@ TEST_F(WindowWaits, ACloseEndsEveryWaitAndAnimationAtItsFirstWait) {
         {"a click wait",
          [] {
              mouseShow();
-             waitClick();
+             waitClick(ClickAnywhere);
          },
          [] {}},
         {"the name entry", [] { inputText(200, 156, 8); }, [] {}},
@@ -199,7 +200,7 @@ TEST_F(WindowWaits, AFrameThatStartsLateStillSeesAQueuedClose) {
     EXPECT_EQ(endsSeen, 1);
 }
 
-TEST_F(WindowWaits, AClickOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
+TEST_F(WindowWaits, AClickAKeyThatClicksOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
     struct Case {
         const char* what;
         std::function<void()> input;
@@ -216,7 +217,10 @@ TEST_F(WindowWaits, AClickOrEscapeAsksToSkipTheSequencesOtherInputDoesNot) {
          }, true},
         {"Escape", [] { pushKey(SDLK_ESCAPE, nullptr); }, true},
         {"a letter", [] { pushKey(SDLK_a, "a"); }, false},
-        {"Space", [] { pushKey(SDLK_SPACE, " "); }, false},
+        {"Space, a left click", [] { pushKey(SDLK_SPACE, " "); }, true},
+        {"Enter, a left click", [] { pushKey(SDLK_RETURN, nullptr); }, true},
+        {"Backspace, a right click", [] { pushKey(SDLK_BACKSPACE, nullptr); }, true},
+        {"an arrow", [] { pushKey(SDLK_DOWN, nullptr); }, false},
         {"a move", [] { push(SDL_MOUSEMOTION); }, false},
         {"a let-go", [] { pushButton(SDL_MOUSEBUTTONUP, 10, 10); }, false},
     };

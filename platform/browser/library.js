@@ -280,6 +280,60 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // The game controllers of the page (the Gamepad API, in the standard layout): looked at once a
+  // frame while one is plugged in, and only their changes handed to the game: A, B, Start and the
+  // d-pad as buttons, the left stick when it moves (its jitter at rest is no move); Back shows the
+  // page's hint (page.js, onPadBack). A browser makes a controller known at its first press.
+  webPadsWatch: function() {
+    if (typeof window === 'undefined' || typeof navigator === 'undefined' || !navigator.getGamepads) return;
+    var Buttons = [[0, 0], [1, 1], [9, 2], [12, 3], [13, 4], [14, 5], [15, 6]];  // standard index, the game's PadA ...
+    var Back = 8;
+    var last = {};
+    var looking = false;
+    var quantize = function(v) { return Math.abs(v) < 0.25 ? 0 : Math.round(v * 20) / 20; };
+    var look = function() {
+      looking = false;
+      var pads = navigator.getGamepads() || [];
+      var any = false;
+      for (var i = 0; i < pads.length; i++) {
+        var p = pads[i];
+        if (!p || !p.connected) continue;
+        any = true;
+        var was = last[p.index] || {buttons: {}, x: 0, y: 0};
+        var now = {buttons: {}, x: quantize(p.axes[0] || 0), y: quantize(p.axes[1] || 0)};
+        Buttons.concat([[Back, -1]]).forEach(function(b) {
+          var button = p.buttons[b[0]];
+          var down = !!button && (button.pressed || button.value > 0.5);
+          now.buttons[b[0]] = down;
+          if (down === !!was.buttons[b[0]]) return;
+          if (b[1] >= 0) Module['_webPadButton'](b[1], down ? 1 : 0);
+          else if (down && Module['onPadBack']) Module['onPadBack']();
+        });
+        if (now.x !== was.x || now.y !== was.y) Module['_webPadStick'](now.x, now.y);
+        last[p.index] = now;
+      }
+      if (any) watch();
+    };
+    var watch = function() {
+      if (looking) return;
+      looking = true;
+      requestAnimationFrame(look);
+    };
+    window.addEventListener('gamepadconnected', function() {
+      if (Module['onPadConnected']) Module['onPadConnected']();
+      watch();
+    });
+    // Pulled out: its held buttons and its stick let go.
+    window.addEventListener('gamepaddisconnected', function(e) {
+      var was = last[e.gamepad.index];
+      delete last[e.gamepad.index];
+      if (!was) return;
+      Buttons.forEach(function(b) { if (was.buttons[b[0]]) Module['_webPadButton'](b[1], 0); });
+      if (was.x || was.y) Module['_webPadStick'](0, 0);
+    });
+    watch();
+  },
+
   // The text screen over the page: the start-up messages, or the farewell with a way to start again.
   webShowText__deps: ['$webPage'],
   webShowText: function(text, farewell) {

@@ -12,6 +12,7 @@
 
 #include "platform/live/arrow.h"
 #include "platform/live/live.h"
+#include "platform/live/navigate.h"
 #include "platform/services/console.h"
 #include "platform/services/messages.h"
 #include "platform/services/paths.h"
@@ -33,6 +34,7 @@ void webCanvasRect(double* rect);  // left, top, width, height of the canvas on 
 void webSetArrow(const char* mask, int width, int height);
 void webCursorShown(int shown);
 void webScreenshot(const uint8_t* rgba, const char* name);  // the canvas's PNG, downloaded
+void webPadsWatch();  // the page's game controllers, looked at every frame while one is plugged in
 long webDataComing(const char* name, int wait);  // the artwork on its way (platformOnDataComing)
 void webShowText(const char* text, int farewell);
 }
@@ -117,20 +119,31 @@ void waitEvents(int64_t us) {
 
 void textWanted(bool wanted);
 void awaitingPlayer(bool waiting) { webAwaitingPlayer(waiting ? 1 : 0); }
+void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
 // A timer of the browser may end a sleep half a millisecond before its time. The page's typing
 // field follows the waits for keys; the waits for the player are where the page may hand the
-// game to another tab.
-const LiveDevice PageDevice = {nowUs,   waitEvents, present, setPalette, mapPoint,  50000,
-                               500,     nullptr,    nullptr, true,       true,      nullptr,
-                               textWanted, awaitingPlayer};
+// game to another tab; the canvas's cursor gives way to the core's arrow while the keys or a
+// controller have the pointer.
+LiveDevice pageDevice() {
+    LiveDevice d = {nowUs, waitEvents, present, setPalette, mapPoint, 50000, 500, nullptr, nullptr};
+    d.keysWanted = textWanted;
+    d.awaitingPlayer = awaitingPlayer;
+    d.cursorShown = webCursorShownChanged;
+    return d;
+}
+const LiveDevice PageDevice = pageDevice();
 
-// F12: the picture as the canvas shows it, encoded by the browser.
+// F12: the game's screen in the canvas's colours, encoded by the browser (without what the
+// platform draws over it: the keys' arrow, the letter row).
 void screenshot() {
-    if (!liveScreen()) return;
+    const uint8_t* screen = liveScreen();
+    if (!screen) return;
+    static uint32_t shot[ScreenW * ScreenH];
+    for (int i = 0; i < ScreenW * ScreenH; ++i) shot[i] = page.colours[screen[i]];
     char name[32];
     std::snprintf(name, sizeof name, "poker-%04d.png", ++page.shotNumber);
-    webScreenshot(reinterpret_cast<const uint8_t*>(page.rgba), name);
+    webScreenshot(reinterpret_cast<const uint8_t*>(shot), name);
 }
 
 // The PC scan codes of the extended keys the keyboard delivers as 0 and the scan code.
@@ -162,20 +175,23 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     // Shortcuts of the browser stay the browser's (Ctrl and Alt together type AltGr characters).
     if ((e->ctrlKey || e->metaKey) && !(e->ctrlKey && e->altKey)) return EM_FALSE;
     int code = 0;
+    const bool repeats = e->repeat != 0;
     if (std::strcmp(k, "Backspace") == 0) code = 8;
     else if (std::strcmp(k, "Tab") == 0) code = 9;
     else if (std::strcmp(k, "Enter") == 0) code = 13;
     else if (std::strcmp(k, "Escape") == 0) code = 27;
-    if (code) {
-        liveQueueKey(code);
+    if (code == 9 && e->shiftKey) {
+        liveQueueExtendedKey(0x0F, repeats);  // Shift+Tab, the PC's extended key
+    } else if (code) {
+        liveQueueKey(code, repeats);
     } else if (const int scan = extendedScan(k)) {
-        liveQueueExtendedKey(scan);
+        liveQueueExtendedKey(scan, repeats);
     } else {
         // A character: exactly one, in code page 437, or nothing.
         const char* p = k;
         const int c = utf8ToCp437(&p);
         if (c <= 0 || *p != 0) return EM_FALSE;
-        liveQueueKey(c);
+        liveQueueKey(c, repeats);
     }
     webWake();
     return EM_TRUE;
@@ -270,6 +286,7 @@ bool webStart(const PlatformOptions&) {
     emscripten_set_touchstart_callback("#screen", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchend_callback("#screen", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchcancel_callback("#screen", nullptr, EM_FALSE, onTouch);
+    webPadsWatch();
     return true;
 }
 
@@ -296,8 +313,6 @@ void webDisplayClose() {
     liveDisplayClosed();
 }
 
-void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
-
 void webConsoleWaitKey() {
     if (liveDisplayUp()) {
         liveKeyRead();
@@ -313,8 +328,8 @@ void webConsoleWaitKey() {
 
 // The page's lasting storage follows the save folder's files and the career's moves.
 const PlatformBackend WebBackend = {
-    webStart,          webStop,     liveDisplayOpened, webDisplayClose, webCursorShownChanged, webConsoleWaitKey,
-    savesWritten,      savesListed, careerNews,        artworkComing,
+    webStart,     webStop,    liveDisplayOpened, webDisplayClose, webConsoleWaitKey,
+    savesWritten, savesListed, careerNews,       artworkComing,
 };
 
 }  // namespace
@@ -356,6 +371,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* webReplayWordsBuffer() { return replayWord
 extern "C" EMSCRIPTEN_KEEPALIVE void webReplayWordsTaken() {
     replayWords[sizeof replayWords - 1] = 0;
     recordSetReplayHow(replayWords);
+}
+
+// The page's game controllers (the Gamepad API, library.js): a button (PadA ... of navigate.h)
+// down or up, the left stick's position (-1..1 right and down).
+extern "C" EMSCRIPTEN_KEEPALIVE void webPadButton(int button, int down) {
+    if (!liveDisplayUp() || button < 0 || button >= PadButtonCount) return;
+    livePadButton(button, down != 0);
+    webWake();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void webPadStick(double x, double y) {
+    if (!liveDisplayUp()) return;
+    livePadStick(x, y);
+    webWake();
 }
 
 void platformInstallProgramBackend(PlatformOptions* options) {

@@ -59,11 +59,17 @@ void countStep(int step) {
     if (step == StepScreenChanged) ++hl.screenChanges;
 }
 
+void hlCursorShown(bool on) {
+    if (on && !hl.cursorOn) ++hl.cursorShows;
+    hl.cursorOn = on;
+}
+
 LiveDevice headlessDevice() {
     LiveDevice d = {clockUs, letTimePass, nullptr, countPalette, pointAsGiven, UINT64_MAX, 0, nullptr, nullptr};
     d.realTime = false;
     d.inputNeedsScreen = false;
     d.stepped = countStep;
+    d.cursorShown = hlCursorShown;
     return d;
 }
 
@@ -138,17 +144,12 @@ void hlDisplayOpen(const uint8_t* s) {
     liveDisplayOpened(s);
 }
 
-void hlCursorShown(bool on) {
-    if (on && !hl.cursorOn) ++hl.cursorShows;
-    hl.cursorOn = on;
-}
-
 void hlConsoleWaitKey() { scriptFeedConsoleKey(HeadlessFeed); }
 
 }  // namespace
 
 const PlatformBackend HeadlessBackend = {
-    hlStart, hlStop, hlDisplayOpen, liveDisplayClosed, hlCursorShown, hlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
+    hlStart, hlStop, hlDisplayOpen, liveDisplayClosed, hlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
 };
 
 void headlessReset() {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/live/navigate.h"
 #include "platform/os/os.h"
 #include "platform/platform.h"
 #include "platform/services/ending.h"
@@ -25,6 +26,8 @@ constexpr uint64_t KeyIdleAfterUs = 250000;
 constexpr int PressReads = 2;
 // The BIOS keyboard buffer's size.
 constexpr int KeyBufferSize = 64;
+// Beside a key's code in the buffer: the key is held down and repeats (a held Enter clicks once).
+constexpr int KeyRepeats = 0x100;
 
 struct MouseEvent {
     int kind;
@@ -46,6 +49,10 @@ struct LiveState {
     bool up = false;
     uint8_t shown[ScreenW * ScreenH] = {};  // to catch writes nobody announced
     bool shownValid = false;                // false: the next showing is all new
+    // What the device was last given: the screen with the platform's own drawing over it (the
+    // arrow of the keys' pointer, the letter row), and where that drawing is put together.
+    uint8_t given[ScreenW * ScreenH] = {};
+    uint8_t picture[ScreenW * ScreenH] = {};
     uint8_t palette[768] = {};
     bool dirty = false;
     bool showNow = false;  // a fade step: shown by the next wait whatever the frame rate
@@ -72,6 +79,11 @@ struct LiveState {
     uint64_t keyPolledAt = 0;   // ... and last polled then
 
     bool skipWanted = false;  // a click or Escape since the game last asked
+
+    // The pointer belongs to the keys or the controller since they last moved it (the core draws
+    // the arrow), until the mouse or a touch moves it again (the device's own cursor).
+    bool keysPointer = false;
+    bool gameCursor = false;  // the game shows its cursor
 };
 
 LiveState live;
@@ -136,6 +148,10 @@ void useUpForSkip() {
     }
     live.mouseEvents.clear();
     live.pressReadsLeft = 0;
+    // So are the keys and the controller's buttons that asked for it (Enter, Space and A are
+    // clicks; the rest would be dropped with the title anyway).
+    live.keyHead = live.keyCount = 0;
+    navPadForget();
 }
 
 // The device's events into the core's queues, waiting at most us (-1: no limit).
@@ -146,22 +162,150 @@ void take(int64_t us) {
 
 bool takeDue(uint64_t t) { return t - live.lastTakeUs >= live.device->pollUs; }
 
-void pushKey(int code) {
+void pushKey(int code, bool repeats = false) {
     if (live.keyCount >= KeyBufferSize) return;  // a full buffer drops the key, as the BIOS does
-    live.keys[(live.keyHead + live.keyCount) % KeyBufferSize] = code & 0xFF;
+    live.keys[(live.keyHead + live.keyCount) % KeyBufferSize] = (code & 0xFF) | (repeats ? KeyRepeats : 0);
     ++live.keyCount;
     live.inputChanged = true;
 }
 
 int popKey() {
-    const int c = live.keys[live.keyHead];
+    const int c = live.keys[live.keyHead] & 0xFF;
     live.keyHead = (live.keyHead + 1) % KeyBufferSize;
     --live.keyCount;
     return c;
 }
 
 // ---------------------------------------------------------------------------------------------
+// The keyboard and the controller as the pointer (platform/live/navigate.h)
+
+// The device's cursor is shown where the game shows its own, unless the keys have the pointer:
+// then the core draws the arrow, at the pointer's place in the picture (a device that shows
+// nothing keeps the game's word).
+void updateCursor() {
+    if (!live.device || !live.device->cursorShown) return;
+    live.device->cursorShown(live.gameCursor && !(live.keysPointer && live.device->present));
+}
+
+void keysTakePointer(bool keys) {
+    if (keys == live.keysPointer) return;
+    live.keysPointer = keys;
+    updateCursor();
+    live.dirty = true;
+}
+
+// Where the pointer is as the next wait will see it: at the last queued event, else the view's.
+void pointerNow(int* x, int* y) {
+    int column = live.column, row = live.row;
+    if (!live.mouseEvents.empty()) {
+        const MouseEvent& e = live.mouseEvents.back();
+        if (e.mapped) {
+            column = e.column;
+            row = e.row;
+        } else {
+            live.device->mapPoint(e.x, e.y, &column, &row);
+        }
+    }
+    *x = column / 2;
+    *y = row;
+}
+
+void queueAt(int kind, int x, int y, int bit) { live.mouseEvents.push_back(MouseEvent{kind, 0, 0, bit, true, 2 * x, y}); }
+
+// What a key or the controller asked, done as the mouse would have done it.
+void act(const NavAction& a) {
+    int x = 0, y = 0;
+    pointerNow(&x, &y);
+    switch (a.kind) {
+    case NavPoint:
+        queueAt(LiveMove, a.x, a.y, 0);
+        keysTakePointer(true);
+        break;
+    case NavClick:
+        if (a.x != x || a.y != y) {  // Start's click on the menu button goes there first
+            queueAt(LiveMove, a.x, a.y, 0);
+            keysTakePointer(true);
+        }
+        for (int bit = 1; bit <= 4; bit <<= 1) {
+            if (!(a.buttons & bit)) continue;
+            queueAt(LivePress, a.x, a.y, bit);
+            queueAt(LiveRelease, a.x, a.y, bit);
+        }
+        break;
+    case NavType: pushKey(a.code); break;
+    default: live.dirty = true; break;  // the letter row changed
+    }
+}
+
+// A wait for a click: the keys of the walk in the keyboard buffer (the others stay for a text
+// entry, as they always did), into the mouse queue.
+void takeWalkKeys() {
+    int kept[KeyBufferSize];
+    int n = 0;
+    for (int i = 0; i < live.keyCount;) {
+        const int k = live.keys[(live.keyHead + i) % KeyBufferSize];
+        const int code = k & 0xFF;
+        const bool extended = code == 0 && i + 1 < live.keyCount;
+        const int scan = extended ? live.keys[(live.keyHead + i + 1) % KeyBufferSize] & 0xFF : 0;
+        const int length = extended ? 2 : 1;
+        int x = 0, y = 0;
+        pointerNow(&x, &y);
+        NavAction a;
+        if (navKey(code, scan, (k & KeyRepeats) != 0, x, y, &a)) act(a);
+        else
+            for (int j = 0; j < length; ++j) kept[n++] = live.keys[(live.keyHead + i + j) % KeyBufferSize];
+        i += length;
+    }
+    for (int i = 0; i < n; ++i) live.keys[i] = kept[i];
+    live.keyHead = 0;
+    live.keyCount = n;
+}
+
+// The controller's presses, repeats and glide since the last wait. True when it did anything.
+bool takeController() {
+    bool any = false;
+    for (int guard = 0; guard < 64; ++guard) {
+        int x = 0, y = 0;
+        pointerNow(&x, &y);
+        NavAction a;
+        if (!navPadTake(now(), x, y, &a)) break;
+        act(a);
+        any = true;
+    }
+    return any;
+}
+
+// A key of the keyboard while a controller types: the letter row gives way to it.
+void typedOnKeyboard() {
+    if (!navLetterRowShown()) return;
+    navKeyboardTyped();
+    live.dirty = true;
+}
+
+// A wait for a click takes the keys of the walk and the controller; a text entry the
+// controller's letters. Other waits for a key (a message's) leave them where they are.
+bool takeNavigation(int want) {
+    if (want & WantClick) {
+        takeWalkKeys();
+        return takeController();
+    }
+    return navTextIsWanted() && takeController();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Showing the screen
+
+// The screen as the device shows it: with the letter row while a controller types, and the
+// arrow where the keys or the controller put the pointer while the game shows its cursor.
+const uint8_t* composed() {
+    const bool letters = navLetterRowShown();
+    const bool arrow = live.keysPointer && live.gameCursor;
+    if (!letters && !arrow) return live.screen;
+    std::memcpy(live.picture, live.screen, sizeof live.picture);
+    if (letters) navDrawLetterRow(live.picture, live.palette);
+    if (arrow) navDrawArrow(live.picture, live.palette, live.column / 2, live.row);
+    return live.picture;
+}
 
 // Shows page 0. A screen that cannot be shown (the window closed for the farewell, a lost
 // texture) counts as shown all the same, so that the waits do not spin trying again.
@@ -170,10 +314,13 @@ void present(bool frame) {
     live.showNow = false;
     live.lastPresentUs = now();
     if (!live.screen || !live.up || !live.device->present) return;
-    const bool ok = live.device->present(live.screen, live.shownValid ? live.shown : nullptr, frame);
+    const uint8_t* picture = composed();
+    const bool ok = live.device->present(picture, live.shownValid ? live.given : nullptr, frame);
     live.presentCostUs = (3 * live.presentCostUs + (now() - live.lastPresentUs)) / 4;
     live.shownValid = ok;  // after a failed showing the next one is all new
-    if (ok) std::memcpy(live.shown, live.screen, sizeof live.shown);
+    if (!ok) return;
+    std::memcpy(live.shown, live.screen, sizeof live.shown);
+    std::memcpy(live.given, picture, sizeof live.given);
 }
 
 // Before the game sleeps or waits, page 0 is compared with what the screen shows.
@@ -247,6 +394,7 @@ void keepAlive(uint64_t t) {
 
 void liveStart(const LiveDevice* device) {
     live = LiveState{};
+    navStart();
     live.device = device;
     live.epochUs = now();
     live.lastTakeUs = live.epochUs;
@@ -255,6 +403,7 @@ void liveStart(const LiveDevice* device) {
 void liveReset() {
     live = LiveState{};
     hooks = LiveHooks{};
+    navStart();
 }
 
 void liveTestHooks(void (*idleHook)(), bool fixTimeOfDay, uint32_t timeOfDayMs) {
@@ -270,6 +419,7 @@ void liveQueueMouse(int kind, double x, double y, int bit) {
     if (live.script) return;  // the script gives the input
     if (kind != LiveMove && bit == 0) kind = LiveMove;  // a button the driver does not know
     if (kind == LivePress) live.skipWanted = true;
+    keysTakePointer(false);  // the mouse or a finger has the pointer again
     // Consecutive moves only matter by where they end.
     if (kind == LiveMove && !live.mouseEvents.empty() && live.mouseEvents.back().kind == LiveMove)
         live.mouseEvents.pop_back();
@@ -280,21 +430,50 @@ void livePointerAt(double x, double y) {
     if (!live.script && live.mouseEvents.empty()) live.device->mapPoint(x, y, &live.column, &live.row);
 }
 
-void liveQueueKey(int code) {
+void liveQueueKey(int code, bool repeats) {
     // Watching a replay: its own keys (Space gives the next input at once, Escape leaves the game
     // to the player).
     if (live.script) {
         if (live.script->playerKey) live.script->playerKey(code);
         return;
     }
-    if (code == 27) live.skipWanted = true;
-    pushKey(code);
+    // Escape, and Enter, Space and Backspace, which are clicks where the game waits for one.
+    if (code == 27 || code == 13 || code == ' ' || code == 8) live.skipWanted = true;
+    typedOnKeyboard();
+    pushKey(code, repeats);
 }
 
-void liveQueueExtendedKey(int scan) {
+void liveQueueExtendedKey(int scan, bool repeats) {
     if (live.script) return;
-    pushKey(0);
+    typedOnKeyboard();
+    pushKey(0, repeats);
     pushKey(scan);
+}
+
+void livePadButton(int button, bool down) {
+    if (live.script) return;
+    if (down && (button == PadA || button == PadB || button == PadStart)) live.skipWanted = true;
+    navPadButton(button, down, now());
+}
+
+void livePadStick(double x, double y) {
+    if (live.script) return;
+    navPadStick(x, y, now());
+}
+
+void liveSpotsAre(const SpotWalk& walk) { navSpotsAre(walk); }
+
+void liveTextWanted(bool wanted) {
+    if (wanted == navTextIsWanted()) return;
+    const bool shown = navLetterRowShown();
+    navTextWanted(wanted);
+    if (shown) live.dirty = true;  // the letter row goes with the entry
+}
+
+void liveCursorShown(bool on) {
+    live.gameCursor = on;
+    updateCursor();
+    if (live.keysPointer) live.dirty = true;  // the core's arrow comes or goes with it
 }
 
 void liveFeedMouse(int kind, int column, int row, int bits) {
@@ -314,6 +493,7 @@ void liveForgetInput() {
     live.held = 0;
     live.keyHead = live.keyCount = 0;
     live.skipWanted = false;
+    navPadForget();
     if (live.device && live.device->forget) live.device->forget();
 }
 
@@ -508,6 +688,7 @@ void waitForInput(int want, uint32_t timeoutMs) {
     if ((want & WantClick) && live.pressReadsLeft == PressReads) return;
     live.pressReadsLeft = 0;
     live.inputChanged = false;
+    takeNavigation(want);
     takeMouse();
     const auto arrived = [want] { return live.inputChanged || ((want & WantKey) && live.keyCount > 0); };
     if (arrived()) return;
@@ -516,20 +697,27 @@ void waitForInput(int want, uint32_t timeoutMs) {
     for (;;) {
         if (live.dirty) present(false);
         int64_t us = -1;
+        const uint64_t t = now();
         if (deadline) {
-            const uint64_t t = now();
             if (t >= deadline) break;
             us = static_cast<int64_t>(deadline - t);
+        }
+        // The controller's held direction repeats and its stick glides by itself.
+        if (const uint64_t pad = navPadNextUs()) {
+            const int64_t padUs = pad > t ? static_cast<int64_t>(pad - t) : 0;
+            if (us < 0 || padUs < us) us = padUs;
         }
         idle();
         if (live.script) {
             live.script->feed(want);
+            takeNavigation(want);  // a script's keys walk the screen as the keyboard's do
             takeMouse();
             if (arrived()) break;
             // Not due yet (a paced replay): the device's events meanwhile, a while at a time.
             if (us < 0 || us > ScriptPollUs) us = ScriptPollUs;
         }
         take(us);
+        takeNavigation(want);
         takeMouse();
         if (arrived()) break;
     }
@@ -558,6 +746,7 @@ bool liveKeyWaiting() {
         take(0);  // the keyboard is asked, as the BIOS is
         if (live.script) live.script->feed(WantKeyLook);
     }
+    if (takeNavigation(WantKey)) live.keyIdleSince = 0;  // the letter row's moves are shown at once
     if (live.keyCount > 0) {
         live.keyIdleSince = 0;  // what the key changes is shown at once
         awaitingPlayer(false);

@@ -29,7 +29,6 @@ struct PlatformBackend {
     void (*stop)(int status);  // the process is about to end with this status
     void (*displayOpen)(const uint8_t* screen);  // each calls liveDisplayOpened ...
     void (*displayClose)();                      // ... and liveDisplayClosed
-    void (*cursorShown)(bool shown);             // the driver's cursor went on or off
     void (*consoleWaitKey)();
     // The page's lasting storage (nullptr elsewhere): a file of the save folder was written and
     // renamed into place (by its name there); the folder is about to be searched (what other tabs
@@ -86,6 +85,9 @@ struct LiveDevice {
     // after a look that found no key) or goes on (false), or nullptr: only meanwhile may the page
     // hand the game to another tab (everything the player's last input began is done then).
     void (*awaitingPlayer)(bool waiting) = nullptr;
+    // The device's own cursor on or off: on where the game shows its cursor, unless the keys or
+    // a controller have the pointer (then the core draws the arrow into the picture).
+    void (*cursorShown)(bool on) = nullptr;
 };
 
 // A script's events in place of the device's input (a headless run, a window's replay): feed puts
@@ -128,9 +130,15 @@ void liveQueueMouse(int kind, double x, double y, int bit);
 // The picture moved under the arrow (a new window size): the view's column and row, unless
 // events are queued that set them anyway.
 void livePointerAt(double x, double y);
-// A PC key code, and an extended key (0 and its scan code). Escape asks to skip.
-void liveQueueKey(int code);
-void liveQueueExtendedKey(int scan);
+// A PC key code, and an extended key (0 and its scan code); repeats: the key is held and repeats.
+// Escape asks to skip, and so do Enter, Space and Backspace, which are clicks where the game
+// waits for one (platform/live/navigate.h).
+void liveQueueKey(int code, bool repeats = false);
+void liveQueueExtendedKey(int scan, bool repeats = false);
+// A game controller: a button (PadA ... of navigate.h) down or up, the left stick's position
+// (-1..1, right and down). A, B and Start ask to skip.
+void livePadButton(int button, bool down);
+void livePadStick(double x, double y);
 // What the player did so far is dropped (a replay hands the game over).
 void liveForgetInput();
 // A replayed click: the device shows where it goes.
@@ -172,3 +180,7 @@ bool liveKeyWaiting();
 int liveKeyRead();
 void liveKeyFlush();
 bool liveSkipRequested();
+void liveCursorShown(bool on);
+// The contract's inputSpotsAre and inputTextWanted: what the keys and the controller walk next.
+void liveSpotsAre(const SpotWalk& walk);
+void liveTextWanted(bool wanted);

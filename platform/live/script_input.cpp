@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/live/live.h"
+#include "platform/live/navigate.h"
 #include "platform/platform.h"
 #include "platform/services/ending.h"
 #include "platform/services/messages.h"
@@ -154,7 +155,12 @@ void scriptFeedWait(const ScriptFeed& feed, int want) {
         takeMouse(*e);
         return;
     }
-    if (!(want & (WantKey | WantKeyLook))) mismatch(want, *e);
+    // Where the game waits for a click, the keys that walk the screen and click (the arrows, Tab,
+    // Shift+Tab, Enter, Space, Backspace) go to the keyboard buffer, whence the live core takes
+    // them as the pointer's moves and clicks; any other key does not fit.
+    const bool walks = e->kind == EventKeys && !e->codes.empty() &&
+                       navKeyWalks(e->codes[0], e->codes.size() > 1 ? e->codes[1] : 0);
+    if (!(want & (WantKey | WantKeyLook)) && !((want & WantClick) && walks)) mismatch(want, *e);
     takeKey();
 }
 

@@ -286,8 +286,17 @@ bool scriptLoad(const char* text, const char* name, std::string* error) {
             else if (sameWord(k, "backspace")) e.codes = {8};
             else if (sameWord(k, "delete")) e.codes = {0, 0x53};
             else if (sameWord(k, "space")) e.codes = {' '};
+            else if (sameWord(k, "tab")) e.codes = {9};
+            else if (sameWord(k, "shift+tab")) e.codes = {0, 0x0F};
+            else if (sameWord(k, "up")) e.codes = {0, 0x48};
+            else if (sameWord(k, "down")) e.codes = {0, 0x50};
+            else if (sameWord(k, "left")) e.codes = {0, 0x4B};
+            else if (sameWord(k, "right")) e.codes = {0, 0x4D};
             else if (keyCodes(k, &single) && single.size() == 1) e.codes = single;
-            else return fail(error, name, lineNo, "key: '" + k + "' is not Enter, Escape, Backspace, Delete, Space or one character");
+            else
+                return fail(error, name, lineNo,
+                            "key: '" + k + "' is not Enter, Escape, Backspace, Delete, Space, Tab, Shift+Tab, Up, Down, "
+                            "Left, Right or one character");
         } else if (op == "text") {
             if (t.size() != 2) return fail(error, name, lineNo, "expected 'text WORD'");
             e.kind = EventText;

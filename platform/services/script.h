@@ -3,8 +3,11 @@
 // The text format, one event per line:
 //   seed N           first line: clockTimeOfDay() returns N
 //   click X Y [B]    screen pixel; B is left (default), right, middle, both or a button mask 1..7
-//   key NAME [IDLE]  Enter, Escape, Backspace, Delete, Space, or one character; IDLE (0..200):
-//                    the text entry first finds no key this many times (a recording's marker blink)
+//   key NAME [IDLE]  Enter, Escape, Backspace, Delete, Space, Tab, Shift+Tab, Up, Down, Left,
+//                    Right, or one character; IDLE (0..200): the text entry first finds no key
+//                    this many times (a recording's marker blink). Where the game waits for a
+//                    click, the arrows, Tab, Shift+Tab, Enter, Space and Backspace walk the
+//                    screen and click as the keyboard does (platform/live/navigate.h)
 //   text WORD        the word's characters as keys, in order
 //   shot FILE.png    the screen as it stands when the game next waits for input
 //                    (a path inside the run's folder: not absolute, no "..")

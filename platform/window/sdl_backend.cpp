@@ -49,6 +49,7 @@ struct WindowState {
     // Num Lock its digits and dot arrive as text input right after the key itself. Which of the
     // two it was is known only then: the key waits for the next event.
     int keypadPending = 0;
+    bool textRepeats = false;  // the key whose character comes next as text input is held and repeats
     bool quitRequested = false;
     // F12's sign over the picture, and when it goes (0: none shown).
     SdlShotSign sign;
@@ -197,9 +198,10 @@ void signOver() {
     liveShowNow();
 }
 
-// F1: the help card over the screen; then the screen as it was.
+// F1 (a controller's Back): the help card over the screen; then the screen as it was.
 void showHelp() {
     sdlHelpRun({win.window, win.renderer, win.texture, liveScreen(), win.colours, &win.viewport, layout});
+    sdlPadResync();
     layout();
 }
 
@@ -276,6 +278,7 @@ int keypadScan(SDL_Keycode k) {
 void keyDown(const SDL_KeyboardEvent& e) {
     const SDL_Keycode k = e.keysym.sym;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    win.textRepeats = e.repeat != 0;
     if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) {
         if (!e.repeat) toggleFullscreen();
         return;
@@ -300,25 +303,34 @@ void keyDown(const SDL_KeyboardEvent& e) {
         if (!e.repeat) screenshot();
         return;
     }
+    const bool repeats = e.repeat != 0;
     switch (k) {
-    case SDLK_BACKSPACE: liveQueueKey(8); return;
-    case SDLK_TAB: liveQueueKey(9); return;
+    case SDLK_BACKSPACE: liveQueueKey(8, repeats); return;
+    case SDLK_TAB:
+        // Shift+Tab is the PC's extended key 0x0F.
+        if (e.keysym.mod & KMOD_SHIFT) liveQueueExtendedKey(0x0F, repeats);
+        else liveQueueKey(9, repeats);
+        return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: liveQueueKey(13); return;
-    case SDLK_ESCAPE: liveQueueKey(27); return;
+    case SDLK_KP_ENTER: liveQueueKey(13, repeats); return;
+    case SDLK_ESCAPE: liveQueueKey(27, repeats); return;
     default: break;
     }
     if (const int pad = keypadScan(k)) {
         win.keypadPending = pad;  // a digit or dot of the same press follows as text input, if any
         return;
     }
-    if (const int scan = extendedScan(k)) liveQueueExtendedKey(scan);
+    if (const int scan = extendedScan(k)) liveQueueExtendedKey(scan, repeats);
     // Characters arrive as text input.
 }
 
 void handle(const SDL_Event& e) {
     if (e.type == SDL_TEXTINPUT) win.keypadPending = 0;  // the keypad key typed its character
     else keypadSettle();
+    if (const int pad = sdlPadEvent(e)) {
+        if (pad == PadEventHelp) showHelp();
+        return;
+    }
     switch (e.type) {
     case SDL_QUIT: win.quitRequested = true; break;
     case SDL_WINDOWEVENT:
@@ -336,7 +348,7 @@ void handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
         for (const char* p = e.text.text; *p;) {
             const int c = utf8ToCp437(&p);
-            if (c > 0) liveQueueKey(c);
+            if (c > 0) liveQueueKey(c, win.textRepeats);
         }
         break;
     case SDL_MOUSEMOTION: liveQueueMouse(LiveMove, e.motion.x, e.motion.y, 0); break;
@@ -349,12 +361,29 @@ void handle(const SDL_Event& e) {
     }
 }
 
+// While a controller is plugged in, SDL's event wait polls the controllers every millisecond
+// (about 2 % of a core at the title): the window sleeps 20 ms at a time instead and looks for
+// events in between (a quarter of a per cent), a wait short beside a player's press.
+constexpr int PadPollMs = 20;
+
+int waitForEvent(SDL_Event* e, int waitMs) {
+    if (!sdlPadsConnected()) return SDL_WaitEventTimeout(e, waitMs);
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (SDL_PollEvent(e)) return 1;
+        const Uint32 gone = SDL_GetTicks() - start;
+        if (gone >= static_cast<Uint32>(waitMs)) return 0;
+        const Uint32 left = static_cast<Uint32>(waitMs) - gone;
+        SDL_Delay(left < static_cast<Uint32>(PadPollMs) ? left : static_cast<Uint32>(PadPollMs));
+    }
+}
+
 // Takes the window's events, waiting up to waitMs for the first one (0: only what is there).
 // The player closing the window ends the game here, through its farewell.
 void pump(int waitMs) {
     if (!win.videoUp) return;
     SDL_Event e;
-    int got = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    int got = waitMs > 0 ? waitForEvent(&e, waitMs) : SDL_PollEvent(&e);
     while (got) {
         handle(e);
         got = SDL_PollEvent(&e);
@@ -416,8 +445,18 @@ void warpToClick(int column, int row) {
 
 void forgetKeypad() { win.keypadPending = 0; }
 
+void sdlCursorShown(bool on) {
+    win.cursorOn = on;
+    if (win.videoUp) SDL_ShowCursor(on && win.window ? SDL_ENABLE : SDL_DISABLE);
+}
+
 // Without any wait the window is still kept alive this often.
-const LiveDevice WindowDevice = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, warpToClick};
+LiveDevice windowDevice() {
+    LiveDevice d = {nowUs, waitEvents, present, setPalette, mapPoint, 30000, 0, forgetKeypad, warpToClick};
+    d.cursorShown = sdlCursorShown;
+    return d;
+}
+const LiveDevice WindowDevice = windowDevice();
 
 // Without a display SDL falls back to drivers that show nothing (offscreen, dummy): the game
 // would run unseen for ever. Only where SDL_VIDEODRIVER asks for one of them is it wanted.
@@ -474,6 +513,7 @@ bool sdlStart(const PlatformOptions& o) {
     }
     if (!said.empty()) std::fputs(said.c_str(), stderr);
     win.videoUp = true;
+    sdlPadStart();
     catchEndSignals();
     // One window game per save folder: a second one would take the first's recording and saves.
     if (lockSaveFolder() == 0) {
@@ -539,6 +579,7 @@ void preferSurface() {
 
 void sdlStop(int) {
     closeWindow();
+    sdlPadStop();
     if (win.videoUp) SDL_Quit();
     win.videoUp = false;
 }
@@ -602,11 +643,6 @@ void sdlDisplayClose() {
     liveDisplayClosed();
 }
 
-void sdlCursorShown(bool on) {
-    win.cursorOn = on;
-    if (win.videoUp) SDL_ShowCursor(on && win.window ? SDL_ENABLE : SDL_DISABLE);
-}
-
 void sdlConsoleWaitKey() {
     if (win.window) {
         liveKeyRead();
@@ -616,7 +652,7 @@ void sdlConsoleWaitKey() {
 }
 
 const PlatformBackend SdlBackend = {
-    sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlCursorShown, sdlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
+    sdlStart, sdlStop, sdlDisplayOpen, sdlDisplayClose, sdlConsoleWaitKey, nullptr, nullptr, nullptr, nullptr,
 };
 
 // A failed start told in SDL's own message box, which needs no window of the game's. Not where

@@ -16,8 +16,9 @@ namespace {
 constexpr uint32_t TextColour = 0xFFFFFFFFu;
 constexpr uint32_t KeyColour = 0xFFF0C850u;   // the gold of the bar signs
 constexpr uint32_t FrameColour = 0xFFB08A30u;
-constexpr int KeyX = 14, TextX = 104, PathX = 20, Top = 12, LineH = 11;
-constexpr int KeyLineH = 10;  // the rows of keys stand closer: the card holds a row more
+constexpr int KeyX = 10, TextX = 112, PathX = 20, Top = 9, LineH = 11;
+// The rows of keys stand closer: the card holds the mouse's, the keyboard's and the controller's.
+constexpr int KeyLineH = 9;
 constexpr int MaxPathLetters = (ScreenW - PathX - 8) / SdlLetterW;
 
 // The players' guide beside the game's data: installed in share/doc/barpoker (the data in
@@ -53,27 +54,32 @@ struct CardLine {
     const char* english;
 };
 enum CardText {
-    CardTitle, CardLeftKey, CardLeft, CardRightKey, CardRight, CardFullKey, CardFull, CardSkipKey, CardSkip,
-    CardHelp, CardLanguageGerman, CardLanguageEnglish, CardShot, CardKept1, CardKept2, CardGuide, CardClose, CardTexts
+    CardTitle, CardLeftKey, CardLeft, CardRightKey, CardRight, CardClickKeys, CardClick, CardMoveKeys, CardMove,
+    CardFullKey, CardFull, CardSkipKey, CardSkip, CardHelpKeys, CardHelp, CardLanguageGerman, CardLanguageEnglish, CardShot, CardKept1, CardKept2, CardGuide, CardClose, CardTexts
 };
 const CardLine CardLines[CardTexts] = {
     {"HILFE", "HELP"},
-    {"Linke Taste", "Left button"},
+    {"Linke Taste, A", "Left button, A"},
     {"w\x84hlen, setzen, weiter", "choose, bet, go on"},
-    {"Rechte Taste", "Right button"},
+    {"Rechte Taste, B", "Right button, B"},
     {"zur\x81""ck, wo ein Bild es sagt", "back, where a picture says so"},
+    {"Enter, Leertaste", "Enter, Space"},
+    {"Linksklick; R\x81""cktaste: rechts", "left click; Backspace: right"},
+    {"Pfeile, Tab", "Arrows, Tab"},
+    {"zum n\x84""chsten Knopf (Kreuz, Stick)", "to the next button (d-pad, stick)"},
     {"F11, Alt+Enter", "F11, Alt+Enter"},
     {"Vollbild oder Fenster", "fullscreen or window"},
     {"Esc, Klick", "Esc, click"},
     {"den Vorspann \x81""berspringen", "skip the opening"},
-    {"diese Hilfe", "this help"},
+    {"F1, Back", "F1, Back"},
+    {"diese Hilfe; Start: Hauptmen\x81", "this help; Start: main menu"},
     {"Sprache beim Start: Deutsch", "language at start: Deutsch"},
     {"Sprache beim Start: English", "language at start: English"},
     {"Bildschirmfoto poker-NNNN.png in", "screenshot poker-NNNN.png in"},
     {"Karriere POKER.BRV, Spielst\x84nde *.PGA und", "Career POKER.BRV, saves *.PGA and"},
     {"das Fenster (settings.cfg) liegen in", "the window (settings.cfg) are kept in"},
     {"Anleitung", "Guide"},
-    {"Eine Taste oder ein Klick schlie\xE1t die Hilfe", "A key or a click closes the help"},
+    {"Taste, Knopf oder Klick schlie\xE1t die Hilfe", "A key, a button or a click closes the help"},
 };
 const char* cardText(int line) {
     return platformLanguage() == LanguageEnglish ? CardLines[line].english : CardLines[line].german;
@@ -82,13 +88,15 @@ const char* cardText(int line) {
 void drawCardText(uint8_t* ink, int nextLanguage) {
     int y = Top;
     letter(ink, cardText(CardTitle), -1, y, SdlInkKey);
-    y += LineH + 2;
+    y += LineH + 1;
     const char* const keys[][2] = {
         {cardText(CardLeftKey), cardText(CardLeft)},
         {cardText(CardRightKey), cardText(CardRight)},
+        {cardText(CardClickKeys), cardText(CardClick)},
+        {cardText(CardMoveKeys), cardText(CardMove)},
         {cardText(CardFullKey), cardText(CardFull)},
         {cardText(CardSkipKey), cardText(CardSkip)},
-        {"F1", cardText(CardHelp)},
+        {cardText(CardHelpKeys), cardText(CardHelp)},
         {"F2", cardText(nextLanguage == LanguageEnglish ? CardLanguageEnglish : CardLanguageGerman)},
         {"F12", cardText(CardShot)},
     };
@@ -98,7 +106,7 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
         y += KeyLineH;
     }
     y = letterPath(ink, sdlShownFolder(sdlShotFolder().c_str()), y);
-    y += 4;
+    y += 2;  // small gaps: the card holds the keys of three ways to play
     letter(ink, cardText(CardKept1), KeyX, y, SdlInkText);
     y += LineH;
     letter(ink, cardText(CardKept2), KeyX, y, SdlInkText);
@@ -106,7 +114,7 @@ void drawCardText(uint8_t* ink, int nextLanguage) {
     const std::string guide = guideFile();
     if (!guide.empty()) {
         // On the line of its name where it fits, else in lines under it.
-        y += 4;
+        y += 2;
         letter(ink, cardText(CardGuide), KeyX, y, SdlInkKey);
         const int guideX = KeyX + SdlLetterW * 10;
         if (static_cast<int>(guide.size()) * SdlLetterW <= ScreenW - 8 - guideX) letter(ink, guide.c_str(), guideX, y, SdlInkText);
@@ -161,8 +169,10 @@ void sdlHelpRun(const SdlHelpView& v) {
             if (!e.key.repeat) sdlSettingsSwitchLanguage();
             sdlHelpCompose(v.screen, v.colours, card);
             show(v, card);
+        } else if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED) {
+            sdlPadEvent(e);  // plugged in or out meanwhile
         } else if ((e.type == SDL_KEYDOWN && !e.key.repeat && !sdlModifierKey(e.key.keysym.sym)) ||
-                   e.type == SDL_MOUSEBUTTONDOWN) {
+                   e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONDOWN) {
             break;
         }
     }

@@ -77,3 +77,16 @@ void sdlRefuseSecondGame(const char* folder, int scale, bool aspect);
 bool sdlModifierKey(int keycode);
 // That note as ARGB pixels (320x200), for the window and for tests.
 void sdlRunningCompose(const char* folder, uint32_t* out);
+
+// Game controllers (SDL's game-controller API): started and stopped with the window's SDL; every
+// event of SDL goes through sdlPadEvent, which hands the buttons and the stick to the live core.
+// Back asks for the help card (PadEventHelp), which the window shows.
+union SDL_Event;
+enum PadEventResult : int { PadEventNone, PadEventTaken, PadEventHelp };
+void sdlPadStart();
+void sdlPadStop();
+int sdlPadEvent(const SDL_Event& event);
+// Whether a controller is plugged in: SDL then polls them, and the window waits in short sleeps.
+bool sdlPadsConnected();
+// The stick as it is now, after a time when the controllers' events went elsewhere (the help card).
+void sdlPadResync();

@@ -41,6 +41,9 @@ const PageTexts = {
   typing: ['Texteingabe des Spiels', 'The game\'s text entry'],
   // Under the picture on a touch screen
   hint: ['Lang drücken = rechte Maustaste · „Fertig“ = Enter', 'Long press = right button · keyboard\'s Done = Enter'],
+  // Once the page sees a controller or the keys that walk the picture: how to play without a mouse
+  keyhint: ['Ohne Maus: Pfeile, Tab, Steuerkreuz zum Knopf · Enter, Leertaste, A links · Rücktaste, B rechts · Start: Menü',
+            'Without a mouse: arrows, Tab, d-pad to a button · Enter, Space, A left · Backspace, B right · Start: menu'],
   again: ['NOCHMAL SPIELEN', 'PLAY AGAIN'],
   // Starting, and one tab at a time
   loading: ['Lade...', 'Loading...'],
@@ -126,7 +129,7 @@ function letterPage() {
   const other = Language === 'de' ? 'en' : 'de';
   document.documentElement.lang = Language;
   document.getElementById('language').lang = other;
-  for (const id of ['export', 'import', 'sessions', 'guide', 'language', 'again', 'hint']) {
+  for (const id of ['export', 'import', 'sessions', 'guide', 'language', 'again', 'hint', 'keyhint']) {
     const e = document.getElementById(id);
     if (!e) continue;
     e.textContent = say(id);
@@ -1000,6 +1003,21 @@ document.addEventListener('DOMContentLoaded', () => {
   const field = document.getElementById('typing');
   field.addEventListener('input', fieldInput);
   field.addEventListener('compositionend', fieldInput);
+  // Played without a mouse (a controller, or the keys that walk the picture), the page says how
+  // under the picture; a controller's Back says it in the status line as well.
+  const withoutMouse = () => {
+    if (document.body.classList.contains('nomouse')) return;
+    document.body.classList.add('nomouse');
+    layout();
+  };
+  Module.onPadConnected = withoutMouse;
+  Module.onPadBack = () => {
+    withoutMouse();
+    showStatus(say('keyhint'));
+  };
+  window.addEventListener('keydown', (e) => {
+    if (/^(Arrow(Up|Down|Left|Right)|Tab)$/.test(e.key) && !(e.target.closest && e.target.closest('#controls'))) withoutMouse();
+  }, true);
   // The player's next action clears the status line; a moment after it the recording is kept.
   for (const type of ['pointerdown', 'keydown'])
     window.addEventListener(type, (e) => {
