@@ -1,6 +1,10 @@
 // A short whole session as clicks: the title, a name, a new career, one hand with a bet and an exchange, a save under a typed name, a load.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+
+#include "program_run.h"
 
 // Played without a mouse (by keys, by a controller), every click becomes the moves to its
 // screen's stop and a click there: each click of this script lies on a stop, or on a screen read
@@ -39,4 +43,12 @@ inline std::string noMouseSession() {
            "click 44 158    # load\n"
            "click 106 35    # the first save of the list\n"
            "click 33 130    # OK\n";
+}
+
+// The session played by clicks, headless, in a fresh folder: the files to be left alike.
+inline void playedByClicks(ProgramFolder* clicks) {
+    ASSERT_TRUE(clicks->make("poker-clicks"));
+    clicks->write("s.txt", noMouseSession());
+    ASSERT_EQ(clicks->run("--headless s.txt"), 0) << clicks->err;
+    ASSERT_EQ(clicks->read("ANNA.PGA").size(), 660u);
 }

@@ -64,10 +64,7 @@ void playHeadless() {
 
 TEST(WithoutMouse, AHeadlessSessionByKeysAloneLeavesTheCareerAndTheSaveOfTheSameSessionByClicks) {
     ProgramFolder clicks;
-    ASSERT_TRUE(clicks.make("poker-clicks"));
-    clicks.write("s.txt", noMouseSession());
-    ASSERT_EQ(clicks.run("--headless s.txt"), 0) << clicks.err;
-    ASSERT_EQ(clicks.read("ANNA.PGA").size(), 660u);
+    ASSERT_NO_FATAL_FAILURE(playedByClicks(&clicks));
 
     // The player at the keys writes down what it presses: the key script.
     ProgramFolder keys;

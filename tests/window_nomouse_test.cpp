@@ -1,8 +1,6 @@
 // The window played without a mouse: a whole session by the keyboard alone and by a game controller alone (SDL's virtual one, plugged out and in on the way), with the same files as by clicks.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -10,10 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "game/frame.h"
 #include "media/hotspots.h"
@@ -25,6 +19,7 @@
 #include "nomouse_session.h"
 #include "program_run.h"
 #include "tests/sdl_events.h"
+#include "tests/window_run.h"
 
 namespace {
 
@@ -157,43 +152,26 @@ Uint32 skipIntro(Uint32, void*) {
 // The whole program in the window in a child process, in the folder, played by the player;
 // its exit status.
 int playWithoutMouse(const std::string& folder, bool controller) {
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // what the video driver keeps until the process ends is no leak of ours
-#endif
-        if (chdir(folder.c_str()) != 0) _exit(10);
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowRun run;
+    run.idle = playInWindow;
+    run.seed = 7;
+    run.beforeStart = [&] {
         // The offscreen window never has the focus, without which SDL keeps a controller's events back.
         SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         player = Player{};
         player.controller = controller;
         player.press = controller ? pressButton : pressKey;
         player.lines = linesOfScript(noMouseSession());
-        sdlTestHooks(playInWindow, true, 7);
-        PlatformOptions options;
-        sdlBackendInstall(&options);
-        options.scale = 1;
-        options.aspect = false;
-        options.dataDir = POKER_DATA_DIR;
-        options.saveDir = ".";
-        platformOnEnd(exitGame);
-        if (!platformStart(options)) _exit(11);
-        if (controller) {
-            plugIn();
-            if (!win.stick) _exit(14);
-        }
-        if (!recordSession() || !recordTraceStart("window.trace")) _exit(12);
+    };
+    run.afterStart = [&] {
+        if (controller) plugIn();
+        if (controller && !win.stick) return false;
+        if (!recordSession() || !recordTraceStart("window.trace")) return false;
         // Well inside the intro: Enter or A, clicks, cut it short.
         SDL_AddTimer(1500, skipIntro, nullptr);
-        runGame();
-        _exit(13);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    };
+    return runInWindow(folder, run);
 }
 
 // The inputs of a recording: its clicks and keys.
@@ -205,10 +183,7 @@ int inputsOf(const std::string& recording) {
 
 void sameAsByClicks(bool controller) {
     ProgramFolder clicks;
-    ASSERT_TRUE(clicks.make("poker-clicks"));
-    clicks.write("s.txt", noMouseSession());
-    ASSERT_EQ(clicks.run("--headless s.txt"), 0) << clicks.err;
-    ASSERT_EQ(clicks.read("ANNA.PGA").size(), 660u);
+    ASSERT_NO_FATAL_FAILURE(playedByClicks(&clicks));
 
     ProgramFolder window;
     ASSERT_TRUE(window.make(controller ? "poker-pad" : "poker-keys"));

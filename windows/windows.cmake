@@ -51,6 +51,7 @@ if(POKER_TESTS)
     game_script_test.cpp      # a child
     headless_test.cpp         # setrlimit, a child, a folder of POSIX modes
     language_test.cpp         # folders of POSIX modes
+    nomouse_test.cpp          # a child, the program as a process
     replays_test.cpp          # the program as a process
     save_failed_test.cpp      # setrlimit, a child, folders of POSIX modes
     script_test.cpp           # a child
@@ -58,6 +59,7 @@ if(POKER_TESTS)
     window_player_test.cpp    # XDG_DATA_HOME by setenv, folders of POSIX modes
     window_session_test.cpp   # the program as a process
     window_start_test.cpp     # the program as a process
+    window_nomouse_test.cpp   # a child, the program as a process
     window_timed_test.cpp)    # the program as a process
   file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
   foreach(test ${POKER_POSIX_ONLY_TESTS})
