@@ -167,7 +167,9 @@ mergeInto(LibraryManager.library, {
   webPresent: function(rgba, frame, x, y, w, h) {
     var p = webPage;
     if (!p.ctx) {
-      p.ctx = p.canvas().getContext('2d', {alpha: false});
+      // Desynchronized: a change goes to the screen without the page's whole frame being made
+      // anew (where the browser can), which halves what the name entry's blinking marker costs.
+      p.ctx = p.canvas().getContext('2d', {alpha: false, desynchronized: true});
       p.image = p.ctx.createImageData(320, 200);
     }
     var row = 320 * 4;

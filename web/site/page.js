@@ -624,12 +624,18 @@ function startGame() {
 let typing = false;
 let typed = '';  // the field's text as last seen
 
+function touchScreen() {
+  return navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
+}
+
 function typingWanted(wanted) {
   const field = document.getElementById('typing');
   const changed = typing !== wanted;
   typing = wanted;
   field.value = typed = '';
-  if (wanted) field.focus({preventScroll: true});
+  // Only where a finger may type: a focused field's caret, though unseen, blinks and has the
+  // browser draw its page twice a second for nothing (the keys reach the game without it).
+  if (wanted && touchScreen()) field.focus({preventScroll: true});
   else if (document.activeElement === field) field.blur();
   if (changed) layout();
 }

@@ -140,10 +140,13 @@ async function main() {
   await clickAt(page, 160, 100);
   await page.waitForTimeout(3000);
   const before = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
-  const entry = await cpuOver(pid, 10);
+  // Three windows of 10 s: one is 100 of the clock's ticks, a tenth of a per cent each.
+  const entry = [];
+  for (let i = 0; i < 3; i++) entry.push(await cpuOver(pid, 10));
   const after = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
-  console.log(`CPU in the name entry (the marker blinking), whole browser over 10 s: ${entry.toFixed(2)} % of a core, ` +
-              `${(after[0] - before[0]) / 10} sleeps and ${(after[1] - before[1]) / 10} pictures a second`);
+  console.log(`CPU in the name entry (the marker blinking), whole browser, 3 x 10 s: ${entry.map((c) => c.toFixed(2)).join(', ')} ` +
+              `% of a core (median ${median(entry).toFixed(2)}), ${(after[0] - before[0]) / 30} sleeps and ` +
+              `${(after[1] - before[1]) / 30} pictures a second`);
   await page.keyboard.type('CARLA');
   await page.keyboard.press('Enter');
   await untilIdle(page);
