@@ -105,21 +105,18 @@ void blitRect(int src, int sx, int sy, int w, int h, int dst, int dx, int dy) {
     if (isScreen(d)) displayScreenChanged();
 }
 
-// Eight pixels at a time: a byte's top bit in nonZero marks a pixel that is not 0, spread to the
-// whole byte it picks the pixel of from over the one of to. The new career draws some 12,000
-// cards this way.
+// Sixteen pixels at a time: where a pixel of from is not 0 it replaces the one of to.
+// The new career draws some 12,000 cards this way.
 void copyOpaquePixels(uint8_t* to, const uint8_t* from, int n) {
-    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    typedef uint8_t Pixels16 __attribute__((vector_size(16)));
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t f, t;
-        std::memcpy(&f, from + i, 8);
-        if (f == 0) continue;
-        std::memcpy(&t, to + i, 8);
-        const uint64_t nonZero = (((f & Low7) + Low7) | f) & ~Low7;
-        const uint64_t mask = (nonZero >> 7) * 0xFF;
-        t = (f & mask) | (t & ~mask);
-        std::memcpy(to + i, &t, 8);
+    for (; i + 16 <= n; i += 16) {
+        Pixels16 f, t;
+        std::memcpy(&f, from + i, 16);
+        std::memcpy(&t, to + i, 16);
+        const Pixels16 empty = reinterpret_cast<Pixels16>(f == 0);  // 0xFF where the pixel is 0
+        t = (f & ~empty) | (t & empty);
+        std::memcpy(to + i, &t, 16);
     }
     for (; i < n; ++i)
         if (from[i] != 0) to[i] = from[i];

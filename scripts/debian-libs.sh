@@ -71,7 +71,7 @@ build_zlib() {
   src=$(fetch zlib zlib)
   # Debian's zlib lacks win32/, which its CMake build needs for MinGW: the configure script serves both.
   rm -rf "$prefix/build-zlib" && cp -r "$src" "$prefix/build-zlib"
-  (cd "$prefix/build-zlib" && "${configure_env[@]}" ./configure --static --prefix="$prefix" >/dev/null &&
+  (cd "$prefix/build-zlib" && "${configure_env[@]}" CFLAGS="$SizeFlags" ./configure --static --prefix="$prefix" >/dev/null &&
     "${make_cmd[@]}" -j"$jobs" libz.a >/dev/null && "${make_cmd[@]}" install >/dev/null)
   licence zlib "$src/LICENSE"
 }
@@ -79,7 +79,8 @@ build_zlib() {
 build_libpng() {
   local src
   src=$(fetch libpng1.6 libpng1.6)
-  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-libpng" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-libpng" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C_FLAGS="$SizeFlags" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" >/dev/null
   cmake --build "$prefix/build-libpng" -j"$jobs" >/dev/null
@@ -87,14 +88,34 @@ build_libpng() {
   licence libpng "$src/LICENSE"
 }
 
+# zlib, libpng and SDL go into one static program: built for size, each function in a section of
+# its own for the program's link to leave out what nothing calls.
+SizeFlags="-Os -ffunction-sections"
+
+# SDL2 with only what the game uses: video and events with the renderers it takes, Direct3D 9
+# (SDL's first choice on Windows) and software (the window's own surface), the game controller
+# and joystick with their drivers, timers, threads, the preference folder and loading system
+# libraries. No audio, haptic, sensor, power, locale, OpenGL, Vulkan, nor the Direct3D 11 and 12
+# renderers (their headers taken as missing); and without SDL's dynamic API, whose table names
+# every function of SDL, so that the program's link could leave out none (it lets a newer SDL
+# library stand in for the one inside a program; this game's zip is always replaced whole).
+Sdl2Options=(-DSDL_AUDIO=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF
+  -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF -DSDL_VIRTUAL_JOYSTICK=OFF -DHAVE_D3D11_H=OFF -DHAVE_D3D12_H=OFF
+  "-DCMAKE_C_FLAGS=$SizeFlags")
+
 build_sdl2() {
   local src
   src=$(fetch libsdl2 libsdl2)
-  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-sdl2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF >/dev/null
+  # SDL turns its dynamic API off only by an edit of this header.
+  rm -rf "$prefix/src-sdl2" && cp -r "$src" "$prefix/src-sdl2" && src=$prefix/src-sdl2
+  sed -i 's|^#ifdef __APPLE__$|#define SDL_DYNAMIC_API 0\n&|' "$src/src/dynapi/SDL_dynapi.h"
+  grep -q '^#define SDL_DYNAMIC_API 0$' "$src/src/dynapi/SDL_dynapi.h" || { echo "SDL's dynamic API cannot be turned off" >&2; exit 1; }
+  "${cmake_cmd[@]}" -S "$src" -B "$prefix/build-sdl2" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF "${Sdl2Options[@]}" >/dev/null
   cmake --build "$prefix/build-sdl2" -j"$jobs" >/dev/null
   cmake --install "$prefix/build-sdl2" >/dev/null
   licence sdl2 "$src/LICENSE.txt"
+  rm -rf "$prefix/src-sdl2"
 }
 
 build_googletest() {
@@ -107,9 +128,18 @@ build_googletest() {
   licence googletest "$src/LICENSE"
 }
 
+# What a library is built with: a prefix built otherwise builds it anew.
+configuration() {
+  case "$1" in
+  sdl2) echo "MinSizeRel no-dynamic-api ${Sdl2Options[*]}" ;;
+  zlib | libpng) echo "$SizeFlags" ;;
+  *) echo "Release" ;;
+  esac
+}
+
 for library in "$@"; do
   stamp=$prefix/.built-$library
-  [ -f "$stamp" ] && continue
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(configuration "$library")" ] && continue
   case "$library" in
   zlib | libpng | sdl2 | googletest) ;;
   *) echo "unknown library $library" >&2; exit 2 ;;
@@ -117,6 +147,6 @@ for library in "$@"; do
   start=$SECONDS
   "build_$library"
   rm -rf "$prefix/build-$library"
-  touch "$stamp"
+  configuration "$library" >"$stamp"
   echo "built $library for $target in $((SECONDS - start)) s into $prefix"
 done

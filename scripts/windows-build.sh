@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-windows
-scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 zip pandoc
+scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 zip advancecomp pandoc
 jobs=$(scripts/jobs.sh)
 version=$(sed -n 's/^project(poker VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
@@ -68,4 +68,6 @@ sed -i "s|/usr/share/common-licenses/\([A-Za-z0-9.+-]*[A-Za-z0-9+-]\)|\1.txt in 
 zip_file=$out/BarPoker-$version-windows-x64.zip
 rm -f "$zip_file"
 (cd "$out/zip" && TZ=UTC find BarPoker -exec touch -d 2026-12-22 {} + && zip -qr9X "../$(basename "$zip_file")" BarPoker)
+# Every entry deflated once more by zopfli (advancecomp's advzip): the same files, 5 % smaller.
+advzip -q -z -4 "$zip_file"
 echo "The Windows zip is $zip_file ($(stat -c %s "$zip_file") bytes)"

@@ -10,6 +10,15 @@ enable_language(RC)
 # Static: the zip holds one program and no DLLs that another program's copies could shadow.
 # Without the link's time in it the same source gives the same program file.
 add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
+# Small: the game's code built for size (it waits for the player nearly all the time), and only
+# the functions the program calls go into it, SDL's built the same way (scripts/debian-libs.sh).
+# Data stays in its sections: mingw's gcc would put the zeroed arrays of -fdata-sections into the file.
+set(POKER_WINDOWS_SIZE_OPTIONS -Os -ffunction-sections)
+foreach(library ${POKER_GAME_LIBRARIES})
+  target_compile_options(${library} PRIVATE ${POKER_WINDOWS_SIZE_OPTIONS})
+endforeach()
+add_compile_options(${POKER_WINDOWS_SIZE_OPTIONS})
+add_link_options(-Wl,--gc-sections)
 
 target_include_directories(poker_services PRIVATE ${POKER_WINDOWS_LIBS}/include)
 target_link_libraries(poker_services PRIVATE ${POKER_WINDOWS_LIBS}/lib/libpng16.a ${POKER_WINDOWS_LIBS}/lib/libz.a)
