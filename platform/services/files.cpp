@@ -317,23 +317,14 @@ bool fileCheckData(const char* name, long minBytes) {
              (files.language == LanguageEnglish ? ", each first in its en folder" : "") + ")");
         return amiss(name, 0);
     }
-    // The check reads the file whole and keeps it: the game's loads take it from memory.
-    bool readable = keptDataFile(name) != nullptr;
-    if (!readable) {
-        FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) {
-            const int why = errno ? errno : EIO;
-            tell("the data file " + path + " cannot be read: " + std::strerror(why));
-            return amiss(name, why);
-        }
-        uint8_t probe[1];
-        readable = st.st_size == 0 || std::fread(probe, 1, 1, f) == 1;
-        std::fclose(f);
+    // Opened, not read: each data file is read once, whole, by the game's first load of it.
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        const int why = errno ? errno : EIO;
+        tell("the data file " + path + " cannot be read: " + std::strerror(why));
+        return amiss(name, why);
     }
-    if (!readable) {
-        tell("the data file " + path + " cannot be read");
-        return amiss(name, EIO);
-    }
+    std::fclose(f);
     if (st.st_size == 0) {
         tell("the data file " + path + " is empty");
         return amiss(name, EIO);
