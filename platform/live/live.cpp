@@ -54,6 +54,7 @@ struct LiveState {
     uint8_t given[ScreenW * ScreenH] = {};
     uint8_t picture[ScreenW * ScreenH] = {};
     uint8_t palette[768] = {};
+    int givenArrowX = -1, givenArrowY = 0;  // where the arrow is in what the device was given (-1: nowhere)
     bool dirty = false;
     bool showNow = false;  // a fade step: shown by the next wait whatever the frame rate
 
@@ -191,7 +192,6 @@ void keysTakePointer(bool keys) {
     if (keys == live.keysPointer) return;
     live.keysPointer = keys;
     updateCursor();
-    live.dirty = true;
 }
 
 // Where the pointer is as the next wait will see it: at the last queued event, else the view's.
@@ -295,15 +295,26 @@ bool takeNavigation(int want) {
 // ---------------------------------------------------------------------------------------------
 // Showing the screen
 
+// Where the core draws the arrow: at the pointer while the keys or the controller have it and
+// the game shows its cursor (x -1: nowhere).
+void arrowPlace(int* x, int* y) {
+    const bool arrow = live.keysPointer && live.gameCursor;
+    *x = arrow ? live.column / 2 : -1;
+    *y = arrow ? live.row : 0;
+}
+
 // The screen as the device shows it: with the letter row while a controller types, and the
-// arrow where the keys or the controller put the pointer while the game shows its cursor.
+// arrow where the keys or the controller put the pointer.
 const uint8_t* composed() {
     const bool letters = navLetterRowShown();
-    const bool arrow = live.keysPointer && live.gameCursor;
-    if (!letters && !arrow) return live.screen;
+    int x = 0, y = 0;
+    arrowPlace(&x, &y);
+    live.givenArrowX = x;
+    live.givenArrowY = y;
+    if (!letters && x < 0) return live.screen;
     std::memcpy(live.picture, live.screen, sizeof live.picture);
     if (letters) navDrawLetterRow(live.picture, live.palette);
-    if (arrow) navDrawArrow(live.picture, live.palette, live.column / 2, live.row);
+    if (x >= 0) navDrawArrow(live.picture, live.palette, x, y);
     return live.picture;
 }
 
@@ -323,9 +334,13 @@ void present(bool frame) {
     std::memcpy(live.given, picture, sizeof live.given);
 }
 
-// Before the game sleeps or waits, page 0 is compared with what the screen shows.
+// Before the game sleeps or waits, page 0 and the arrow's place are compared with what the
+// screen shows: every move of the keys' pointer is seen, however the view took it.
 void noticeChanges() {
     if (!live.device->present) return;  // nothing is shown
+    int x = 0, y = 0;
+    arrowPlace(&x, &y);
+    if (x != live.givenArrowX || y != live.givenArrowY) live.dirty = true;
     if (!live.dirty && live.screen && live.up && std::memcmp(live.screen, live.shown, sizeof live.shown) != 0)
         live.dirty = true;
 }
@@ -473,7 +488,6 @@ void liveTextWanted(bool wanted) {
 void liveCursorShown(bool on) {
     live.gameCursor = on;
     updateCursor();
-    if (live.keysPointer) live.dirty = true;  // the core's arrow comes or goes with it
 }
 
 void liveFeedMouse(int kind, int column, int row, int bits) {
