@@ -5,20 +5,15 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import {
-  Whole, canvasScreen, clickAt, differences, launch, nativeReplay, nativeShots, serve, shownScreen, untilIdle,
-  untilScreen,
+  BarName, NameField, NameScreen, Player, Whole, canvasScreen, clickAt, differences, nativeReplay, nativeShots,
+  openPage, SaveName, shownScreen, untilIdle, untilScreen,
 } from './page.mjs';
 import {decodePng} from './png.mjs';
 
-// Where the texts stand (x, y, w, h) that do not depend on the random draws of the run.
-const NameField = [[100, 150, 100, 14]];
-const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
-const BarName = [[108, 22, 124, 12]];
+// Where more texts stand (x, y, w, h) that do not depend on the random draws of the run.
 const Buttons = [[0, 178, 320, 22]];
-const Player = [[118, 162, 110, 16]];  // name and money (a new career's 800)
 const Lobby = [...BarName, ...Buttons];  // who sits there, the new career's random draws decide
 const TableButtons = [[0, 95, 240, 18]];
-const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];  // not the blinking marker
 
 // The save folder's files but the session recordings (tested on their own).
 const Recording = /-session\.txt$/;
@@ -44,12 +39,8 @@ async function storedSaves(page, {sessions = false} = {}) {
 
 test('a career in Chromium: played, saved, reloaded and loaded back', async (t) => {
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt', 'browser-load.txt']);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 1000, height: 794}});
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const session = await openPage({viewport: {width: 1000, height: 794}});
+  const {server, browser, page, errors} = session;
   try {
     // The name entry, the career choice and the lobby, from the title on.
     const startCareer = async (choice) => {
@@ -186,19 +177,14 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
     });
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });
 
 test('at twice the pixel density, by touch: F12, a tap, a long press, the farewell and a new start', async (t) => {
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 700, height: 528}, deviceScaleFactor: 2, hasTouch: true});
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const session = await openPage({viewport: {width: 700, height: 528}, deviceScaleFactor: 2, hasTouch: true});
+  const {server, context, page, errors} = session;
   const cdp = await context.newCDPSession(page);
   // A touch of the finger at screen pixel (x, y), held for ms.
   const touch = async (x, y, ms) => {
@@ -248,17 +234,14 @@ test('at twice the pixel density, by touch: F12, a tap, a long press, the farewe
       await untilScreen(page, ref.title, Whole, {idle: true, timeout: 90000});
     });
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });
 
 test('in English: ?lang=en plays in English, is remembered, and the control under the picture goes back to German', async (t) => {
   const ref = nativeShots(['browser-english.txt', 'browser-career.txt']);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 700, height: 500}});
-  const page = await context.newPage();
+  const session = await openPage({viewport: {width: 700, height: 500}});
+  const {server, page, errors} = session;
   try {
     await t.test('the address chooses English: the pictures, the texts and the page speak it', async () => {
       await page.goto(server.url + '?lang=en');
@@ -297,8 +280,8 @@ test('in English: ?lang=en plays in English, is remembered, and the control unde
       assert.equal(await page.evaluate(() => localStorage.getItem('poker-language')), 'de');
       assert.equal(await page.textContent('#again'), 'NOCHMAL SPIELEN');
     });
+    assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });

@@ -5,13 +5,9 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Whole, canvasScreen, differences, launch, nativeReplay, nativeShots, serve, untilScreen,
+  BarName, NameField, NameScreen, Player, Whole, canvasScreen, differences, nativeReplay, nativeShots, openPage,
+  untilScreen,
 } from './page.mjs';
-
-const NameField = [[100, 150, 100, 14]];
-const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
-const Player = [[118, 162, 110, 16]];  // name and money in the lobby
-const BarName = [[108, 22, 124, 12]];
 
 // The standard layout's buttons.
 const A = 0, Start = 9, Back = 8, Up = 12, Down = 13, Left = 14, Right = 15;
@@ -52,12 +48,8 @@ const groups = [
 test('one hand by a game controller alone, in Chromium', async (t) => {
   const ref = nativeShots([{text: 'seed 7\nshot title.png\nclick 160 100\nshot name.png\ntext CARLA\nkey Enter\n' +
                                   clicks.slice(3).join('\n') + '\nshot lobby.png\n'}]);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 1000, height: 794}});
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const session = await openPage({viewport: {width: 1000, height: 794}});
+  const {server, page, errors} = session;
   // The run's seed is the time of day: 7 ms after midnight, as the native reference's.
   await page.clock.setFixedTime(new Date(2026, 0, 1, 0, 0, 0, 7));
   await page.addInitScript(() => {
@@ -106,8 +98,7 @@ test('one hand by a game controller alone, in Chromium', async (t) => {
           return false;
         }, Array.from(before), {timeout: 30000}).catch(() => assert.fail(`press group ${i} changed nothing`));
         if (i === 1) await untilScreen(page, ref.name, NameScreen.slice(1));  // the row stands over the top
-        await page.waitForFunction(() => Module.webPage.idle || document.activeElement.id === 'typing', null,
-                                   {timeout: 60000});
+        await page.waitForFunction(() => Module.webPage.awaitsPlayerNow(), null, {timeout: 60000});
       }
       // Back in the lobby, with the money the hand left, as the native game after the same clicks.
       await untilScreen(page, ref.lobby, [...BarName, ...Player], {idle: true, timeout: 60000});
@@ -124,7 +115,6 @@ test('one hand by a game controller alone, in Chromium', async (t) => {
     });
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });

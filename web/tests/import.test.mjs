@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import {spawnSync} from 'node:child_process';
-import {clickAt, launch, nativeSave, serve, storedFiles, untilIdle} from './page.mjs';
+import {clickAt, launch, nativeSave, openPage, serve, storedFiles, untilIdle} from './page.mjs';
 
 const {save, career} = nativeSave('GOOD');
 const other = Buffer.from(save);
@@ -86,12 +86,8 @@ const Cases = [
 ];
 
 test('hostile imports, each refused by name with its reason', async (t) => {
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 1280, height: 800}, acceptDownloads: true});
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const session = await openPage({viewport: {width: 1280, height: 800}, acceptDownloads: true});
+  const {server, page, errors} = session;
   let questions = [], answer = true;
   page.on('dialog', (d) => {
     questions.push(d.message());
@@ -162,7 +158,6 @@ test('hostile imports, each refused by name with its reason', async (t) => {
     });
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });

@@ -74,6 +74,26 @@ export function launch() {
   return chromium.launch({executablePath: process.env.POKER_CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox']});
 }
 
+// The site served, Chromium launched, one context of it with the given options and one page, whose
+// uncaught errors gather in errors; close() ends the browser and the server.
+export async function openPage(contextOptions) {
+  const server = await serve();
+  const browser = await launch();
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return {server, browser, context, page, errors, close: async () => { await browser.close(); server.close(); }};
+}
+
+// Where the texts of the name entry and the lobby stand (x, y, w, h): none of them depends on
+// the run's random draws.
+export const NameField = [[100, 150, 100, 14]];
+export const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
+export const BarName = [[108, 22, 124, 12]];
+export const Player = [[118, 162, 110, 16]];  // the player's name and money
+export const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];  // a save's name typed, not its blinking marker
+
 // The screen as the canvas shows it: RGB, 320x200.
 export async function canvasScreen(page) {
   const b64 = await page.evaluate(() => {

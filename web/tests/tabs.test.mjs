@@ -5,13 +5,11 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, storedFiles, untilIdle, untilScreen,
+  BarName, NameScreen, Player, Whole, canvasScreen, clickAt, differences, launch, nativeShots, serve, storedFiles,
+  untilIdle, untilScreen,
 } from './page.mjs';
 
-const NameScreen = [[0, 0, 320, 148], [100, 150, 100, 14], [0, 172, 320, 28]];
-const BarName = [[108, 22, 124, 12]];
 const Lobby = [...BarName, [0, 178, 320, 22]];
-const Player = [[118, 162, 110, 16]];
 const SaveTitle = [[240, 18, 80, 14]];  // "SPEICHERN": the list below holds what the tabs saved
 const TableButtons = [[0, 95, 240, 18]];
 

@@ -5,13 +5,9 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Whole, launch, nativeReplay, nativeShots, serve, storedFiles, touchAt, untilIdle, untilScreen,
+  BarName, NameField, NameScreen, SaveName, Whole, nativeReplay, nativeShots, openPage, storedFiles, touchAt,
+  untilIdle, untilScreen,
 } from './page.mjs';
-
-const NameField = [[100, 150, 100, 14]];
-const NameScreen = [[0, 0, 320, 148], ...NameField, [0, 172, 320, 28]];
-const BarName = [[108, 22, 124, 12]];
-const SaveName = [[0, 0, 320, 160], [150, 162, 70, 10]];
 
 // What the field takes, as an on-screen keyboard gives it: text put in, or the last one taken out.
 async function fieldTypes(page, text) {
@@ -65,13 +61,9 @@ async function hintInOneLine(page, width, height, text) {
 
 test('a phone by touch alone: from the title to a typed save, closed and opened again', async (t) => {
   const ref = nativeShots(['browser-career.txt', 'browser-save.txt']);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 2,
-                                            isMobile: true, hasTouch: true});
-  let page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const session = await openPage({viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const {server, context, errors} = session;
+  let {page} = session;
   const keys = [];
   await page.exposeFunction('keySeen', (k) => keys.push(k));
   await page.addInitScript(() => window.addEventListener('keydown', (e) => window.keySeen(e.key), true));
@@ -161,8 +153,7 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
     });
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });
 
@@ -172,11 +163,8 @@ test('a phone by touch alone: from the title to a typed save, closed and opened 
 // on-screen keyboard: the visual viewport is played by the test.)
 test('in landscape the typed name stays in view above the on-screen keyboard', async () => {
   const ref = nativeShots(['browser-career.txt', {text: 'seed 7\nclick 160 100\ntext JOERGUE\nshot umlauts.png\n'}]);
-  const server = await serve();
-  const browser = await launch();
-  const context = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2,
-                                            isMobile: true, hasTouch: true});
-  const page = await context.newPage();
+  const session = await openPage({viewport: {width: 844, height: 390}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  const {server, context, page, errors} = session;
   await page.addInitScript(() => {
     const seen = new EventTarget();
     Object.assign(seen, {offsetLeft: 0, offsetTop: 0, pageLeft: 0, pageTop: 0, width: 844, height: 390, scale: 1});
@@ -187,8 +175,6 @@ test('in landscape the typed name stays in view above the on-screen keyboard', a
       seen.dispatchEvent(new Event('scroll'));
     };
   });
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
   const cdp = await context.newCDPSession(page);
   const boxes = () => page.evaluate(() => ({
     picture: document.getElementById('screen').getBoundingClientRect().toJSON(),
@@ -226,7 +212,6 @@ test('in landscape the typed name stays in view above the on-screen keyboard', a
     assert.deepEqual((await boxes()).picture, before);
     assert.deepEqual(errors, []);
   } finally {
-    await browser.close();
-    server.close();
+    await session.close();
   }
 });
