@@ -5,17 +5,13 @@
 #include <string>
 
 #include "program_run.h"
+#include "session_script.h"
 
 // Played without a mouse (by keys, by a controller), every click becomes the moves to its
 // screen's stop and a click there: each click of this script lies on a stop, or on a screen read
 // with a click anywhere.
 inline std::string noMouseSession() {
-    return "seed 7\n"
-           "click 160 100   # the title\n"
-           "text CARLA\n"
-           "key Enter\n"
-           "click 160 160   # a new career\n"
-           "click 60 185    # play\n"
+    return sessionNewCareer() +
            "click 40 104    # bid\n"
            "click 52 104    # the third chip\n"
            "click 310 104   # confirm\n"

@@ -19,14 +19,19 @@ inline std::string sessionDuel() {
     return s;
 }
 
-// A name, a new career, play, Ellie and a card swapped with her: the hand follows.
-inline std::string sessionStart() {
+// The title, a name, a new career, and play: the first hand follows.
+inline std::string sessionNewCareer() {
     return "seed 7\n"
            "click 160 100       # the title\n"
            "text CARLA\n"
            "key Enter\n"
            "click 160 160       # a new career\n"
-           "click 60 185        # play\n"
+           "click 60 185        # play\n";
+}
+
+// A new career's first hand begun with Ellie and a card swapped with her: the hand follows.
+inline std::string sessionStart() {
+    return sessionNewCareer() +
            "click 300 180       # Ellie\n"
            "click 140 185       # swap a card with her\n";
 }

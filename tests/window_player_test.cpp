@@ -48,6 +48,15 @@ protected:
         EXPECT_TRUE(scratch.leave());
     }
 
+    // The window's own signs and cards lettered in the game's font, as the program sets it up.
+    static void letterInGameFont() {
+        loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
+        platformSetTextPainter(drawTextInto);
+    }
+    static void greyColours(uint32_t colours[256]) {
+        for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    }
+
     // The options as main() reads them from the command line.
     bool start(PlatformOptions o = PlatformOptions{}) {
         sdlBackendInstall(&o);
@@ -159,8 +168,7 @@ TEST_F(WindowPlayer, WindowComesBackAsItWasLeftAndTheCommandLineWins) {
 }
 
 TEST_F(WindowPlayer, HelpCardNeverReachesTheGameAndLeavesTheScreenAlone) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     ASSERT_TRUE(start());
     uint8_t before[ScreenW * ScreenH];
     std::memcpy(before, screenPage, sizeof before);
@@ -182,10 +190,9 @@ TEST_F(WindowPlayer, HelpCardNeverReachesTheGameAndLeavesTheScreenAlone) {
 }
 
 TEST_F(WindowPlayer, HelpCardLettersTheControlsOverTheDimmedScreen) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    greyColours(colours);
     static uint8_t page[ScreenW * ScreenH];
     static uint32_t card[ScreenW * ScreenH];
     sdlHelpCompose(page, colours, card);
@@ -208,8 +215,7 @@ TEST_F(WindowPlayer, HelpCardLettersTheControlsOverTheDimmedScreen) {
 // The card says where the players' guide is when one lies beside the data folder (as the build,
 // the Windows zip and the installed game have it), and has no such line when there is none.
 TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     const std::string keep = getDataFolder();
     struct Layout {
         const char* data;   // the data folder, under the scratch folder
@@ -231,7 +237,7 @@ TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
         }
         setDataFolder(data.c_str());
         uint32_t colours[256];
-        for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+        greyColours(colours);
         static uint8_t page[ScreenW * ScreenH];
         static uint32_t without[ScreenW * ScreenH], with[ScreenW * ScreenH];
         sdlHelpCompose(page, colours, without);
@@ -258,14 +264,13 @@ TEST_F(WindowPlayer, HelpCardSaysWhereTheGuideIsWhenThereIsOne) {
 // open and speaks the run's language), never a key of the game's; the next start takes it, and
 // the command line wins over it for its run.
 TEST_F(WindowPlayer, F2ChoosesTheNextStartsLanguageAndTheCardShowsIt) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     PlatformOptions o;
     o.saveDir = "mine";
     ASSERT_TRUE(start(o));
     EXPECT_EQ(platformLanguage(), LanguageGerman);
     uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    greyColours(colours);
     static uint8_t page[ScreenW * ScreenH];
     static uint32_t german[ScreenW * ScreenH], germanNextEnglish[ScreenW * ScreenH], english[ScreenW * ScreenH];
     sdlHelpCompose(page, colours, german);
@@ -303,8 +308,7 @@ TEST_F(WindowPlayer, F2ChoosesTheNextStartsLanguageAndTheCardShowsIt) {
 }
 
 TEST_F(WindowPlayer, ASecondGamesNoteIsLetteredInTheGamesFontAcrossTheMiddle) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     // In the run's language: the English note is lettered where the German one is, in other words.
     static uint32_t note[2][ScreenW * ScreenH];
     for (int language : {LanguageGerman, LanguageEnglish}) {
@@ -374,8 +378,7 @@ std::vector<uint32_t> shownPixels(SDL_Window* w) {
 // F12 writes the shot and shows a sign over the picture for about two seconds, naming the file
 // (or why there is none) in the run's language; the game's screen never holds it.
 TEST_F(WindowPlayer, AScreenshotShowsASignForAWhileThatIsNoPartOfTheScreen) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     setenv("XDG_PICTURES_DIR", (scratch.folder + "/pictures").c_str(), 1);
     ASSERT_TRUE(start());
     uint8_t before[ScreenW * ScreenH];
@@ -406,10 +409,9 @@ TEST_F(WindowPlayer, AScreenshotShowsASignForAWhileThatIsNoPartOfTheScreen) {
 }
 
 TEST_F(WindowPlayer, TheScreenshotsSignNamesTheFileOrWhyThereIsNone) {
-    loadFont((std::string(POKER_DATA_DIR) + "/C_Z88.FNT").c_str());
-    platformSetTextPainter(drawTextInto);
+    letterInGameFont();
     uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = 0xFF000000u | 0x808080u;
+    greyColours(colours);
     static uint8_t page[ScreenW * ScreenH];
     static uint32_t shown[4][ScreenW * ScreenH];
     const std::string file = scratch.folder + "/Bilder/Bar Poker/poker-0001.png";
