@@ -15,6 +15,8 @@ namespace {
 
 // What the table's options write into, while the command line is read.
 struct Reading {
+    int argc;
+    char** argv;
     ProgramRun* run;
     const char* program;
     const char* version;
@@ -22,10 +24,14 @@ struct Reading {
     bool done;  // --help or --version: printed, the program ends
 };
 
+int languageOfCommandLine(const Reading& r);
+
 // An option given wrongly (as it was given, with its value): the message on stderr (and where no
-// terminal shows stderr, a message box names the option); the program ends with status 2.
-[[noreturn]] void optionError(const std::string& option, const std::string& message) {
+// terminal shows stderr, a message box names the option in the run's language); the program
+// ends with status 2.
+[[noreturn]] void optionError(const Reading& r, const std::string& option, const std::string& message) {
     tell(message);
+    if (startFailureShowsBox()) platformSetLanguage(languageOfCommandLine(r));
     startFailed(StartOption, option);
     std::fflush(stdout);
     std::exit(2);
@@ -56,7 +62,7 @@ const Option Options[] = {
          char* end = nullptr;
          const long scale = std::strtol(value, &end, 10);
          if (!end || *end || scale < 1 || scale > 16)
-             optionError(std::string(name) + " " + value, "--scale wants a number from 1 to 16");
+             optionError(r, std::string(name) + " " + value, "--scale wants a number from 1 to 16");
          r.run->options.scale = static_cast<int>(scale);
          r.run->options.givenOptions |= OptionScale;
      }},
@@ -83,7 +89,7 @@ const Option Options[] = {
      [](Reading& r, const char* name, const char* value) {
          r.run->options.language = languageOfWord(value);
          if (r.run->options.language < 0)
-             optionError(std::string(name) + " " + value, "--language wants de (German) or en (English)");
+             optionError(r, std::string(name) + " " + value, "--language wants de (German) or en (English)");
      }},
     {"--record", "FILE", "record the session into FILE (window runs: last-session.txt)",
      [](Reading& r, const char*, const char* value) { r.run->record = value; }},
@@ -140,6 +146,24 @@ void printUsage(const char* program) {
                 "are remembered between runs; options given here win for the run.\n");
 }
 
+// The language of a run whose command line is wrong, for its message box: a --language given
+// rightly anywhere on the line (before or after the wrong option; the last one wins, as when the
+// line is read), else the one the window remembers in the save folder (--save-dir anywhere on the
+// line, else the player's own), else German.
+int languageOfCommandLine(const Reading& r) {
+    int language = -1;
+    const char* saveDir = r.run->options.saveDir;
+    for (int i = 1; i < r.argc; ++i) {
+        const Option* o = optionNamed(r.argv[i]);
+        if (!o || !o->value || i + 1 >= r.argc) continue;
+        const char* value = r.argv[++i];
+        if (std::strcmp(o->name, "--language") == 0 && languageOfWord(value) >= 0) language = languageOfWord(value);
+        if (std::strcmp(o->name, "--save-dir") == 0) saveDir = value;
+    }
+    if (language < 0) language = startFailureRememberedLanguage(saveDir);
+    return language < 0 ? LanguageGerman : language;
+}
+
 // The program's own name without its folder (Windows gives it with backslashes).
 const char* fileNameOf(const char* argv0) {
     const char* slash = std::strrchr(argv0, '/');
@@ -153,12 +177,12 @@ const char* fileNameOf(const char* argv0) {
 int programReadCommandLine(int argc, char** argv, const char* version, const char* buildData, ProgramRun* run) {
     const char* program = fileNameOf(argc > 0 ? argv[0] : "poker");
     setProgramName(run->options.programName ? run->options.programName : program);
-    Reading r = {run, program, version, run->options.dataDir, false};
+    Reading r = {argc, argv, run, program, version, run->options.dataDir, false};
     for (int i = 1; i < argc && !r.done; ++i) {
         const char* a = argv[i];
         const Option* o = optionNamed(a);
-        if (!o) optionError(a, std::string("unknown option ") + a + " (--help lists the options)");
-        if (o->value && i + 1 >= argc) optionError(a, std::string(a) + " wants a value (--help lists the options)");
+        if (!o) optionError(r, a, std::string("unknown option ") + a + " (--help lists the options)");
+        if (o->value && i + 1 >= argc) optionError(r, a, std::string(a) + " wants a value (--help lists the options)");
         o->take(r, a, o->value ? argv[++i] : nullptr);
     }
     if (r.done) return 0;

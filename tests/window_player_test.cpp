@@ -10,6 +10,7 @@
 #include <vector>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "media/text.h"
@@ -18,6 +19,8 @@
 #include "platform/services/paths.h"
 #include "platform/services/png.h"
 #include "platform/platform.h"
+#include "platform/program.h"
+#include "platform/services/start_failure.h"
 #include "platform/window/sdl.h"
 #include "platform/window/sdl_player.h"
 #include "platform/services/settings.h"
@@ -134,6 +137,56 @@ TEST_F(WindowPlayer, SaveDirChoosesAnotherFolderAndDotTheCurrentOne) {
     o.saveDir = ".";
     ASSERT_TRUE(start(o));
     EXPECT_STREQ(getSaveFolder(), ".");
+}
+
+// The box of a wrong option, as a line on stderr: a desktop start has no terminal to read it.
+bool boxOnStderr(const char*, const char* text) {
+    std::fprintf(stderr, "box: %s\n", text);
+    return true;
+}
+
+TEST_F(WindowPlayer, AWrongOptionsBoxSpeaksTheLanguageOfTheRun) {
+    const std::string own = scratch.folder + "/share/" POKER_NAME;
+    const std::string mine = scratch.folder + "/mine";
+    ASSERT_EQ(std::system(("mkdir -p '" + own + "' '" + mine + "'").c_str()), 0);
+    struct Case {
+        std::vector<std::string> args;
+        const char* ownRemembers;   // the player's own folder's settings.cfg: "en", "de" or none
+        const char* mineRemembers;  // that of --save-dir mine
+        bool english;
+    };
+    const Case cases[] = {
+        {{"--fullscren"}, nullptr, nullptr, false},
+        {{"--language", "en", "--fullscren"}, nullptr, nullptr, true},
+        {{"--fullscren", "--language", "en"}, nullptr, nullptr, true},  // after the wrong option too
+        {{"--fullscren"}, "en", nullptr, true},
+        {{"--language", "de", "--fullscren"}, "en", nullptr, false},    // the command line wins
+        {{"--scale", "99", "--language", "xx"}, "en", nullptr, true},   // a wrong language is none
+        {{"--fullscren", "--save-dir", "MINE"}, "de", "en", true},     // the save folder's, wherever it is named
+        {{"--save-dir", "MINE", "--language"}, "en", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " ... " + c.args.back());
+        for (const auto& [folder, word] : {std::pair{own, c.ownRemembers}, std::pair{mine, c.mineRemembers}}) {
+            std::remove((folder + "/settings.cfg").c_str());
+            if (word) std::ofstream(folder + "/settings.cfg") << "language = " << word << "\n";
+        }
+        std::vector<std::string> args = {"barpoker"};
+        for (const std::string& a : c.args) args.push_back(a == "MINE" ? mine : a);
+        EXPECT_EXIT(
+            {
+                // Started as the desktop starts it: no terminal.
+                if (!std::freopen("/dev/null", "r", stdin)) std::abort();
+                ProgramRun run;
+                sdlBackendInstall(&run.options);
+                platformOnMessageBox(boxOnStderr);
+                std::vector<char*> argv;
+                for (std::string& a : args) argv.push_back(&a[0]);
+                programReadCommandLine(static_cast<int>(argv.size()), argv.data(), "1", POKER_DATA_DIR, &run);
+            },
+            ::testing::ExitedWithCode(2),
+            c.english ? "box: Bar Poker does not understand the option" : "box: Bar Poker versteht die Angabe");
+    }
 }
 
 TEST_F(WindowPlayer, WindowComesBackAsItWasLeftAndTheCommandLineWins) {

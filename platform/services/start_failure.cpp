@@ -14,6 +14,7 @@ namespace {
 // Everything kept, in one record: startFailureReset begins afresh.
 struct StartFailureState {
     bool (*messageBox)(const char* title, const char* text) = nullptr;
+    int (*rememberedLanguage)(const char* saveDir) = nullptr;
     bool boxes = true;
 };
 StartFailureState state;
@@ -113,12 +114,18 @@ std::string startFailureText(int failure, const std::string& what, int why, int 
     return text + "\n\n" + filled(in(*todo, language), programName());
 }
 
+bool startFailureShowsBox() { return state.boxes && state.messageBox && !osHasTerminal(); }
+
 void startFailed(int failure, const std::string& what, int why, int more) {
-    if (!state.boxes || !state.messageBox || osHasTerminal()) return;
+    if (!startFailureShowsBox()) return;
     const std::string text = startFailureText(failure, what, why, more, platformLanguage());
     state.messageBox("Bar Poker", text.c_str());
 }
 
 void platformOnMessageBox(bool (*show)(const char* title, const char* text)) { state.messageBox = show; }
+void platformOnRememberedLanguage(int (*remembered)(const char* saveDir)) { state.rememberedLanguage = remembered; }
+int startFailureRememberedLanguage(const char* saveDir) {
+    return state.rememberedLanguage ? state.rememberedLanguage(saveDir) : -1;
+}
 void startFailureBoxes(bool on) { state.boxes = on; }
 void startFailureReset() { state = StartFailureState{}; }

@@ -28,8 +28,17 @@ std::string startFailureText(int failure, const std::string& what, int why, int 
 // English) for any other.
 std::string failureReason(int why, int language);
 
+// Whether a failed start is shown in a message box now: boxes are on, the program has one to
+// show, and no terminal shows stderr.
+bool startFailureShowsBox();
+
 // The window backend's message box (title and UTF-8 text; false when none can be shown).
 void platformOnMessageBox(bool (*show)(const char* title, const char* text));
+// The window backend's remembered language: the one it keeps for the next start in a save folder
+// (nullptr: the player's own), -1 for none. A box for a command line read wrongly asks it.
+void platformOnRememberedLanguage(int (*remembered)(const char* saveDir));
+// That language (-1 when none is remembered, or there is no window to remember one).
+int startFailureRememberedLanguage(const char* saveDir);
 // Boxes are for window runs only: platformStart turns them off for a headless run.
 void startFailureBoxes(bool on);
 // No box and boxes wanted, as before any start (platformReset).

@@ -674,6 +674,7 @@ void sdlBackendInstall(PlatformOptions* options) {
     options->backend = BackendSdl;
     options->programBackend = &SdlBackend;
     platformOnMessageBox(showMessageBox);
+    platformOnRememberedLanguage(sdlRememberedLanguage);
 }
 
 void sdlSetWindowIcon(SDL_Window* window) {

@@ -21,6 +21,9 @@ void sdlSettingsWindowOpened(SDL_Window* window, const PlatformOptions& options)
 void sdlSettingsNoteWindow(SDL_Window* window);
 // Before the window closes: writes the settings file when something changed.
 void sdlSettingsSave(SDL_Window* window);
+// The language remembered for the next start in a save folder (nullptr: the player's own), -1
+// for none: a command line read wrongly says so in it.
+int sdlRememberedLanguage(const char* saveDir);
 // F2: the language of the next start, and switching it (remembered in the settings at once).
 int sdlSettingsNextLanguage();
 void sdlSettingsSwitchLanguage();

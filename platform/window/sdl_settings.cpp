@@ -29,24 +29,35 @@ bool samePresentation(const Presentation& a, const Presentation& b) {
            a.height == b.height && a.language == b.language;
 }
 
+// The player's own folder for the game (made by SDL on the first start), whatever folder the game
+// starts in; empty, with SDL's reason in why, when there is none.
+std::string ownFolder(std::string* why) {
+    // An empty or relative XDG_DATA_HOME counts as unset, as the desktop's rule says; SDL would
+    // take "" as the root folder and a relative one as a folder of the current one.
+    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+    const char* home = SDL_getenv("HOME");
+    if (dataHome && dataHome[0] != '/' && home && home[0] == '/')
+        SDL_setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+    char* own = SDL_GetPrefPath("", POKER_NAME);
+    if (!own) {
+        if (why) *why = SDL_GetError();
+        return "";
+    }
+    const std::string folder = own;
+    SDL_free(own);
+    return folder;
+}
+
 }  // namespace
 
 void sdlSettingsStart(PlatformOptions* o) {
     if (!o->saveDir) {
-        // The player's own folder (made by SDL on first start), whatever folder the game starts in.
-        // An empty or relative XDG_DATA_HOME counts as unset, as the desktop's rule says; SDL
-        // would take "" as the root folder and a relative one as a folder of the current one.
-        const char* dataHome = SDL_getenv("XDG_DATA_HOME");
-        const char* home = SDL_getenv("HOME");
-        if (dataHome && dataHome[0] != '/' && home && home[0] == '/')
-            SDL_setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-        char* own = SDL_GetPrefPath("", POKER_NAME);
-        if (!own)
-            tell(std::string("no folder of your own for the saves (") + SDL_GetError() +
-                 "): they stay in the settings.current folder");
-        else if (!useSaveFolder(own))
-            tell("the saves stay in the settings.current folder");
-        SDL_free(own);
+        std::string why;
+        const std::string own = ownFolder(&why);
+        if (own.empty())
+            tell("no folder of your own for the saves (" + why + "): they stay in the current folder");
+        else if (!useSaveFolder(own.c_str()))
+            tell("the saves stay in the current folder");
     }
     settings = SettingsState{};
     settings.remembered = readSettings();
@@ -100,6 +111,13 @@ void sdlSettingsNoteWindow(SDL_Window* window) {
     }
 }
 
+int sdlRememberedLanguage(const char* saveDir) {
+    const std::string folder = saveDir ? saveDir : ownFolder(nullptr);
+    if (folder.empty()) return -1;
+    setSaveFolder(folder.c_str());  // only read: the program ends after its box
+    return readSettings().language;
+}
+
 int sdlSettingsNextLanguage() { return settings.current.language >= 0 ? settings.current.language : LanguageGerman; }
 
 void sdlSettingsSwitchLanguage() {
@@ -108,7 +126,7 @@ void sdlSettingsSwitchLanguage() {
     if (writeSettings(settings.current))
         settings.remembered.language = settings.current.language;
     else
-        tell(std::string("the language could not be settings.remembered in ") + getSaveFolder() + "/" + SettingsFile);
+        tell(std::string("the language could not be remembered in ") + getSaveFolder() + "/" + SettingsFile);
 }
 
 void sdlSettingsSave(SDL_Window* window) {
