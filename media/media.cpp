@@ -6,10 +6,12 @@
 #include "media/input.h"
 #include "media/intro.h"
 #include "media/pages.h"
+#include "media/picture.h"
 #include "media/text.h"
 
 void mediaReset() {
     pagesReset();
+    pictureReset();
     textReset();
     cardStoreReset();
     chooserReset();

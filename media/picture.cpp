@@ -11,29 +11,35 @@ namespace {
 constexpr long HeaderBytes = 128;
 constexpr long PaletteBytes = 768;
 
-// The last whole picture decoded: the new-career simulation loads the same showdown background
-// for each of its 855 hands, so equal codes are answered with a copy of the same pixels.
-uint8_t lastCodes[PageSize];
-long lastCodesLen = -1;
-uint8_t lastPixels[PageSize];
+// The last whole picture decoded, in one record: pictureReset forgets it. The new-career
+// simulation loads the same showdown background for each of its 855 hands, so equal codes are
+// answered with a copy of the same pixels.
+struct PictureState {
+    uint8_t codes[PageSize];
+    long codesLen = -1;  // -1: none remembered
+    uint8_t pixels[PageSize];
+};
+PictureState last;
 
 void decodeRemembered(const uint8_t* src, long len, uint8_t* dst) {
-    if (len == lastCodesLen && src != dst && std::memcmp(src, lastCodes, static_cast<size_t>(len)) == 0) {
-        std::memcpy(dst, lastPixels, PageSize);
+    if (len == last.codesLen && src != dst && std::memcmp(src, last.codes, static_cast<size_t>(len)) == 0) {
+        std::memcpy(dst, last.pixels, PageSize);
         return;
     }
     const long n = decodePicture(src, len, dst);
     // Only a picture that filled the whole page is remembered: a short one leaves old pixels.
     if (n == PageSize && src != dst) {
-        std::memcpy(lastCodes, src, static_cast<size_t>(len));
-        lastCodesLen = len;
-        std::memcpy(lastPixels, dst, PageSize);
+        std::memcpy(last.codes, src, static_cast<size_t>(len));
+        last.codesLen = len;
+        std::memcpy(last.pixels, dst, PageSize);
     } else {
-        lastCodesLen = -1;
+        last.codesLen = -1;
     }
 }
 
 }  // namespace
+
+void pictureReset() { last.codesLen = -1; }
 
 long decodePicture(const uint8_t* src, long srcLen, uint8_t* dst) {
     long n = 0;
