@@ -18,13 +18,17 @@ struct Fake {
     uint64_t us = 0;
     std::deque<std::function<void()>> inputs;
     std::vector<std::vector<uint8_t>> shown;
+    int quickWaits = 0;  // waits in a row that asked to wake at once
 };
 Fake fake;
 
 struct NoMoreInput {};
+struct Spinning {};  // the core kept waking with nothing to do
 
 uint64_t fakeNow() { return fake.us; }
 void fakeWait(int64_t us) {
+    fake.quickWaits = us == 0 ? fake.quickWaits + 1 : 0;
+    if (fake.quickWaits > 1000) throw Spinning{};
     fake.us += us > 0 ? static_cast<uint64_t>(us) : 1000;
     if (us != 0 && !fake.inputs.empty()) {
         fake.inputs.front()();
@@ -125,5 +129,39 @@ TEST(LiveCore, EachMoveOfTheKeysShowsTheArrowAtItsStopBeforeTheNextKeyComes) {
         SCOPED_TRACE(i);
         ASSERT_GT(before[i + 1], 0u);
         EXPECT_TRUE(fake.shown[before[i + 1] - 1] == arrowAt(LobbyStops[stops[i]])) << "the arrow is not at stop " << stops[i];
+    }
+}
+
+// A message's wait for any key (the card store's, where the window shows the game): a
+// controller's A or Start is that key, Enter, as a key of the keyboard would be; its other
+// buttons and its stick ask nothing there, and a stick held off-centre does not keep the wait
+// awake.
+TEST(LiveCore, AMessagesKeyIsAControllersAOrStart) {
+    const OnTheFake core;
+    std::memset(screen, 0, sizeof screen);
+    liveSetPalette(palette);
+    liveDisplayOpened(screen);
+    liveSpotsAre(LobbyWalk);  // the screen shown before the message: it takes no click now
+    const auto press = [](int button) {
+        return [button] {
+            livePadButton(button, true);
+            livePadButton(button, false);
+        };
+    };
+    for (const int acknowledging : {int(PadA), int(PadStart)}) {
+        SCOPED_TRACE(acknowledging);
+        fake.inputs.push_back(press(PadB));
+        fake.inputs.push_back(press(PadLeft));
+        fake.inputs.push_back([] { livePadStick(0.9, 0); });
+        fake.inputs.push_back([] { fake.us += 2000000; });  // the stick held for two seconds
+        fake.inputs.push_back(press(acknowledging));
+        int key = -1;
+        EXPECT_NO_THROW(key = liveKeyRead());
+        EXPECT_EQ(key, 13);
+        EXPECT_TRUE(fake.inputs.empty());
+        EXPECT_EQ(liveKeysWaiting(), 0);
+        EXPECT_EQ(liveMouseColumn(), 0);  // neither moved nor clicked on the walk
+        EXPECT_EQ(liveMouseRow(), 0);
+        livePadStick(0, 0);
     }
 }

@@ -282,14 +282,23 @@ void typedOnKeyboard() {
     live.dirty = true;
 }
 
+// Whether the controller walks the screen or the letter row at this wait: at a wait for a
+// click, and where the game waits for typed text.
+bool controllerWalks(int want) { return (want & WantClick) || navTextIsWanted(); }
+
 // A wait for a click takes the keys of the walk and the controller; a text entry the
-// controller's letters. Other waits for a key (a message's) leave them where they are.
+// controller's letters; any other wait for a key (a message's) the controller's A or Start as
+// Enter, and the keyboard's keys as they are.
 bool takeNavigation(int want) {
     if (want & WantClick) {
         takeWalkKeys();
         return takeController();
     }
-    return navTextIsWanted() && takeController();
+    if (controllerWalks(want)) return takeController();
+    NavAction a;
+    if (!(want & WantKey) || !navPadAcknowledges(&a)) return false;
+    act(a);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -716,8 +725,8 @@ void waitForInput(int want, uint32_t timeoutMs) {
             if (t >= deadline) break;
             us = static_cast<int64_t>(deadline - t);
         }
-        // The controller's held direction repeats and its stick glides by itself.
-        if (const uint64_t pad = navPadNextUs()) {
+        // The controller's held direction repeats and its stick glides by itself, where it walks.
+        if (const uint64_t pad = controllerWalks(want) ? navPadNextUs() : 0) {
             const int64_t padUs = pad > t ? static_cast<int64_t>(pad - t) : 0;
             if (us < 0 || padUs < us) us = padUs;
         }

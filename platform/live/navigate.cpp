@@ -384,6 +384,21 @@ bool navPadTake(uint64_t us, int x, int y, NavAction* out) {
     return glideStep(us, x, y, out);
 }
 
+bool navPadAcknowledges(NavAction* out) {
+    *out = NavAction{};
+    while (nav.pressCount > 0) {
+        const int button = nav.presses[nav.pressHead];
+        nav.pressHead = (nav.pressHead + 1) % PressQueueSize;
+        --nav.pressCount;
+        if (button == PadA || button == PadStart) {
+            out->kind = NavType;
+            out->code = 13;
+            return true;
+        }
+    }
+    return false;
+}
+
 uint64_t navPadNextUs() {
     uint64_t next = 0;
     if (nav.heldDir >= 0 && (nav.typing || !nav.heldByStick)) next = nav.repeatAt;

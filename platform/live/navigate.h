@@ -61,6 +61,9 @@ void navPadStick(double x, double y, uint64_t us);
 // direction's repeat, a step of the stick's free glide; in a text entry the letter row's moves and
 // letters. False when there is nothing (more) now.
 bool navPadTake(uint64_t us, int x, int y, NavAction* out);
+// A press while the game waits for any key (a message's; neither a click nor typed text): A or
+// Start is that key, Enter; the other buttons ask nothing. False when no such press came.
+bool navPadAcknowledges(NavAction* out);
 // When the controller will next ask something by itself (a repeat, the glide's next step): the
 // live core's waits wake then. 0: nothing of the kind.
 uint64_t navPadNextUs();
