@@ -104,6 +104,20 @@ test('one hand by a game controller alone, in Chromium', async (t) => {
       await untilScreen(page, ref.lobby, [...BarName, ...Player], {idle: true, timeout: 60000});
     });
 
+    await t.test('each move shows the arrow at its button, and only there', async () => {
+      // The lobby's play, change-bar and menu buttons: the pointer is on none, so Down goes to the
+      // first. The arrow's tip at the button's centre; around it the lobby as the native game shows it.
+      const arrow = (x) => [x, 187, 11, 13];
+      const centres = [61, 156, 251];
+      for (const [i, b] of [Down, Right, Right].entries()) {
+        await page.evaluate((button) => window.padPress(button), b);
+        const others = centres.filter((_, j) => j !== i).map(arrow);
+        await page.waitForFunction(() => Module.webPage.idle, null, {timeout: 30000});
+        await untilScreen(page, ref.lobby, others, {timeout: 5000});
+        assert.ok(differences(await canvasScreen(page), ref.lobby, [arrow(centres[i])]) > 0, `no arrow at button ${i}`);
+      }
+    });
+
     await t.test('the recording holds the clicks and the typed letters only, and replays natively', async () => {
       const recording = await page.evaluate(() => new TextDecoder('latin1').decode(Module.FS.readFile('/saves/last-session.txt')));
       const inputs = recording.split('\n').filter((l) => /^(click|key|text) /.test(l));
