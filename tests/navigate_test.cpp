@@ -118,6 +118,8 @@ TEST(Navigate, AnArrowGoesToTheNearestStopThatWayStraightAcrossFirst) {
         {"a new career, up: nothing that way", CareerChoiceWalk, 0, NavUp, -1},
         {"the load icon, up: the restart button above to the right", MenuWalk, 1, NavUp, 0},
         {"restart, down: the ranking under it", MenuWalk, 0, NavDown, 3},
+        {"restart, left: the save icon, not the ranking under it a little to the left", MenuWalk, 0, NavLeft, 2},
+        {"restart, right: the statistics", MenuWalk, 0, NavRight, 4},
         {"the last card, down: done", ExchangeWalk, 4, NavDown, 5},
         {"done, up: the first card over it", ExchangeWalk, 5, NavUp, 0},
         {"chip 13, right: confirm", ChipRowWalk, 13, NavRight, ChipRowConfirm},

@@ -265,7 +265,7 @@ int navStep(const HotSpot* stops, int count, int at, int x, int y, int move) {
     if (move == NavPrevious) return at < 0 ? count - 1 : (at + count - 1) % count;
     if (at < 0) return 0;
     int best = -1;
-    bool bestStraight = false;
+    int bestRank = 0;
     long bestCost = 0;
     for (int i = 0; i < count; ++i) {
         if (i == at) continue;
@@ -275,11 +275,13 @@ int navStep(const HotSpot* stops, int count, int at, int x, int y, int move) {
         const int along = move == NavRight ? cx - x : move == NavLeft ? x - cx : move == NavDown ? cy - y : y - cy;
         if (along <= 0) continue;
         const int off = across ? gap(y, s.y0, s.y1) : gap(x, s.x0, s.x1);
-        const bool straight = off == 0;
+        // Straight across first, then within 45 degrees of the way (a button under the pointer
+        // whose centre is a little to the left is no step to the left), then the rest.
+        const int rank = off == 0 ? 2 : along >= off ? 1 : 0;
         const long cost = along + 2L * off;
-        if (best < 0 || (straight && !bestStraight) || (straight == bestStraight && cost < bestCost)) {
+        if (best < 0 || rank > bestRank || (rank == bestRank && cost < bestCost)) {
             best = i;
-            bestStraight = straight;
+            bestRank = rank;
             bestCost = cost;
         }
     }
