@@ -30,6 +30,19 @@ void shadowNumber(int32_t value, int x, int y) {
 // The raise button, or the inactive picture once the round has reached its ceiling.
 int raiseButton() { return game.currentBet < game.betLimit ? 4 : 15; }
 
+// The action buttons drawn now that take a click (1 left, 2 middle, 4 right): the keys and a
+// controller walk these alone.
+int workingButtons() {
+    switch (game.phase) {
+    case 1: return game.opener == 0 ? 7 : 5;
+    case 2: return 5;
+    case 3:
+    case 5: return raiseButton() == 4 ? 7 : 6;
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
 void drawPhaseButtons() {
     switch (game.phase) {
     case 1:
@@ -194,7 +207,7 @@ void showSpeech(int seat) {
 int waitPlayerAction() {
     for (;;) {
         mouseShow();
-        waitClick(TableWalk);
+        waitClick(tableWalk(workingButtons(), game.cheatBarred == 0));
         const int spot = clickedSpot(TableSpots, TableSpotCount);
         if (spot >= TableLeftButton && spot <= TableRightButton) return spot - TableLeftButton + 1;
         // Ellie waits in the lower right corner.

@@ -57,7 +57,32 @@ constexpr HotSpot TableSpots[TableSpotCount] = {
     {162, 96, 235, 112},
     {296, 161, 319, 199},
 };
-constexpr SpotWalk TableWalk = {TableSpots, TableSpotCount, -1};
+// The table as the phase draws it: only the action buttons that take a click are stops (bit 1
+// the left, 2 the middle, 4 the right; the joining round's blank middle, the exchange's "pass
+// not possible" and a spent raise are none), and Ellie unless she is barred. Clicks are tested
+// against TableSpots all the same.
+struct TableStopList {
+    HotSpot stops[TableSpotCount];
+    int count;
+};
+constexpr TableStopList tableStopList(int buttons, bool ellie) {
+    TableStopList list = {};
+    for (int b = 0; b < 3; ++b)
+        if (buttons & (1 << b)) list.stops[list.count++] = TableSpots[TableLeftButton + b];
+    if (ellie) list.stops[list.count++] = TableSpots[TableEllie];
+    return list;
+}
+constexpr TableStopList TableStopLists[16] = {
+    tableStopList(0, false), tableStopList(1, false), tableStopList(2, false), tableStopList(3, false),
+    tableStopList(4, false), tableStopList(5, false), tableStopList(6, false), tableStopList(7, false),
+    tableStopList(0, true),  tableStopList(1, true),  tableStopList(2, true),  tableStopList(3, true),
+    tableStopList(4, true),  tableStopList(5, true),  tableStopList(6, true),  tableStopList(7, true),
+};
+constexpr SpotWalk tableWalk(int buttons, bool ellie) {
+    const TableStopList& list = TableStopLists[(buttons & 7) | (ellie ? 8 : 0)];
+    return {list.stops, list.count, -1};
+}
+constexpr SpotWalk TableWalk = tableWalk(7, true);  // every button and Ellie
 
 // The chip row, pasted over the button rail while the player chooses a bet: chip b (0..13) is
 // entry b, 21 pixels wide, the last cut at x 292; x 293..300 is a gap; then the confirm field.

@@ -35,6 +35,11 @@ const Screen Screens[] = {
     {"career choice", CareerChoiceWalk, CareerChoiceSpots, CareerChoiceSpotCount, -1, nullptr},
     {"lobby", LobbyWalk, LobbySpots, LobbySpotCount, -1, nullptr},
     {"table", TableWalk, TableSpots, TableSpotCount, -1, nullptr},
+    // The table's rows without a button that takes no click, and Ellie barred.
+    {"table, joining", tableWalk(5, true), TableSpots, TableSpotCount, TableMiddleButton, nullptr},
+    {"table, exchange or not", tableWalk(3, true), TableSpots, TableSpotCount, TableRightButton, nullptr},
+    {"table, the raise spent", tableWalk(6, true), TableSpots, TableSpotCount, TableLeftButton, nullptr},
+    {"table, Ellie barred", tableWalk(7, false), TableSpots, TableSpotCount, TableEllie, nullptr},
     {"chip row", ChipRowWalk, ChipRowSpots, ChipRowSpotCount, -1, nullptr},
     {"exchange", ExchangeWalk, ExchangeSpots, ExchangeSpotCount, -1, exchangeCard},
     {"menu", MenuWalk, MenuSpots, MenuSpotCount, -1, nullptr},

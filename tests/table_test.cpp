@@ -7,9 +7,11 @@
 #include "game/record.h"
 #include "game/table.h"
 #include "game_fixture.h"
+#include "media/hotspots.h"
 #include "media/pages.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/live/navigate.h"
 #include "platform/services/script.h"
 #include "platform/services/random_feed.h"
 
@@ -147,6 +149,36 @@ TEST_F(Table, TheLabelsShowEachOpponentsLastAction) {
     game.seatAction[1] = 200;  // no label: shown as "no action yet", never read past the table
     drawTable();
     EXPECT_TRUE(sameRect(2, 159, 110, 49, 12, 5, 0, 81));
+}
+
+// The keys and a controller walk the buttons the row shows that take a click, and Ellie unless she
+// is barred: no stop on a blank place, on "pass not possible" (13) or on a spent raise (15).
+TEST_F(Table, TheKeysWalkOnlyTheButtonsThatTakeAClickAndEllieUnlessBarred) {
+    for (const PhaseButtons& c : PhaseCases) {
+        if (c.phase == 0) continue;  // no buttons: the player is never asked
+        for (int barred = 0; barred < 2; ++barred) {
+            SCOPED_TRACE(testing::Message() << "phase " << c.phase << " bet " << c.currentBet << " barred " << barred);
+            game.phase = static_cast<uint8_t>(c.phase);
+            game.opener = static_cast<uint8_t>(c.opener);
+            game.currentBet = static_cast<int16_t>(c.currentBet);
+            game.cheatBarred = static_cast<uint8_t>(barred);
+            click(200, 100);
+            ASSERT_EQ(run([] { waitPlayerAction(); }), RanThrough);
+            const SpotWalk& walk = navWalk();
+            const int pictures[3] = {c.left, c.middle, c.right};
+            int stops = 0;
+            for (int b = 0; b < 3; ++b) {
+                const HotSpot& button = TableSpots[TableLeftButton + b];
+                const bool working = pictures[b] != 0 && pictures[b] != 13 && pictures[b] != 15;
+                const bool walked = hotSpotAt(walk.stops, walk.count, navCentreX(button), navCentreY(button)) >= 0;
+                EXPECT_EQ(walked, working) << "button " << b;
+                stops += working;
+            }
+            const HotSpot& ellie = TableSpots[TableEllie];
+            EXPECT_EQ(hotSpotAt(walk.stops, walk.count, navCentreX(ellie), navCentreY(ellie)) >= 0, barred == 0);
+            EXPECT_EQ(walk.count, stops + (barred == 0));
+        }
+    }
 }
 
 struct ActionClick {
