@@ -275,8 +275,11 @@ int navStep(const HotSpot* stops, int count, int at, int x, int y, int move) {
         const int along = move == NavRight ? cx - x : move == NavLeft ? x - cx : move == NavDown ? cy - y : y - cy;
         if (along <= 0) continue;
         const int off = across ? gap(y, s.y0, s.y1) : gap(x, s.x0, s.x1);
-        // Straight across first, then within 45 degrees of the way (a button under the pointer
-        // whose centre is a little to the left is no step to the left), then the rest.
+        // Farther across than three times along is not that way (CANCEL far under the scroll
+        // buttons is not to their right). Straight across first, then within 45 degrees of the
+        // way (a button under the pointer whose centre is a little to the left is no step to the
+        // left), then the rest.
+        if (off > 3 * along) continue;
         const int rank = off == 0 ? 2 : along >= off ? 1 : 0;
         const long cost = along + 2L * off;
         if (best < 0 || rank > bestRank || (rank == bestRank && cost < bestCost)) {

@@ -14,10 +14,10 @@
 enum NavMove : int { NavUp, NavDown, NavLeft, NavRight, NavNext, NavPrevious };
 
 // Where a move goes from screen pixel (x, y), stop `at` holding the pointer (-1: none does).
-// Up, down, left, right: the nearest stop whose centre lies beyond the pointer that way, those
-// lying straight across it (their rectangle spans the pointer's row or column) before those
-// within 45 degrees of that way (no farther across than along) before the rest, the distance
-// across counted twice; -1 when none lies that way. Tab (NavNext) and Shift+Tab the
+// Up, down, left, right: the nearest stop whose centre lies beyond the pointer that way and no
+// farther across than three times along, those lying straight across it (their rectangle spans
+// the pointer's row or column) before those within 45 degrees of that way (no farther across
+// than along) before the rest, the distance across counted twice; -1 when none lies that way. Tab (NavNext) and Shift+Tab the
 // next or previous stop of the walk, round. From no stop every move goes to the first stop
 // (Shift+Tab to the last).
 int navStep(const HotSpot* stops, int count, int at, int x, int y, int move);
