@@ -47,7 +47,7 @@ target_link_options(poker PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web,node
-  "-sEXPORTED_RUNTIME_METHODS=['FS']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','stringToUTF8','UTF8ToString']"
   -lnodefs.js
   "SHELL:--js-library ${WEB_JS_LIBRARY}"
   "SHELL:--extern-pre-js ${WEB_EXTERN_PRE_JS}"

@@ -55,6 +55,8 @@ struct PageState {
     int shotNumber = 0;
     double lastSleepMs = 0;
     bool typing = false;  // the game waits for typed text (textWanted)
+    // How the recording's header tells to replay it, in the page's words (webReplayWordsBuffer).
+    char replayWords[256] = {};
 };
 
 PageState page;
@@ -273,7 +275,10 @@ void textWanted(bool wanted) {
 uint8_t importImage[2 * 660];
 
 bool webStart(const PlatformOptions&) {
+    char words[sizeof page.replayWords];  // the page's, given before the start
+    std::memcpy(words, page.replayWords, sizeof words);
     page = PageState{};
+    std::memcpy(page.replayWords, words, sizeof words);
     page.lastSleepMs = emscripten_get_now();
     liveStart(&PageDevice);
     std::string arrow;
@@ -364,14 +369,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webTypedKey(int codePoint) {
 // at most 255 bytes and a zero) into this buffer before the game starts, then calls
 // webReplayWordsTaken. Until it does, the header names the desktop game's commands, as the page
 // itself cannot replay a recording.
-namespace {
-char replayWords[256];
-}  // namespace
-extern "C" EMSCRIPTEN_KEEPALIVE char* webReplayWordsBuffer() { return replayWords; }
+extern "C" EMSCRIPTEN_KEEPALIVE char* webReplayWordsBuffer() { return page.replayWords; }
 extern "C" EMSCRIPTEN_KEEPALIVE void webReplayWordsTaken() {
-    replayWords[sizeof replayWords - 1] = 0;
-    recordSetReplayHow(replayWords);
+    page.replayWords[sizeof page.replayWords - 1] = 0;
+    recordSetReplayHow(page.replayWords[0] ? page.replayWords : nullptr);
 }
+// The desktop game's command, for the page's words.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* webDesktopCommand() { return POKER_NAME_LITERAL; }
 
 // The page's game controllers (the Gamepad API, library.js): a button (PadA ... of navigate.h)
 // down or up, the left stick's position (-1..1 right and down).
@@ -387,8 +391,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webPadStick(double x, double y) {
 }
 
 void platformInstallProgramBackend(PlatformOptions* options) {
-    recordSetReplayHow("in the desktop game, " POKER_NAME_LITERAL " --replay THIS-FILE (or " POKER_NAME_LITERAL
-                       " --headless THIS-FILE in an empty folder)");
+    recordSetReplayHow(page.replayWords[0] ? page.replayWords
+                                           : "in the desktop game, " POKER_NAME_LITERAL " --replay THIS-FILE (or " POKER_NAME_LITERAL
+                                             " --headless THIS-FILE in an empty folder)");
     options->backend = BackendWeb;
     options->dataDir = "/data";  // the page's packed artwork
     options->dataBesideProgram = false;

@@ -32,6 +32,9 @@ const PageTexts = {
   sessions: ['Aufzeichnung herunterladen', 'Download recording'],
   sessionsTitle: ['Die Aufzeichnungen dieser und der vorigen Sitzung herunterladen (zum Nachspielen)',
                   'Download the recordings of this and the previous session (to replay them)'],
+  // The recording's header: how to replay it (the button's label, the desktop game's command)
+  replayHow: ['„%s“ unter dem Bild lädt sie herunter (in einer ZIP-Datei), dann im Spiel für Linux oder Windows: %s --replay DATEI',
+              '"%s" under the picture downloads it (in a ZIP file), then in the desktop game (Linux or Windows): %s --replay FILE'],
   guide: ['Anleitung', 'Guide'],
   guideTitle: ['Wie man spielt (deutsch und englisch)', 'How to play (in English and German)'],
   // (the control for the other language speaks that one)
@@ -178,6 +181,12 @@ var Module = {
   },
   // The game has started its session's recording and kept the last one as the previous.
   postRun: [function() { keepRecording(); }],
+  // Before the game starts: the recording's header tells how to replay it in the page's words.
+  onRuntimeInitialized: function() {
+    const words = say('replayHow', say('sessions'), Module.UTF8ToString(Module._webDesktopCommand()));
+    Module.stringToUTF8(words, Module._webReplayWordsBuffer(), 256);
+    Module._webReplayWordsTaken();
+  },
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -143,8 +143,9 @@ test('a career in Chromium: played, saved, reloaded and loaded back', async (t) 
       assert.deepEqual(first.files['ABEND1.PGA'], saved);
       // This one, still going: it carries the career file and the save it read.
       const second = await read('last-session.txt');
-      // Its header tells how to replay it with the command a player has, never the build's name.
-      assert.match(second, /^# poker session of .*; replay: in the desktop game, barpoker --replay THIS-FILE /m);
+      // Its header tells how to replay it in the page's words: the page's button that downloads
+      // it, and the command a player has, never the build's name.
+      assert.match(second, /^# poker session of .*; replay: „Aufzeichnung herunterladen“ unter dem Bild lädt sie herunter .*: barpoker --replay DATEI$/m);
       assert.match(second, /^file ABEND1\.PGA /m);
       assert.match(second, /^file POKER\.BRV /m);
       const replayed = nativeReplay(second);

@@ -1,6 +1,7 @@
 // The page's own texts in both languages: every one of them stands in the page's table in German
 // and English, none is written elsewhere, index.html says the German of the table; in an English
-// game the import's result and its question, and the second tab's message, are English.
+// game the import's result and its question, the recording's words of how to replay it and the
+// second tab's message are English.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
@@ -8,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
 import {fileURLToPath} from 'node:url';
-import {launch, nativeSave, serve, untilIdle} from './page.mjs';
+import {launch, nativeReplay, nativeSave, serve, untilIdle} from './page.mjs';
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const pageSource = fs.readFileSync(path.join(root, 'web/site/page.js'), 'utf8');
@@ -104,6 +105,14 @@ test('in English: the import, its question and the second tab speak English', as
                          'notes.txt (not a .PGA or .BRV file); fake.zip (not a ZIP file). ' +
                          "A name has 1 to 8 characters of A–Z, 0–9 and ! $ & ' ( ) - @ ^ _ ` { } ~, then .PGA.");
       assert.deepEqual(questions, []);
+    });
+
+    await t.test("the session's recording tells in English how to replay it, and replays natively", async () => {
+      const recording = await a.evaluate(() => Module.FS.readFile('/saves/last-session.txt', {encoding: 'utf8'}));
+      assert.match(recording, /^language en$/m);
+      assert.match(recording, /^# poker session of .*; replay: "Download recording" under the picture downloads it .*: barpoker --replay FILE$/m);
+      const replayed = nativeReplay(recording);
+      assert.equal(replayed.status, 0, replayed.stderr);
     });
 
     await t.test('the one question for a save there already, and its answer', async () => {
