@@ -5,6 +5,8 @@
 // Run after scripts/web-test.sh:  POKER_WEB_SITE=build-web/site POKER_NATIVE=build-web/native/poker \
 //   POKER_NATIVE_DATA=build-web/native/data node web/tests/measure.mjs
 // (an older site, with all artwork in one poker.data, is measured the same way for comparison).
+// POKER_MEASURE=entry measures only the name entry (its CPU, the time from a key to its picture,
+// the reads of the canvas's place), for repeated runs on a shared machine.
 import fs from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -51,6 +53,7 @@ const ms = (list) => `${list.map((t) => (t === Infinity ? 'none within 20 s' : t
 // visit has none at work yet anyway).
 async function visit(browser, url, network) {
   const context = await browser.newContext({viewport: {width: 1000, height: 776}, serviceWorkers: network ? 'block' : 'allow'});
+  await context.addInitScript(watchPage);
   const page = await context.newPage();
   if (network) {
     const cdp = await context.newCDPSession(page);
@@ -66,6 +69,24 @@ async function visit(browser, url, network) {
     rest = await page.evaluate(() => Math.max(...Object.values(Module.dataArrived)));
   }
   return {context, page, first, rest};
+}
+
+// Put into every page before its own scripts, whatever version of the site it is: the reads of
+// an element's place on the page, and when the page last put pixels on a canvas and took a key.
+function watchPage() {
+  const watch = window.pokerWatch = {rectReads: 0, puts: [], keys: []};
+  const read = Element.prototype.getBoundingClientRect;
+  Element.prototype.getBoundingClientRect = function() {
+    watch.rectReads++;
+    return read.call(this);
+  };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+    // Its width: the blinking marker's pictures are narrower than a typed letter with the marker.
+    if (watch.puts.length < 100000) watch.puts.push([performance.now(), args.length > 5 ? args[5] : args[0].width]);
+    return put.apply(this, args);
+  };
+  window.addEventListener('keydown', (e) => watch.keys.push(e.timeStamp), true);
 }
 
 // CPU seconds of a process and all its descendants.
@@ -100,11 +121,18 @@ function browserPid(browser) {
 }
 
 async function main() {
-  console.log(sizes());
   const server = await serve(site);
   const zipped = await serve(site, {gzip: true});
   const browser = await launch();
   const pid = browserPid(browser);
+  if (process.env.POKER_MEASURE === 'entry') {
+    await nameEntry(browser, server, pid);
+    await browser.close();
+    server.close();
+    zipped.close();
+    return;
+  }
+  console.log(sizes());
 
   const firsts = [], rests = [];
   for (let i = 0; i < 5; i++) {
@@ -137,19 +165,7 @@ async function main() {
               `(sd ${sd.toFixed(2)}, min ${Math.min(...steps).toFixed(2)}, max ${Math.max(...steps).toFixed(2)})`);
   await page.waitForTimeout(2000);
   console.log(`CPU at the title waiting for its click: ${(await cpuOver(pid, 20)).toFixed(2)} % of a core`);
-  await clickAt(page, 160, 100);
-  await page.waitForTimeout(3000);
-  const before = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
-  // Three windows of 10 s: one is 100 of the clock's ticks, a tenth of a per cent each.
-  const entry = [];
-  for (let i = 0; i < 3; i++) entry.push(await cpuOver(pid, 10));
-  const after = await page.evaluate(() => [Module.webPage.sleeps, Module.webPage.presents]);
-  console.log(`CPU in the name entry (the marker blinking), whole browser, 3 x 10 s: ${entry.map((c) => c.toFixed(2)).join(', ')} ` +
-              `% of a core (median ${median(entry).toFixed(2)}), ${(after[0] - before[0]) / 30} sleeps and ` +
-              `${(after[1] - before[1]) / 30} pictures a second`);
-  await page.keyboard.type('CARLA');
-  await page.keyboard.press('Enter');
-  await untilIdle(page);
+  await entryFigures(page, pid);
   await clickAt(page, 160, 160);
   await page.waitForTimeout(3000);
   await untilIdle(page);
@@ -168,6 +184,56 @@ async function main() {
   await browser.close();
   server.close();
   zipped.close();
+}
+
+// The name entry alone, in a page of its own, once the browser has settled after its start (it
+// works for a while by itself); then a blank page's CPU for comparison.
+async function nameEntry(browser, server, pid) {
+  await new Promise((r) => setTimeout(r, 30000));
+  const {context, page} = await visit(browser, server.url);
+  await untilIdle(page, 90000);
+  await page.waitForTimeout(2000);
+  await entryFigures(page, pid);
+  await page.goto('about:blank');
+  await page.waitForTimeout(2000);
+  const blank = [];
+  for (let i = 0; i < 3; i++) blank.push(await cpuOver(pid, 10));
+  console.log(`CPU with a blank page instead, 3 x 10 s: ${blank.map((c) => c.toFixed(2)).join(', ')} % of a core (median ${median(blank).toFixed(2)})`);
+  await context.close();
+}
+
+// From the title's click: the browser's CPU while the name entry's marker blinks (three windows
+// of 10 s: one is 100 of the clock's ticks, a tenth of a per cent each), the game's sleeps, the
+// pictures put on the canvas and the reads of the canvas's place meanwhile; then the time from
+// each key of a name, typed while the marker blinks, to the page's picture of it; then Enter.
+async function entryFigures(page, pid) {
+  await clickAt(page, 160, 100);
+  await page.waitForTimeout(3000);
+  const counts = () => page.evaluate(() => [Module.webPage.sleeps, pokerWatch.puts.length, pokerWatch.rectReads]);
+  const before = await counts();
+  const entry = [];
+  for (let i = 0; i < 3; i++) entry.push(await cpuOver(pid, 10));
+  const after = await counts();
+  const rate = (i) => ((after[i] - before[i]) / 30).toFixed(1);
+  console.log(`CPU in the name entry (the marker blinking), whole browser, 3 x 10 s: ${entry.map((c) => c.toFixed(2)).join(', ')} ` +
+              `% of a core (median ${median(entry).toFixed(2)}), ${rate(0)} sleeps, ${rate(1)} pictures ` +
+              `and ${rate(2)} reads of the canvas's place a second`);
+  const latencies = [];
+  for (const letter of 'CARLA') {
+    await page.waitForTimeout(2000);
+    const from = await page.evaluate(() => pokerWatch.puts.length);
+    await page.keyboard.press(letter);
+    await page.waitForTimeout(300);
+    latencies.push(await page.evaluate((n) => {
+      const key = pokerWatch.keys[pokerWatch.keys.length - 1];
+      const put = pokerWatch.puts.slice(n).find(([t, w]) => t >= key && w > 8);
+      return put === undefined ? Infinity : put[0] - key;
+    }, from));
+  }
+  console.log(`a key typed while the marker blinks, to its picture on the canvas: ${latencies.map((t) => t.toFixed(1)).join(', ')} ms ` +
+              `(median ${median(latencies).toFixed(1)})`);
+  await page.keyboard.press('Enter');
+  await untilIdle(page);
 }
 
 // A second visit on a connection that hangs (the server answers nothing), and one offline: the
