@@ -25,6 +25,23 @@ mergeInto(LibraryManager.library, {
     // Whether the game sleeps in a wait for the player right now.
     awaitsPlayerNow: function() { return !!webPage.wake && (webPage.awaitingPlayer || webPage.idle); },
     canvas: function() { return document.getElementById('screen'); },
+    // The canvas's place on the page, read again only after it may have moved (the page's layout,
+    // a new size of the window, a scroll): the game maps every pointer event with it.
+    rect: null,
+    canvasMoved: function() { webPage.rect = null; },
+    canvasRect: function() {
+      if (!webPage.rect) {
+        if (!webPage.rectWatched) {
+          webPage.rectWatched = true;
+          window.addEventListener('resize', webPage.canvasMoved);
+          window.addEventListener('scroll', webPage.canvasMoved, true);
+          if (window.visualViewport) window.visualViewport.addEventListener('resize', webPage.canvasMoved);
+        }
+        webPage.rect = webPage.canvas().getBoundingClientRect();
+      }
+      return webPage.rect;
+    },
+    rectWatched: false,
     // Runs fn as soon as the browser is free again, without a timer.
     soon: function(fn) {
       if (!webPage.channel) {
@@ -45,7 +62,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var a = webPage.arrow;
-      var rect = canvas.getBoundingClientRect();
+      var rect = webPage.canvasRect();
       var scale = Math.max(1, Math.min(Math.floor(rect.width / 320 + 0.5), Math.floor(128 / a.height)));
       if (scale !== webPage.cursorScale) {
         var c = document.createElement('canvas');
@@ -183,7 +200,7 @@ mergeInto(LibraryManager.library, {
 
   webCanvasRect__deps: ['$webPage'],
   webCanvasRect: function(out) {
-    var r = webPage.canvas().getBoundingClientRect();
+    var r = webPage.canvasRect();
     HEAPF64[(out >> 3) + 0] = r.left;
     HEAPF64[(out >> 3) + 1] = r.top;
     HEAPF64[(out >> 3) + 2] = r.width;

@@ -262,7 +262,10 @@ function layout() {
   box.style.top = top + 'px';
   box.style.height = h + 'px';
   placeStatus();
-  if (Module.webPage) Module.webPage.updateCursor();
+  if (Module.webPage) {
+    Module.webPage.canvasMoved();
+    Module.webPage.updateCursor();
+  }
 }
 
 // Under the controls where the page has room for it, else over the picture's lower edge.
