@@ -19,6 +19,7 @@ constexpr int CellW = 6;
 constexpr int SpaceW = 3;
 constexpr int TypeDelay = 5;  // ms per typed column and per space
 constexpr int InputMax = 31;
+constexpr int BlinkLast = 200;  // the marker's last colour before 0 again
 
 // Sets one pixel of a page; positions outside the page are dropped.
 inline void putPixel(uint8_t* d, int x, int y, int colour) {
@@ -205,8 +206,9 @@ void inputText(int xRight, int y, int maxLen) {
         while (!redraw) {
             // The marker blinks through the colours while no key is waiting.
             blink = blink + 1;
-            if (blink > 200) blink = 0;
+            if (blink > BlinkLast) blink = 0;
             drawText(0, "<", xRight + 2, y, blink, -1);
+            inputMarkerDrawn("<", xRight + 2, y, blink, BlinkLast);
             if (!keyWaiting()) {
                 inputFoundNoKey();  // the marker's colour depends on it
                 pause(TypeDelay);

@@ -187,6 +187,9 @@ void inputTextWanted(bool wanted) { liveTextWanted(wanted); }
 void inputTakenClick(int x, int y, int buttons) { recordClick(x, y, buttons); }
 void inputTakenKey(int code, int scan) { recordKey(code, scan); }
 void inputFoundNoKey() { recordEntryIdle(); }
+void inputMarkerDrawn(const char* marker, int x, int y, int colour, int lastColour) {
+    liveMarkerDrawn(marker, x, y, colour, lastColour, platformTextPainter());
+}
 
 void consoleWaitKey() {
     consoleFlush();  // the message must be readable before the wait

@@ -180,6 +180,12 @@ void keyFlush();
 void inputTakenClick(int x, int y, int buttons);
 void inputTakenKey(int code, int scan);
 void inputFoundNoKey();
+// The text entry's blinking marker: inputText has just drawn the text marker at (x, y) on the
+// screen in this colour (transparent, in the game's font), and draws it again in the next colour
+// at each further look that finds no key, in colour 0 after lastColour; nothing else on the screen
+// changes until a key comes. While none comes, a device that can show the blink by itself (the
+// page) is handed its pictures, and the game's looks need not wake for every shown frame.
+void inputMarkerDrawn(const char* marker, int x, int y, int colour, int lastColour);
 
 // The player asked to cut the start-up sequences short: a click or Escape in the window since
 // the last call. Headless never asks (headlessAskSkip is the tests' stand-in).

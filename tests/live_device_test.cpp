@@ -1,6 +1,7 @@
 // The live core under a device of the test's own, which records what it is given to show: the arrow of the keys' pointer goes wherever the keys move it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -164,4 +165,215 @@ TEST(LiveCore, AMessagesKeyIsAControllersAOrStart) {
         EXPECT_EQ(liveMouseRow(), 0);
         livePadStick(0, 0);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The name entry's blinking marker, on a device that shows the screen as the window does and on
+// one that shows the blink by itself as the page does, both on a clock that moves only when the
+// core sleeps: the same colours at the same pace, and the same looks for a key before it comes.
+
+namespace {
+
+// The marker: a glyph of the test's own, a column of three pixels, in the entry's 201 colours.
+constexpr int MarkerX = 202, MarkerY = 152, MarkerColours = 201;
+void paintMarker(uint8_t* pixels, const char*, int x, int y, int fg, int) {
+    for (int i = 0; i < 3; ++i) pixels[(y + i) * ScreenW + x] = static_cast<uint8_t>(fg);
+}
+
+struct Clocked {
+    uint64_t us = 0;
+    std::deque<std::pair<uint64_t, std::function<void()>>> timed;  // the player's input at its time
+    struct Shown {
+        uint64_t at;
+        int colour;  // the marker's, as shown
+        bool whole;  // all of the screen given anew
+        bool marker;  // the marker's pixels among those given anew
+    };
+    std::vector<Shown> shown;
+    struct Blink {
+        uint64_t at;
+        std::vector<uint8_t> pictures;
+        int count, x, y, w, h;
+        uint64_t frameUs;
+    };
+    std::vector<Blink> blinks;  // count 0: no more of it
+    std::vector<uint64_t> sleeps;  // when each wait that was to sleep at all began
+};
+Clocked clocked;
+
+uint64_t clockedNow() { return clocked.us; }
+void clockedWait(int64_t us) {
+    if (us != 0) clocked.sleeps.push_back(clocked.us);
+    if (!clocked.timed.empty() && (us < 0 || clocked.us + static_cast<uint64_t>(us) >= clocked.timed.front().first)) {
+        clocked.us = std::max(clocked.us, clocked.timed.front().first);
+        const auto input = clocked.timed.front().second;
+        clocked.timed.pop_front();
+        input();
+        return;
+    }
+    if (us < 0) throw NoMoreInput{};
+    clocked.us += static_cast<uint64_t>(us);
+}
+bool clockedPresent(const uint8_t* s, const uint8_t* before, bool) {
+    bool marker = !before;
+    for (int i = 0; i < 3 && !marker; ++i) marker = s[(MarkerY + i) * ScreenW + MarkerX] != before[(MarkerY + i) * ScreenW + MarkerX];
+    clocked.shown.push_back({clocked.us, s[MarkerY * ScreenW + MarkerX], before == nullptr, marker});
+    return true;
+}
+void clockedBlink(const uint8_t* pictures, int count, int x, int y, int w, int h, uint64_t frameUs) {
+    clocked.blinks.push_back({clocked.us, {}, pictures ? count : 0, x, y, w, h, frameUs});
+    if (pictures) clocked.blinks.back().pictures.assign(pictures, pictures + static_cast<size_t>(count) * w * h);
+}
+
+LiveDevice clockedDevice(bool blinks) {
+    LiveDevice d{};
+    d.nowUs = clockedNow;
+    d.waitEvents = clockedWait;
+    d.present = clockedPresent;
+    d.setPalette = fakePalette;
+    d.mapPoint = fakeMap;
+    d.pollUs = 10000;
+    d.slackUs = 0;
+    if (blinks) d.blink = clockedBlink;
+    return d;
+}
+
+// The entry's loop while no key comes, as media/text.cpp's inputText runs it: the marker one
+// colour on, drawn on the screen; a look for a key; the entry's pause. The key, and how often
+// the entry looked in vain before it, and when it took the key.
+struct Entry {
+    int key = 0, looks = 0;
+    uint64_t tookAt = 0;
+    std::vector<uint64_t> lookedAt;  // when each look in vain was made
+};
+Entry typeAKey(const std::function<void()>& afterKey) {
+    Entry e;
+    int blink = 0;
+    for (;;) {
+        blink = (blink + 1) % MarkerColours;
+        paintMarker(screen, "<", MarkerX, MarkerY, blink, -1);
+        liveMarkerDrawn("<", MarkerX, MarkerY, blink, MarkerColours - 1, paintMarker);
+        if (liveKeyWaiting()) {
+            e.tookAt = clocked.us;
+            e.key = liveKeyRead();
+            // The entry shows the typed letter and pauses before its next look.
+            if (afterKey) afterKey();
+            liveDisplayScreenChanged();
+            liveClockSleep(5);
+            return e;
+        }
+        ++e.looks;
+        e.lookedAt.push_back(clocked.us);
+        liveClockSleep(5);
+    }
+}
+
+// The entry on one of the two devices, with the player's input at its time (from the start).
+Entry entryOn(bool blinks, const std::vector<std::pair<uint64_t, std::function<void()>>>& inputs,
+              const std::function<void()>& afterKey = nullptr) {
+    clocked = Clocked{};
+    static const LiveDevice window = clockedDevice(false), page = clockedDevice(true);
+    liveStart(blinks ? &page : &window);
+    std::memset(screen, 0, sizeof screen);
+    std::memset(palette, 0, sizeof palette);
+    liveSetPalette(palette);
+    liveDisplayOpened(screen);
+    liveTextWanted(true);
+    for (const auto& i : inputs) clocked.timed.push_back(i);
+    const Entry e = typeAKey(afterKey);
+    liveReset();
+    return e;
+}
+
+}  // namespace
+
+TEST(LiveCore, ThePageShowsTheMarkersBlinkAsTheWindowDoesAndSleepsUntilTheKey) {
+    constexpr uint64_t KeyAt = 10000000;  // ten seconds into the entry
+    const auto key = [] { liveQueueKey('A'); };
+    const Entry onWindow = entryOn(false, {{KeyAt, key}});
+    const Clocked window = clocked;
+    // After the key the marker stands as it did when the blink began: it is shown all the same.
+    const auto asAtTheStart = [] {
+        if (clocked.blinks.empty()) return;
+        const int colour = clocked.blinks[0].pictures[0];
+        paintMarker(screen, "<", MarkerX, MarkerY, colour, -1);
+    };
+    const Entry onPage = entryOn(true, {{KeyAt, key}}, asAtTheStart);
+    const Clocked page = clocked;
+
+    // Both take the key as it comes, after as many looks without one (as the recording keeps
+    // them: modulo the marker's colours).
+    EXPECT_EQ(onWindow.key, 'A');
+    EXPECT_EQ(onPage.key, 'A');
+    EXPECT_EQ(onWindow.tookAt, KeyAt);
+    EXPECT_EQ(onPage.tookAt, KeyAt);
+    EXPECT_GT(onWindow.looks, 1900);
+    EXPECT_EQ(onPage.looks % MarkerColours, onWindow.looks % MarkerColours);
+
+    // The window, once the entry has looked in vain for a while: eight pictures a second, the
+    // marker 25 colours on in each.
+    int steady = 0;
+    for (size_t i = 1; i < window.shown.size() && window.shown[i].at < KeyAt; ++i) {
+        if (window.shown[i - 1].at < 500000) continue;
+        ++steady;
+        EXPECT_EQ(window.shown[i].at - window.shown[i - 1].at, 125000u) << i;
+        EXPECT_EQ(window.shown[i].colour, (window.shown[i - 1].colour + 25) % MarkerColours) << i;
+    }
+    EXPECT_GT(steady, 70);
+
+    // The page: the screen as it stands, then one blink of the whole round of colours at that pace,
+    // in the marker's rectangle; the game slept once, until the key.
+    ASSERT_EQ(page.blinks.size(), 2u);
+    const Clocked::Blink& b = page.blinks[0];
+    EXPECT_EQ(b.frameUs, 125000u);
+    EXPECT_EQ(b.x, MarkerX);
+    EXPECT_EQ(b.y, MarkerY);
+    EXPECT_EQ(b.w, 1);
+    EXPECT_EQ(b.h, 3);
+    ASSERT_EQ(b.count, MarkerColours);
+    ASSERT_GE(page.shown.size(), 2u);
+    const Clocked::Shown& before = page.shown[page.shown.size() - 2];
+    EXPECT_LE(before.at, b.at);
+    for (int k = 0; k < b.count; ++k)
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(b.pictures[k * 3 + i], (before.colour + 25 * k) % MarkerColours) << k;
+    // At the same moment the window showed the marker in the same colour.
+    for (const Clocked::Shown& w : window.shown) {
+        if (w.at < b.at || w.at >= KeyAt) continue;
+        const uint64_t k = (w.at - b.at) / b.frameUs;
+        EXPECT_EQ(w.colour, b.pictures[(k % b.count) * 3]) << w.at;
+    }
+    EXPECT_EQ(std::count_if(page.sleeps.begin(), page.sleeps.end(), [&](uint64_t at) { return at >= b.at && at < KeyAt; }), 1)
+        << "the game slept once in the blink";
+    EXPECT_EQ(std::count_if(window.sleeps.begin(), window.sleeps.end(), [&](uint64_t at) { return at >= b.at && at < KeyAt; }),
+              static_cast<long>((KeyAt - b.at) / b.frameUs + 1));
+    // It ends at the key, and the screen is then shown at once: what changed, and the marker's
+    // pixels whatever the blink left there.
+    EXPECT_EQ(page.blinks[1].count, 0);
+    EXPECT_EQ(page.blinks[1].at, KeyAt);
+    ASSERT_EQ(page.shown.back().at, KeyAt);
+    EXPECT_FALSE(page.shown.back().whole);
+    EXPECT_TRUE(page.shown.back().marker);
+}
+
+TEST(LiveCore, AfterALongBlinkThePageMakesOnlyTheLooksThatShowAndAWakeWithoutAKeyKeepsItsPace) {
+    // A move of the mouse a while into the blink, the key 100 seconds later.
+    constexpr uint64_t MoveAt = 3062500, KeyAt = 103000000;
+    const std::vector<std::pair<uint64_t, std::function<void()>>> inputs = {
+        {MoveAt, [] { liveQueueMouse(LiveMove, 10, 10, 0); }}, {KeyAt, [] { liveQueueKey('B'); }}};
+    const Entry onWindow = entryOn(false, inputs);
+    const Entry onPage = entryOn(true, inputs);
+    const Clocked page = clocked;
+    EXPECT_EQ(onPage.key, 'B');
+    EXPECT_EQ(onPage.tookAt, KeyAt);
+    EXPECT_GT(onWindow.looks, 20000);
+    EXPECT_EQ(onPage.looks % MarkerColours, onWindow.looks % MarkerColours);
+    // One blink, from before the move to the key; after each wake at most a round of looks.
+    ASSERT_EQ(page.blinks.size(), 2u);
+    EXPECT_LT(page.blinks[0].at, MoveAt);
+    EXPECT_EQ(page.blinks[1].at, KeyAt);
+    const auto madeFrom = [&](uint64_t at) {
+        return std::count_if(onPage.lookedAt.begin(), onPage.lookedAt.end(), [&](uint64_t t) { return t >= at; });
+    };
+    EXPECT_LE(madeFrom(KeyAt), MarkerColours);
+    EXPECT_LE(madeFrom(MoveAt) - madeFrom(KeyAt), MarkerColours);
 }

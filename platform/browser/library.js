@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     image: null,
     presents: 0,
+    blinks: 0,         // pictures of the text entry's marker the page's timer showed by itself
+    blinkTimer: 0,
+    blinking: null,    // while it shows them: since start, one each frameMs at x, y (w x h), for the tests
     sleeps: 0,         // the game's sleeps (each one a return to the browser), for the measurements
     firstPresent: -1,  // performance.now() of the first picture on the canvas
     frames: [],        // performance.now() of every paced animation frame, for the measurements
@@ -196,6 +199,38 @@ mergeInto(LibraryManager.library, {
     if (p.firstPresent < 0) p.firstPresent = now;
     if (frame && p.frames.length < 100000) p.frames.push(now);
     p.presents++;
+  },
+
+  webBlink__deps: ['$webPage'],
+  // The text entry's blinking marker while the game sleeps: count pictures (RGBA, w x h each) put
+  // at x, y of the canvas in turn by the page's own timer, one each frameMs from now (the first
+  // is there already), round and round until the game shows the screen again (rgba 0). Each
+  // picture is the one of its time, so a late timer (a hidden tab's) shows what the game would
+  // have shown then. The canvas keeps the rest; the game's next showing puts all of it there.
+  webBlink: function(rgba, count, x, y, w, h, frameMs) {
+    var p = webPage;
+    clearTimeout(p.blinkTimer);
+    p.blinkTimer = 0;
+    p.blinking = null;
+    if (!rgba || !p.ctx) return;
+    var size = w * h * 4;
+    var pictures = [];
+    for (var k = 0; k < count; k++) {
+      var picture = p.ctx.createImageData(w, h);
+      picture.data.set(HEAPU8.subarray(rgba + k * size, rgba + (k + 1) * size));
+      pictures.push(picture);
+    }
+    var start = performance.now();
+    var shown = 0;
+    p.blinking = {start: start, frameMs: frameMs, x: x, y: y, w: w, h: h};
+    var tick = function() {
+      if (p.halted) return;
+      shown = Math.max(shown + 1, Math.floor((performance.now() - start) / frameMs));
+      p.ctx.putImageData(pictures[shown % count], x, y);
+      p.blinks++;
+      p.blinkTimer = setTimeout(tick, Math.max(0, start + (shown + 1) * frameMs - performance.now()));
+    };
+    p.blinkTimer = setTimeout(tick, frameMs);
   },
 
   webCanvasRect__deps: ['$webPage'],

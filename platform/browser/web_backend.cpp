@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/live/arrow.h"
 #include "platform/live/live.h"
@@ -30,6 +31,9 @@ void webTextWanted(int wanted);         // the game waits for typed text (or no 
 void webAwaitingPlayer(int on);         // the game's sleeps wait for the player now (or no longer)
 int webFinishing();                     // the page hands the game to another tab when it next waits for the player
 void webPresent(const uint8_t* rgba, int frame, int x, int y, int w, int h);  // only that rectangle changed
+// The page shows count pictures (RGBA, w x h each) at x, y of the canvas in turn, one each frameMs,
+// the first one there already (rgba 0: no more of them).
+void webBlink(const uint8_t* rgba, int count, int x, int y, int w, int h, double frameMs);
 void webCanvasRect(double* rect);  // left, top, width, height of the canvas on the page
 void webSetArrow(const char* mask, int width, int height);
 void webCursorShown(int shown);
@@ -57,6 +61,9 @@ struct PageState {
     bool typing = false;  // the game waits for typed text (textWanted)
     // How the recording's header tells to replay it, in the page's words (webReplayWordsBuffer).
     char replayWords[256] = {};
+    std::vector<uint32_t> blink;  // the marker's pictures in the canvas's colours
+    bool blinking = false;        // the page shows them by itself
+    bool awaiting = false;        // the game's sleeps wait for the player (awaitingPlayer)
 };
 
 PageState page;
@@ -76,9 +83,11 @@ void mapPoint(double x, double y, int* column, int* row) {
     *row = static_cast<int>(y < rect[1] ? 0 : r > ScreenH - 1 ? ScreenH - 1 : r);
 }
 
+// The text entry does not look at the mouse: while the page blinks its marker, the mouse's
+// events wait in the queue without waking the game.
 void queueMouse(int kind, double x, double y, int bit) {
     liveQueueMouse(kind, x, y, bit);
-    webWake();
+    if (!page.blinking) webWake();
 }
 
 void setPalette(const uint8_t* palette) {
@@ -102,6 +111,18 @@ bool present(const uint8_t* screen, const uint8_t* before, bool frame) {
     return true;
 }
 
+// The text entry's blinking marker, shown by the page's own timer while the game sleeps.
+void blink(const uint8_t* pictures, int count, int x, int y, int w, int h, uint64_t frameUs) {
+    page.blinking = pictures != nullptr;
+    if (!pictures) {
+        webBlink(nullptr, 0, 0, 0, 0, 0, 0);
+        return;
+    }
+    page.blink.resize(static_cast<size_t>(count) * w * h);
+    for (size_t i = 0; i < page.blink.size(); ++i) page.blink[i] = page.colours[pictures[i]];
+    webBlink(reinterpret_cast<const uint8_t*>(page.blink.data()), count, x, y, w, h, static_cast<double>(frameUs) / 1000);
+}
+
 // Long runs without any wait still hand the page back to the browser this often.
 constexpr double BreatheMs = 50;
 
@@ -120,7 +141,12 @@ void waitEvents(int64_t us) {
 }
 
 void textWanted(bool wanted);
-void awaitingPlayer(bool waiting) { webAwaitingPlayer(waiting ? 1 : 0); }
+// The text entry says so at each of its looks: the page hears only the changes.
+void awaitingPlayer(bool waiting) {
+    if (waiting == page.awaiting) return;
+    page.awaiting = waiting;
+    webAwaitingPlayer(waiting ? 1 : 0);
+}
 void webCursorShownChanged(bool on) { webCursorShown(on ? 1 : 0); }
 
 // A timer of the browser may end a sleep half a millisecond before its time. The page's typing
@@ -132,6 +158,7 @@ LiveDevice pageDevice() {
     d.keysWanted = textWanted;
     d.awaitingPlayer = awaitingPlayer;
     d.cursorShown = webCursorShownChanged;
+    d.blink = blink;
     return d;
 }
 const LiveDevice PageDevice = pageDevice();

@@ -1,8 +1,11 @@
 // The live core under every backend: pacing, showing the screen, the input waits, the mouse queue, the keyboard buffer.
 #include "platform/live/live.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
+#include <numeric>
+#include <vector>
 
 #include "platform/live/navigate.h"
 #include "platform/os/os.h"
@@ -19,7 +22,8 @@ constexpr uint64_t CatchUpUs = 50000;
 // While the game only polls the keyboard (the blinking marker of a text entry), the screen is
 // shown this often once no key has come for a while, and the entry's short pauses are slept
 // that long at a time: the marker blinks through the same colours, a key ends the wait at once,
-// and the wait for a key costs next to nothing.
+// and the wait for a key costs next to nothing. A device that shows the blink by itself (the
+// page) lets the game sleep until a key instead.
 constexpr uint64_t KeyIdleFrameUs = 1000000 / 8;
 constexpr uint64_t KeyIdleAfterUs = 250000;
 // A queued press is seen by this many reads of the driver: waitClick's position and button reads.
@@ -78,6 +82,26 @@ struct LiveState {
     int keyHead = 0, keyCount = 0;
     uint64_t keyIdleSince = 0;  // the text entry has polled in vain since then (0: not polling)
     uint64_t keyPolledAt = 0;   // ... and last polled then
+
+    // The text entry's marker as its look under way drew it.
+    struct {
+        const char* text = nullptr;
+        int x = 0, y = 0, colour = 0, cycle = 0;  // cycle: its colours, 0 .. cycle - 1
+        TextPainter paint = nullptr;
+        bool drawn = false;
+    } marker;
+    // The device's own blink of the marker: since startUs a picture each frameUs, each one
+    // looksPerFrame of the entry's looks on, as the window shows them. Meanwhile the game
+    // sleeps, and then owes the entry the looks the window would have made (looks: those made or
+    // owed since the start; a key that came meanwhile waits for them).
+    struct {
+        bool on = false;
+        bool unknown = false;  // it ended, and its rectangle is not shown as given
+        int x = 0, y = 0, w = 0, h = 0;
+        uint64_t startUs = 0, frameUs = 0, looksPerFrame = 0, looks = 0;
+        std::vector<uint8_t> pictures;
+    } blink;
+    int owedLooks = 0;
 
     bool skipWanted = false;  // a click or Escape since the game last asked
 
@@ -327,14 +351,32 @@ const uint8_t* composed() {
     return live.picture;
 }
 
+// The device's own blink of the marker ends: the next showing puts the marker's rectangle
+// there again, as the screen has it.
+void stopBlinking() {
+    if (!live.blink.on) return;
+    live.blink.on = false;
+    live.blink.unknown = true;
+    live.device->blink(nullptr, 0, 0, 0, 0, 0, 0);
+    live.dirty = true;
+}
+
 // Shows page 0. A screen that cannot be shown (the window closed for the farewell, a lost
 // texture) counts as shown all the same, so that the waits do not spin trying again.
 void present(bool frame) {
+    stopBlinking();
     live.dirty = false;
     live.showNow = false;
     live.lastPresentUs = now();
     if (!live.screen || !live.up || !live.device->present) return;
     const uint8_t* picture = composed();
+    // What the blink left in its rectangle counts as different from anything.
+    if (live.blink.unknown) {
+        live.blink.unknown = false;
+        for (int y = live.blink.y; y < live.blink.y + live.blink.h; ++y)
+            for (int x = live.blink.x; x < live.blink.x + live.blink.w; ++x)
+                live.given[y * ScreenW + x] = static_cast<uint8_t>(~picture[y * ScreenW + x]);
+    }
     const bool ok = live.device->present(picture, live.shownValid ? live.given : nullptr, frame);
     live.presentCostUs = (3 * live.presentCostUs + (now() - live.lastPresentUs)) / 4;
     live.shownValid = ok;  // after a failed showing the next one is all new
@@ -401,6 +443,71 @@ void waitUntil(uint64_t deadline, bool untilKey = false) {
         took = true;
     }
     live.lastWaitUs = now();
+}
+
+// The device shows the text entry's marker blinking from now on, if it can, where the window
+// shows the screen and sleeps a shown frame (frameUs) of the entry's looks: the screen as it
+// stands, then each frame the marker as the window would show it then, looks further on.
+bool startBlinking(uint64_t looks, uint64_t frameUs) {
+    const auto& m = live.marker;
+    if (!live.device->blink || !m.drawn || !m.paint || m.cycle <= 0 || live.script || !paced() ||
+        navLetterRowShown() || !live.screen || !live.up || looks == 0)
+        return false;
+    noticeChanges();
+    if (live.dirty) present(false);
+    if (!live.shownValid) return false;
+    // The marker's rectangle: where the painter draws it.
+    static uint8_t scratch[ScreenW * ScreenH];
+    std::memset(scratch, 0, sizeof scratch);
+    m.paint(scratch, m.text, m.x, m.y, 1, -1);
+    int x0 = ScreenW, y0 = ScreenH, x1 = -1, y1 = -1;
+    for (int y = 0; y < ScreenH; ++y)
+        for (int x = 0; x < ScreenW; ++x) {
+            if (!scratch[y * ScreenW + x]) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return false;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    // The colour steps by the frame's looks, until it comes round again.
+    const int step = static_cast<int>(looks % static_cast<uint64_t>(m.cycle));
+    const int count = m.cycle / std::gcd(step, m.cycle);
+    std::memcpy(scratch, live.given, sizeof scratch);
+    live.blink.pictures.resize(static_cast<size_t>(count) * w * h);
+    uint8_t* out = live.blink.pictures.data();
+    for (int k = 0; k < count; ++k) {
+        m.paint(scratch, m.text, m.x, m.y, (m.colour + k * step) % m.cycle, -1);
+        for (int y = y0; y <= y1; ++y, out += w) std::memcpy(out, scratch + y * ScreenW + x0, w);
+    }
+    live.device->blink(live.blink.pictures.data(), count, x0, y0, w, h, frameUs);
+    live.blink.on = true;
+    live.blink.x = x0;
+    live.blink.y = y0;
+    live.blink.w = w;
+    live.blink.h = h;
+    live.blink.startUs = now();
+    live.blink.frameUs = frameUs;
+    live.blink.looksPerFrame = looks;
+    live.blink.looks = 0;
+    return true;
+}
+
+// While the device blinks the marker: the game sleeps until an event comes (a key), then owes
+// the entry the looks the window would have made meanwhile, a frame's at the start of each.
+// A whole round of the marker's colours changes nothing the player sees or the recording keeps
+// (it counts the looks the same way round): only the rest is made.
+void blinkSleep() {
+    take(-1);
+    const uint64_t t = now();
+    auto& b = live.blink;
+    const uint64_t due = b.looksPerFrame * ((t - b.startUs) / b.frameUs);
+    if (due > b.looks) {
+        live.owedLooks = static_cast<int>((due - b.looks) % static_cast<uint64_t>(live.marker.cycle));
+        b.looks = due;
+    }
+    live.lastWaitUs = t;
 }
 
 // Long work without any wait still takes the device's events and shows what changed.
@@ -488,10 +595,21 @@ void livePadStick(double x, double y) {
 void liveSpotsAre(const SpotWalk& walk) { navSpotsAre(walk); }
 
 void liveTextWanted(bool wanted) {
+    live.marker.drawn = false;
     if (wanted == navTextIsWanted()) return;
     const bool shown = navLetterRowShown();
     navTextWanted(wanted);
     if (shown) live.dirty = true;  // the letter row goes with the entry
+}
+
+void liveMarkerDrawn(const char* marker, int x, int y, int colour, int lastColour, TextPainter paint) {
+    live.marker.text = marker;
+    live.marker.x = x;
+    live.marker.y = y;
+    live.marker.colour = colour;
+    live.marker.cycle = lastColour + 1;
+    live.marker.paint = paint;
+    live.marker.drawn = true;
 }
 
 void liveCursorShown(bool on) {
@@ -535,6 +653,7 @@ void liveDisplayOpened(const uint8_t* screen) {
 }
 
 void liveDisplayClosed() {
+    stopBlinking();
     live.up = false;
     live.screen = nullptr;
     live.mouseEvents.clear();
@@ -623,16 +742,32 @@ constexpr int64_t ScriptPollUs = 10000;
 uint32_t liveClockMs() { return static_cast<uint32_t>((now() - live.epochUs) / 1000); }
 
 // A pause lasts at least its milliseconds, counted from its call. While a text entry polls for
-// keys in vain, its short pauses are slept a shown frame's worth at a time.
+// keys in vain, its short pauses are slept a shown frame's worth at a time; on a device that
+// shows the marker's blink itself, all of them in one sleep until an event comes.
 void liveClockSleep(uint32_t ms) {
     ++live.steps;
     const uint64_t t = now();
     const uint64_t us = static_cast<uint64_t>(ms) * 1000;
     if (live.device->realTime && keyPollingIdle(t) && us < KeyIdleFrameUs) {
+        // The looks the blink's time gave pass at once.
+        if (live.owedLooks > 0) {
+            --live.owedLooks;
+            return afterStep(StepPause);
+        }
+        // All of them made: this one is the first of a frame still to come.
+        if (live.blink.on) {
+            ++live.blink.looks;
+            blinkSleep();
+            return afterStep(StepPause);
+        }
         live.owedSleepUs += us;
         if (live.owedSleepUs < KeyIdleFrameUs) return afterStep(StepPause);
         const uint64_t owed = live.owedSleepUs;
         live.owedSleepUs = 0;
+        if (startBlinking(owed / us, owed)) {
+            blinkSleep();
+            return afterStep(StepPause);
+        }
         // The marker as it is now, then one sleep: one wake and one picture a frame.
         noticeChanges();
         if (live.dirty) present(false);
@@ -707,6 +842,8 @@ namespace {
 
 void waitForInput(int want, uint32_t timeoutMs) {
     live.keyIdleSince = 0;
+    live.owedLooks = 0;
+    live.marker.drawn = false;
     // A press taken and not read yet is news: dropping it here would lose the click.
     if ((want & WantClick) && live.pressReadsLeft == PressReads) return;
     live.pressReadsLeft = 0;
@@ -765,15 +902,18 @@ void liveInputWait(int want, uint32_t timeoutMs) {
 bool liveKeyWaiting() {
     if (live.device->keysWanted) live.device->keysWanted(true);
     const uint64_t t = now();
-    if (live.keyCount == 0) {
-        take(0);  // the keyboard is asked, as the BIOS is
-        if (live.script) live.script->feed(WantKeyLook);
-    }
-    if (takeNavigation(WantKey)) live.keyIdleSince = 0;  // the letter row's moves are shown at once
-    if (live.keyCount > 0) {
-        live.keyIdleSince = 0;  // what the key changes is shown at once
-        awaitingPlayer(false);
-        return true;
+    // The looks owed to the time slept come first: a key that came meanwhile is seen after them.
+    if (live.owedLooks == 0) {
+        if (live.keyCount == 0) {
+            take(0);  // the keyboard is asked, as the BIOS is
+            if (live.script) live.script->feed(WantKeyLook);
+        }
+        if (takeNavigation(WantKey)) live.keyIdleSince = 0;  // the letter row's moves are shown at once
+        if (live.keyCount > 0) {
+            live.keyIdleSince = 0;  // what the key changes is shown at once
+            awaitingPlayer(false);
+            return true;
+        }
     }
     live.keyPolledAt = t;
     if (live.keyIdleSince == 0) live.keyIdleSince = t;

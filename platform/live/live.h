@@ -88,6 +88,12 @@ struct LiveDevice {
     // The device's own cursor on or off: on where the game shows its cursor, unless the keys or
     // a controller have the pointer (then the core draws the arrow into the picture).
     void (*cursorShown)(bool on) = nullptr;
+    // The device shows the text entry's blinking marker by itself while no key comes (or
+    // nullptr): count pictures of the screen's rectangle x, y, w, h (palette indices, row by row,
+    // w * h each), the first one shown already, each next one frameUs later, then the first
+    // again; meanwhile the core waits for the device's events with no time limit. pictures
+    // nullptr: no more of it (the next showing puts the rectangle there again).
+    void (*blink)(const uint8_t* pictures, int count, int x, int y, int w, int h, uint64_t frameUs) = nullptr;
 };
 
 // A script's events in place of the device's input (a headless run, a window's replay): feed puts
@@ -184,3 +190,5 @@ void liveCursorShown(bool on);
 // The contract's inputSpotsAre and inputTextWanted: what the keys and the controller walk next.
 void liveSpotsAre(const SpotWalk& walk);
 void liveTextWanted(bool wanted);
+// The contract's inputMarkerDrawn, with the painter that draws the marker as the game does.
+void liveMarkerDrawn(const char* marker, int x, int y, int colour, int lastColour, TextPainter paint);

@@ -7,7 +7,8 @@ function paeth(a, b, c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// {width, height, rgb: Uint8Array of width*height*3}; the alpha of RGBA pictures is dropped.
+// {width, height, rgb: Uint8Array of width*height*3, palette: a palette picture's colours}; the
+// alpha of RGBA pictures is dropped.
 export function decodePng(bytes) {
   const buf = Buffer.from(bytes);
   if (buf.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG');
@@ -49,5 +50,5 @@ export function decodePng(bytes) {
   const rgb = new Uint8Array(width * height * 3);
   for (let i = 0; i < width * height; i++)
     for (let k = 0; k < 3; k++) rgb[3 * i + k] = type === 3 ? plte[3 * px[i] + k] : px[4 * i + k];
-  return {width, height, rgb};
+  return {width, height, rgb, palette: plte};
 }
