@@ -11,6 +11,8 @@ mergeInto(LibraryManager.library, {
     blinks: 0,         // pictures of the text entry's marker the page's timer showed by itself
     blinkTimer: 0,
     blinking: null,    // while it shows them: since start, one each frameMs at x, y (w x h), for the tests
+    padsListen: null,  // the page listens for game controllers (true) or not (webPadsWatch)
+    padSeen: false,    // a controller has shown itself to the page
     sleeps: 0,         // the game's sleeps (each one a return to the browser), for the measurements
     firstPresent: -1,  // performance.now() of the first picture on the canvas
     frames: [],        // performance.now() of every paced animation frame, for the measurements
@@ -212,6 +214,9 @@ mergeInto(LibraryManager.library, {
     clearTimeout(p.blinkTimer);
     p.blinkTimer = 0;
     p.blinking = null;
+    // Listening again asks the browser and waits for its answer: after the picture of the key.
+    if (p.padsListen && !rgba) p.soon(function() { p.padsListen(true); });
+    if (p.padsListen && rgba && !p.padSeen) p.padsListen(false);
     if (!rgba || !p.ctx) return;
     var size = w * h * 4;
     var pictures = [];
@@ -338,21 +343,29 @@ mergeInto(LibraryManager.library, {
   // frame while one is plugged in, and only their changes handed to the game: A, B, Start and the
   // d-pad as buttons, the left stick when it moves (its jitter at rest is no move); Back shows the
   // page's hint (page.js, onPadBack). A browser makes a controller known at its first press.
+  // While the page listens for controllers, Chromium looks at them 250 times a second (more than
+  // the blinking marker costs): while the name entry's marker blinks by itself, a page that has
+  // seen no controller yet does not listen (padsListen), and sees one first used there at the
+  // next key.
+  webPadsWatch__deps: ['$webPage'],
   webPadsWatch: function() {
     if (typeof window === 'undefined' || typeof navigator === 'undefined' || !navigator.getGamepads) return;
     var Buttons = [[0, 0], [1, 1], [9, 2], [12, 3], [13, 4], [14, 5], [15, 6]];  // standard index, the game's PadA ...
     var Back = 8;
     var last = {};
     var looking = false;
+    var listening = false;
     var quantize = function(v) { return Math.abs(v) < 0.25 ? 0 : Math.round(v * 20) / 20; };
     var look = function() {
       looking = false;
+      if (!listening) return;
       var pads = navigator.getGamepads() || [];
       var any = false;
       for (var i = 0; i < pads.length; i++) {
         var p = pads[i];
         if (!p || !p.connected) continue;
         any = true;
+        webPage.padSeen = true;
         var was = last[p.index] || {buttons: {}, x: 0, y: 0};
         var now = {buttons: {}, x: quantize(p.axes[0] || 0), y: quantize(p.axes[1] || 0)};
         Buttons.concat([[Back, -1]]).forEach(function(b) {
@@ -373,19 +386,32 @@ mergeInto(LibraryManager.library, {
       looking = true;
       requestAnimationFrame(look);
     };
-    window.addEventListener('gamepadconnected', function() {
+    var connected = function() {
+      webPage.padSeen = true;
       if (Module['onPadConnected']) Module['onPadConnected']();
       watch();
-    });
+    };
     // Pulled out: its held buttons and its stick let go.
-    window.addEventListener('gamepaddisconnected', function(e) {
+    var disconnected = function(e) {
       var was = last[e.gamepad.index];
       delete last[e.gamepad.index];
       if (!was) return;
       Buttons.forEach(function(b) { if (was.buttons[b[0]]) Module['_webPadButton'](b[1], 0); });
       if (was.x || was.y) Module['_webPadStick'](0, 0);
-    });
-    watch();
+    };
+    webPage.padsListen = function(on) {
+      if (on === listening) return;
+      listening = on;
+      if (on) {
+        window.addEventListener('gamepadconnected', connected);
+        window.addEventListener('gamepaddisconnected', disconnected);
+        watch();
+      } else {
+        window.removeEventListener('gamepadconnected', connected);
+        window.removeEventListener('gamepaddisconnected', disconnected);
+      }
+    };
+    webPage.padsListen(true);
   },
 
   // The text screen over the page: the start-up messages, or the farewell with a way to start again.
