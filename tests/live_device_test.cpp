@@ -226,14 +226,10 @@ void clockedBlink(const uint8_t* pictures, int count, int x, int y, int w, int h
 }
 
 LiveDevice clockedDevice(bool blinks) {
-    LiveDevice d{};
+    LiveDevice d = fakeDevice();
     d.nowUs = clockedNow;
     d.waitEvents = clockedWait;
     d.present = clockedPresent;
-    d.setPalette = fakePalette;
-    d.mapPoint = fakeMap;
-    d.pollUs = 10000;
-    d.slackUs = 0;
     if (blinks) d.blink = clockedBlink;
     return d;
 }
