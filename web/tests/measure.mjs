@@ -206,9 +206,11 @@ async function nameEntry(browser, server, pid) {
 // of 10 s: one is 100 of the clock's ticks, a tenth of a per cent each), the game's sleeps, the
 // pictures put on the canvas and the reads of the canvas's place meanwhile; then the time from
 // each key of a name, typed while the marker blinks, to the page's picture of it; then Enter.
+// The windows begin 15 s after the click: about 10 s after it the browser once does some 60 ms
+// of work of its own (its threads' pools, not the page's script), which is no part of the blink.
 async function entryFigures(page, pid) {
   await clickAt(page, 160, 100);
-  await page.waitForTimeout(3000);
+  await page.waitForTimeout(15000);
   const counts = () => page.evaluate(() => [Module.webPage.sleeps, pokerWatch.puts.length, pokerWatch.rectReads]);
   const before = await counts();
   const entry = [];
